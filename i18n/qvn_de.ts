@@ -7227,6 +7227,26 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
 </context>
 <context>
+    <name>GuidedImprovementUndo</name>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
+        <source>Improvement applied</source>
+        <translation>Verbesserung angewendet</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
+Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>GuidedRecipeImprovement</name>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="39"/>
@@ -7267,6 +7287,3748 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedText</name>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Humectant liquid system</source>
+        <translation>Flüssigkeitssystem mit Feuchthaltemittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
+        <source>Preservative support</source>
+        <translation>Konservierungsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
+        <source>Salt / mineral support</source>
+        <translation>Salz- / Mineralunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Low-free-water base</source>
+        <translation>Basis mit wenig freiem Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Shelf stability</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Cereal / carrier</source>
+        <translation>Getreide / Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Binder / structure</source>
+        <translation>Binder / Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
+        <source>Low-cost formulation</source>
+        <translation>Kostengünstige Rezeptur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <source>Suggested because of: %1
+Role: %2
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
+        <translation>Vorgeschlagen wegen: %1
+Rolle: %2
+Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüssigkeit kommt obendrauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation>Zusätze nach Verwendungszweck</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation>Zusätze der primären Strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation>Zusätze der sekundären Strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation>Zusätze nach Budget</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation>Zusätze nach Basiskategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation>Zusätze der Funktionsebene</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation>Weitere optionale Zusätze</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation>Verringert teure Meeresproteine und behält das Meeres-/Fischmehlprofil bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation>Verringert teure lösliche Lockstoffe und behält die Unterstützung der Lockwirkung bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation>Ersetzt teure Milchproteine teilweise durch günstigere Milchproteine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation>Nutzt günstigere Vogelfutteralternativen für die Textur.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation>Verringert teure Nuss-/Saatmehle und behält Masse- und Trägerfunktion bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation>Ersetzt teure lösliche Lockstoffe teilweise durch günstigere Lockstoffe.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation>Ersetzt teure Flüssigkeiten teilweise durch günstigere Flüssignahrung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation>Verringert teure Öle und behält etwas Energie-/Lipidunterstützung bei.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation>Die Pop-up-/Wafter-Basis wird nicht automatisch aus Budgetgründen ersetzt, weil sie den Auftrieb steuert.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation>%1 → %2 — %3 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation>%1 → %2 g behalten + %3 %4 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Pop-up base</source>
+        <translation>Pop-up-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Wafter base</source>
+        <translation>Wafter-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation>Meeres- / fischmehlbetont</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
+        <source>Balanced commercial</source>
+        <translation>Ausgewogen kommerziell</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Birdfood</source>
+        <translation>Vogelfutter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
+        <source>Sweet / creamy milk</source>
+        <translation>Süß / cremig, Milch</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Nut / seed</source>
+        <translation>Nuss / Saaten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
+        <source>Custom guided selection</source>
+        <translation>Eigene geführte Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation>Mit dem geführten Rezeptaufbau erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <source>Recipe name:</source>
+        <translation>Rezeptname:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
+        <source>(unnamed)</source>
+        <translation>(unbenannt)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Base profile:</source>
+        <translation>Basisprofil:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Reference id: %1</source>
+        <translation>Referenz-ID: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <source>Recipe type:</source>
+        <translation>Rezepttyp:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <source>Usage purpose:</source>
+        <translation>Verwendungszweck:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Strategy:</source>
+        <translation>Strategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Primary: %1</source>
+        <translation>Primär: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <source>Secondary: %1</source>
+        <translation>Sekundär: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Budget: %1</source>
+        <translation>Budget: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Manual base replacements:</source>
+        <translation>Manueller Ersatz der Basis:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
+        <source>Budget substitutions:</source>
+        <translation>Budgetbedingter Ersatz:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation>Dies sind Ersetzungen der Referenzbasis im Sparmodus, keine zusätzlichen Extras.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation>Tipp: Ersetzungen im Sparmodus sind Faustregeln; prüfen Sie das Endgleichgewicht, wenn viele Ersetzungen ähnliche Zutaten betreffen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
+        <source>Optional extras:</source>
+        <translation>Optionale Extras:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
+        <source>Dry extras:</source>
+        <translation>Trockene Extras:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Liquid extras:</source>
+        <translation>Flüssige Extras:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Optional reference liquids:</source>
+        <translation>Optionale Referenzflüssigkeiten:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
+        <source>None selected</source>
+        <translation>Keine gewählt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
+        <source>Hydration:</source>
+        <translation>Befeuchtung:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
+        <source>Eggs per kg: %1</source>
+        <translation>Eier pro kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation>Zusatzwasser: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Dry base:</source>
+        <translation>Trockenbasis:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation>Referenz-Trockensumme: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation>Mit dem freien Experimentierlabor erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
+        <source>No ingredients were added automatically.</source>
+        <translation>Es wurden keine Zutaten automatisch hinzugefügt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
+        <source>Wafter hookbait</source>
+        <translation>Wafter-Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>Balanced wafter</source>
+        <translation>Ausgewogener Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>High-attraction wafter</source>
+        <translation>Wafter mit starker Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
+        <source>Cold-water wafter</source>
+        <translation>Wafter für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Long-session wafter</source>
+        <translation>Wafter für lange Sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Hard wafter</source>
+        <translation>Harter Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
+        <source>Shelf-stable wafter</source>
+        <translation>Haltbarer Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
+        <source>Custom / experimental</source>
+        <translation>Eigen / experimentell</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>Pop-up hookbait</source>
+        <translation>Pop-up-Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>High-attraction pop-up</source>
+        <translation>Pop-up mit starker Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Washed-out pop-up</source>
+        <translation>Ausgewaschenes Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Cold-water pop-up</source>
+        <translation>Pop-up für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Long-session pop-up</source>
+        <translation>Pop-up für lange Sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Hard pop-up</source>
+        <translation>Hartes Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Shelf-stable pop-up</source>
+        <translation>Haltbares Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Feeding boilie</source>
+        <translation>Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
+        <source>Hookbait</source>
+        <translation>Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
+        <source>Hard hookbait</source>
+        <translation>Harter Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
+        <source>Wafter balanced</source>
+        <translation>Wafter ausgewogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
+        <source>Neutral buoyancy</source>
+        <translation>Neutraler Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
+        <source>High attraction</source>
+        <translation>Starke Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
+        <source>Popup balanced</source>
+        <translation>Pop-up ausgewogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>High buoyancy</source>
+        <translation>Hoher Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
+        <source>Washed-out / visual</source>
+        <translation>Ausgewaschen / optisch</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
+        <source>Summer bait</source>
+        <translation>Sommerköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
+        <source>Winter bait</source>
+        <translation>Winterköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
+        <source>Digestibility focused</source>
+        <translation>Auf Verdaulichkeit ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Food bait</source>
+        <translation>Futterköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>Fast leakage</source>
+        <translation>Schnelle Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>Slow leakage</source>
+        <translation>Langsame Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Nuisance fish resistance</source>
+        <translation>Resistenz gegen Weißfische</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Crayfish / crab resistance</source>
+        <translation>Resistenz gegen Krebse / Krabben</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Flavour / sweetener</source>
+        <translation>Flavour / Süßstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>Instant action</source>
+        <translation>Sofortwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>Long session</source>
+        <translation>Lange Session</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>Low leakage</source>
+        <translation>Geringe Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>High leakage</source>
+        <translation>Hohe Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>New Lab Recipe</source>
+        <translation>Neues Laborrezept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <source>New Winter Bait</source>
+        <translation>Neuer Winterköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <source>New Summer Bait</source>
+        <translation>Neuer Sommerköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>New High Attraction Bait</source>
+        <translation>Neuer Köder mit hoher Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <source>New Digestibility Bait</source>
+        <translation>Neuer gut verdaulicher Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <source>New Food Bait</source>
+        <translation>Neuer Futterköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <source>New Economy Bait</source>
+        <translation>Neuer Sparköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <source>New Pop-up</source>
+        <translation>Neuer Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <source>New Wafter</source>
+        <translation>Neuer Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation>Neuer Pop-up mit hohem Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <source>New Neutral Wafter</source>
+        <translation>Neuer neutraler Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <source>New Visual Pop-up</source>
+        <translation>Neuer auffälliger Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <source>New Hard Hookbait</source>
+        <translation>Neuer harter Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
+        <source>Fresh eggs</source>
+        <translation>Frische Eier</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
+        <source>Whole egg powder + water</source>
+        <translation>Volleipulver + Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <source>Manual / no egg guidance</source>
+        <translation>Manuell / keine Eier-Empfehlung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
+        <source>Not considered</source>
+        <translation>Nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <source>Economy</source>
+        <translation>Sparsam</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Schritt 1 von 4 — Rezeptziel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Schritt 2 von 4 — Kategorien des Basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Schritt 3 von 4 — Funktionsschichten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Schritt 4 von 4 — Prüfen &amp; Erstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Referenzwarnung: Die aufgelöste Trockensumme beträgt %1 g/kg; erwartet werden 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>Das Budget ist derzeit eine Orientierung für Vorschläge, kein echter Kostenoptimierer.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Ein ausgewogenes Budget ist eine neutrale Orientierung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
+        <source>Shelf stable</source>
+        <translation>Haltbar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <source>Preservation target support:</source>
+        <translation>Unterstützung des Haltbarkeitsziels:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Milk protein</source>
+        <translation>Milchprotein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Protein base</source>
+        <translation>Proteinbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
+        <source>Preservation:</source>
+        <translation>Haltbarmachung:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation>Funktionelle Flüssigkeiten: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation>Flavours: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation>Öle: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation>Flüssige Eier: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation>Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation>Gesamte Zielbasis: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Preservation target:</source>
+        <translation>Haltbarkeitsziel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <source>Target: %1</source>
+        <translation>Ziel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation>Propylenglykol: Ziel %1 ml/kg (%2% der Flüssigkeit)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation>Kaliumsorbat: Ziel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation>Salz: Ziel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
+        <source>PG replacement plan:</source>
+        <translation>PG-Ersatzplan:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation>Zusatzwasser ersetzen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>Flüssigeianteil ersetzen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation>Flüssige Eier verringert: %1 Eier/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation>Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
+        <source>Preservation ingredients:</source>
+        <translation>Konservierungszutaten:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation>Haltbarkeitsziel bereits erreicht — keine zusätzlichen Zutaten nötig.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation>Propylenglykol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation>Kaliumsorbat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation>Salz: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
+        <source>Preservation notes:</source>
+        <translation>Hinweise zur Haltbarmachung:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation>PG kann den Auftrieb beeinflussen. Prüfen Sie nach dem Anlegen das Pop-up-Verhalten unter Einblicke.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation>PG kann Wafter-Ausbalancierung und Sinkgeschwindigkeit beeinflussen. Prüfen Sie das Verhalten nach dem Anlegen unter Einblicke.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Base / structure</source>
+        <translation>Basis / Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Fishmeal / marine meal</source>
+        <translation>Fischmehl / Meeresmehl</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Digestible bulk</source>
+        <translation>Verdauliche Masse</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Attraction</source>
+        <translation>Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Digestibility</source>
+        <translation>Verdaulichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Protein boost</source>
+        <translation>Proteinschub</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Solubility / leakage</source>
+        <translation>Löslichkeit / Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Warm-water food signal</source>
+        <translation>Futtersignal für warmes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Long-session food signal</source>
+        <translation>Futtersignal für lange Sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
+        <source>Insect</source>
+        <translation>Insekten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
+        <source>Spicy</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Fruchtig / süß</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation>Referenz Pop-up-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Buoyancy support</source>
+        <translation>Auftriebsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Buoyancy / density</source>
+        <translation>Auftrieb / Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <source>Wafter Base Reference</source>
+        <translation>Referenz Wafter-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Density balancing ingredient</source>
+        <translation>Zutat zum Ausgleich der Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Wählen Sie eine Referenzzutat, um passende Ersatzzutaten zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Wählen Sie einen passenden Ersatz. Die ursprüngliche Basiszutat bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Keine ersetzbaren Referenzzutaten gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Wird ersetzt: %1 → %2 bei %3 g. Dies ist ein 1:1-Austausch der Basis, keine zusätzliche Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Wählen Sie eine Referenz-Basiszutat zum Anpassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
+        <source>Do not replace</source>
+        <translation>Nicht ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — Bewertung %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Keine passenden Ersatzkandidaten gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation>Meeresprotein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation>Getreide / Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation>Pflanzenprotein / Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation>Milchprotein / Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation>Vogelfutter / Textur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation>Nuss- / Saatträger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation>Löslicher Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation>Salz / Mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation>Feuchthaltende Flüssigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation>Flavour-Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation>Optische Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Oil / energy</source>
+        <translation>Öl / Energie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation>Binder / Härter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Name:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Verwendungszweck:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modus:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <source>Free Experiment</source>
+        <translation>Freies Experiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Damit entsteht ein leeres Laborrezept ohne vorgeschlagene Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zutaten des Basisrezepts:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Verfügbare optionale Flüssigkeiten:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Angehakte Zusatzzutaten:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Referenz-Trockensumme:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>Creation plan</source>
+        <translation>Erstellungsplan</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Referenz-Trockenbasis:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Angehakte trockene Zusätze:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Angehakte flüssige Zusätze:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Angehakte optionale Referenzflüssigkeiten:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Trockene Zusätze ersetzen einen Teil der Referenzbasis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Flüssigkeiten werden getrennt hinzugefügt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Keine Zusätze gewählt. Das Rezept verwendet nur die Referenzbasis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>dry</source>
+        <translation>trocken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Creation summary</source>
+        <translation>Erstellungsübersicht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Diese Erstellungsübersicht wird in den Rezeptnotizen gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
+        <source>Base recipe:</source>
+        <translation>Basisrezept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Trockene Basiszeilen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>Manual replacements:</source>
+        <translation>Manueller Ersatz:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <source>Suggested extras:</source>
+        <translation>Vorgeschlagene Zusätze:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
+        <source>replacements</source>
+        <translation>Ersetzungen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
+        <source>partial splits</source>
+        <translation>Teilaufteilungen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
+        <source>Selected: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Unchecked: %1</source>
+        <translation>Nicht angehakt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Mode: %1</source>
+        <translation>Modus: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Dry total: preserved</source>
+        <translation>Trockensumme: beibehalten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Budgetbedingter Ersatz ändert die Referenzbasis und ist kein vorgeschlagener Zusatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Sparsamer Ersatz ist verfügbar, daher bleiben sparbedingte Zusatzstoffe standardmäßig abgehakt. Selbst angehakte Zusätze werden trotzdem übernommen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
+        <source>None selected.</source>
+        <translation>Nichts gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Sie haben zusätzlich zum sparsamen Ersatz Zusatzstoffe gewählt. Das kann das Rezept stärker verändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Mehrere budgetbedingte Ersetzungen nutzen dieselbe Ersatzzutat. Das kann das Rezept weniger vielschichtig machen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
+        <source>replacement</source>
+        <translation>Ersatz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Mehrere Ersetzungen fügen LT94/Fischmehl hinzu. Haken Sie eine ab, um die marine Vielschichtigkeit zu erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Viele budgetbedingte Ersetzungen sind gewählt. Das kann den ursprünglichen Charakter des Profils schwächen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>ignoriert, weil das Budget nicht „Sparsam“ ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Die Trockensumme bleibt vor optionalen Flüssigkeiten bei 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Manueller Ersatz tauscht Basiszutaten 1:1 aus und ist kein zusätzlicher Zusatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>Die Hydratation einer Trockenei-Basis übernimmt zusätzliches Wasser.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Hinweis: Sie haben eine prägende Basiszutat ersetzt. Prüfen Sie nach dem Erstellen Auftrieb, Struktur und Lockwirkung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Die Zutaten der Referenzbasis sind immer der Ausgangspunkt. Angehakte trockene Zusätze nehmen ihre Gramm aus Basiszeilen, die sie entbehren können; Flüssigkeiten kommen obendrauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Zusätze sind gewählt. Trockene ersetzen einen Teil der Referenzbasis, damit die Trockenmischung ihre Summe behält; Flüssigkeiten kommen obendrauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Keine Zusatzzutaten gewählt. Das erstellte Rezept verwendet nur das Referenz-Basisrezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Viele Zusätze sind gewählt. Die Planung kann einige davon auslassen, um das Rezept im Gleichgewicht zu halten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Trockene Zusätze sind begrenzt, damit der Charakter des Referenzrezepts erhalten bleibt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Boilie-Art:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Eisystem:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Konservierungsprofil:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Reference recipe:</source>
+        <translation>Referenzrezept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Diese Zutaten bilden das gewählte Basisrezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Ermittelte Referenz-Trockensumme:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Ermittelte trockene Referenzzeilen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Verfügbare optionale Flüssigkeitsvorschläge:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
+        <source>Blueprint:</source>
+        <translation>Bauplan:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>Guided</source>
+        <translation>Geführt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Haupt:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Neben:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <source>Strategy note:</source>
+        <translation>Hinweis zur Strategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Base mix category extras</source>
+        <translation>Zusätze aus den Basismix-Kategorien</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
+        <source>Base mix category extras: None</source>
+        <translation>Zusätze der Basismix-Kategorien: keine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Functional layer extras</source>
+        <translation>Zusätze aus den Funktionsschichten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Functional layer extras: None</source>
+        <translation>Zusätze der Funktionsebenen: keine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
+        <source>Suggested ingredients</source>
+        <translation>Vorgeschlagene Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gewählt:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Startmengen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Geschätzte Startsumme:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Einige doppelte Vorschläge wurden ausgelassen, weil eine besser passende Zutat diese Rolle übernimmt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Warnung: Die Startsumme liegt über 1000 g/kg. Wählen Sie weniger aus oder passen Sie das Rezept nach dem Erstellen an.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Hinweis: Das ist ein unvollständiger Entwurf. Ergänzen Sie nach dem Erstellen Basiszutaten oder passen Sie Mengen an.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Die Zutatenvorschläge richten sich nach dem gewählten Einsatzzweck, den Basiskategorien und den Funktionsschichten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Die Vorschläge sind nach ihrer wahrscheinlichen Rolle im Rezept gruppiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
+        <source>Dry mix</source>
+        <translation>Trockenmischung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Geschätztes Trockenziel:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Geschätzte gewählte Trockenzutaten:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Die trockenen Zutaten werden auf 1000 g abgestimmt. Flüssigkeiten kommen getrennt hinzu und zählen nicht zum Gewicht der Trockenmischung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Das Eisystem regelt frische Eier oder Volleipulver, sobald die Trockenmischung vollständig ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Die Trockenmischung ist unvollständig; das Eisystem wird nicht automatisch angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Egg system</source>
+        <translation>Eisystem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Geschätzte Eier: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Frische Eier kommen hinzu, sobald die Trockenmischung ihr Ziel erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Volleipulver: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Zusätzliches Wasser: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Ei/Wasser nicht angepasst</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Damit entsteht ein bearbeitbares Laborrezept. Die Mengen sind nur Startwerte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
+        <source>Preservation target already met — no additions</source>
+        <translation>Haltbarkeitsziel bereits erreicht — keine Zusätze</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
+        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
+        <translation>✗ %1 — nicht im Katalog (benötigt %2 ml/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
+        <source>Propylene Glycol</source>
+        <translation>Propylenglykol</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
+        <source>✓ Propylene Glycol — +%1 ml/kg</source>
+        <translation>✓ Propylenglykol — +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
+        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
+        <translation>✗ %1 — nicht im Katalog (benötigt %2 g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
+        <source>Potassium sorbate</source>
+        <translation>Kaliumsorbat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
+        <source>✓ Potassium sorbate — +%1 g/kg</source>
+        <translation>✓ Kaliumsorbat — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
+        <source>Salt</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
+        <source>✓ Salt — +%1 g/kg</source>
+        <translation>✓ Salz — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
+        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
+        <translation>PG kann den Auftrieb beeinflussen — prüfen Sie die Pop-up-Leistung unter Einblicke</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
+        <source>PG may affect wafter balance — check behaviour in Insights</source>
+        <translation>PG kann die Wafter-Ausbalancierung beeinflussen — prüfen Sie das Verhalten unter Einblicke</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Hardening binder</source>
+        <translation>Härtender Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
+        <source>Durability support</source>
+        <translation>Unterstützung der Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Attractor carrier</source>
+        <translation>Lockstoffträger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Hardness / durability</source>
+        <translation>Härte / Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Low-leakage structure</source>
+        <translation>Struktur mit geringer Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
+        <source>Oil / energy support</source>
+        <translation>Öl- / Energieunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Premium competition signal</source>
+        <translation>Premium-Signal für Wettkämpfe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation>Die Struktur eines harten Hakenköders widerspricht schneller Auslaugung. Zusätze für Auslaugung werden begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation>Starke Lockwirkung und geringe Auslaugung ziehen in entgegengesetzte Richtungen. Die Vorschläge werden zurückhaltend ausgeglichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation>Ziele für Verdaulichkeit und Widerstandsfähigkeit können sich widersprechen, weil Widerstandsfähigkeit meist die Härte erhöht. Die Vorschläge werden begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation>Kostengünstige Rezeptur und Premium-Budget widersprechen sich. Budgetvorschläge gelten nur als Hinweise.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
+        <translation>Das Sparbudget begrenzt Premium-Vorschläge.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation>Futterboilie mit Meeresfischmehl</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation>Ausgewogener kommerzieller Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation>Vogelfutter-Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation>Milchprotein-Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation>Nuss- / Saaten-Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation>Haltbarer Meeresboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation>Flüssige Vorschläge</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation>Vorschläge Haltbarkeit / Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation>Vorschläge Trocken-Basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation>Trockene funktionelle Vorschläge</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation>Vorschläge Hakenköder / Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <source>Other Suggestions</source>
+        <translation>Weitere Vorschläge</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <source>Why these?</source>
+        <translation>Warum diese?</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <source>Show or hide why these ingredients are suggested.</source>
+        <translation>Zeigen oder ausblenden, warum diese Zutaten vorgeschlagen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
+        <source>Spring / autumn bait</source>
+        <translation>Köder für Frühjahr / Herbst</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <source>Wafter</source>
+        <translation>Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>Cold water</source>
+        <translation>Kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>Warm water</source>
+        <translation>Warmes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
+        <source>High pressure water</source>
+        <translation>Stark befischtes Gewässer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <source>Nuisance fish resistant</source>
+        <translation>Resistent gegen Weißfische</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <source>Crayfish / crab resistant</source>
+        <translation>Resistent gegen Krebse / Krabben</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>Low cost</source>
+        <translation>Geringe Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
+        <source>Premium / competition</source>
+        <translation>Premium / Wettkampf</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Instant attraction bait</source>
+        <translation>Sofortköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Long-session food bait</source>
+        <translation>Futterköder für lange Sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Prebaiting bait</source>
+        <translation>Köder zum Vorfüttern</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
+        <source>Shelf-stable bait</source>
+        <translation>Haltbarer Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
+        <source>Freezer bait</source>
+        <translation>Tiefkühlköder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Colour / visual signal</source>
+        <translation>Farbe / optisches Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Cold-water activation</source>
+        <translation>Aktivierung in kaltem Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Colour / visual support</source>
+        <translation>Farbe / optische Unterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Lightweight structure</source>
+        <translation>Leichte Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Dry binder structure</source>
+        <translation>Trockene Binderstruktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Low-oil base</source>
+        <translation>Ölarme Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Soluble protein support</source>
+        <translation>Lösliche Proteinunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
+        <source>Digestible carrier</source>
+        <translation>Verdaulicher Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation>Vorgeschlagene Zutatenrichtung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Recommended roles:</source>
+        <translation>Empfohlene Rollen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <source>Catalog not available.</source>
+        <translation>Katalog nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
+        <source>No target</source>
+        <translation>Kein Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation>Wählen Sie eine primäre Strategie, um Vorschläge zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
+        <source>Catalog matches:</source>
+        <translation>Katalogtreffer:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation>Für diese Strategie wurden keine passenden Katalogzutaten gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
+        <translation>Die Vorschläge beruhen nur auf einfacher Zuordnung nach Strategie/Kategorie. Sie werden noch nicht automatisch zum Rezept hinzugefügt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation>Vorgeschlagene Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation>Pop-up-Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation>Wafter-Ausbalancierung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation>Haltbarkeitsunterstützung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation>Haltbarkeit / Konservierungsmittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation>Haltbarkeit / Feuchthaltemittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation>Haltbarkeit / Säuerungsmittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation>Haltbarkeit / Mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation>Haltbarkeit / Antioxidans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation>Protein / Futterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation>Binder / Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation>Basis / Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation>Vogelfutter / Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation>Faser / Füllstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation>Lockstoff / löslich</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation>Öl / Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation>Milchprotein / Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation>Pflanzenprotein / Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation>Nuss- / Saatbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation>Locksignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation>Verdauliches Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation>Signal für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation>Lockstoff / Flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation>Lockstoff / Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation>Futtersignal / Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
+        <translation>Hakenköder / Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
+        <source>Choose a primary strategy to see guidance.</source>
+        <translation>Wählen Sie eine primäre Strategie, um Hinweise zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
+        <source>Cold-water bait with fast activation and easy digestion.</source>
+        <translation>Köder für kaltes Wasser mit schneller Aktivierung und leichter Verdaulichkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>soluble protein</source>
+        <translation>lösliches Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>digestible base</source>
+        <translation>verdauliche Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
+        <source>low-oil attractor</source>
+        <translation>ölarmer Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <source>low oil</source>
+        <translation>wenig Öl</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>high digestibility</source>
+        <translation>hohe Verdaulichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
+        <source>good solubility</source>
+        <translation>gute Löslichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
+        <source>avoid excessive oil</source>
+        <translation>übermäßiges Öl vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
+        <source>avoid heavy fatty profile</source>
+        <translation>schweres fettreiches Profil vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
+        <source>Balanced seasonal bait for changing water temperatures.</source>
+        <translation>Ausgewogener Saisonköder für wechselnde Wassertemperaturen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <source>seasonal base</source>
+        <translation>saisonale Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>moderate attractors</source>
+        <translation>mäßige Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>binder balance</source>
+        <translation>Bindergleichgewicht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>balanced seasonal base</source>
+        <translation>ausgewogene saisonale Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>moderate leakage</source>
+        <translation>mäßige Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
+        <source>temperature tolerance</source>
+        <translation>Temperaturtoleranz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
+        <source>avoid extreme seasonal bias</source>
+        <translation>extreme saisonale Ausrichtung vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
+        <source>watch temperature swings</source>
+        <translation>auf Temperaturschwankungen achten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
+        <source>Warmer-water bait with stronger food signal and sustained release.</source>
+        <translation>Köder für wärmeres Wasser mit stärkerem Futtersignal und anhaltender Freisetzung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>food base</source>
+        <translation>Futterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>birdfood or cereal carrier</source>
+        <translation>Vogelfutter- oder Getreideträger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
+        <source>marine attractor</source>
+        <translation>Meereslockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <source>stronger food signal</source>
+        <translation>stärkeres Futtersignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
+        <source>controlled leakage</source>
+        <translation>kontrollierte Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
+        <source>durable structure</source>
+        <translation>haltbare Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
+        <source>avoid overloading solubles</source>
+        <translation>lösliche Stoffe nicht überladen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
+        <source>watch softness in warm water</source>
+        <translation>auf Weichheit in warmem Wasser achten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
+        <source>Fast-response bait designed to create a strong attraction signal.</source>
+        <translation>Schnell wirkender Köder für ein starkes Locksignal.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>hydrolysate</source>
+        <translation>Hydrolysat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>yeast extract</source>
+        <translation>Hefeextrakt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
+        <source>liver / krill / GLM style signals</source>
+        <translation>Signale im Stil von Leber / Krill / GLM</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>soluble attractors</source>
+        <translation>lösliche Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>amino signal</source>
+        <translation>Aminosignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
+        <source>fast leakage</source>
+        <translation>schnelle Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
+        <source>avoid too many strong attractors</source>
+        <translation>zu viele starke Lockstoffe vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
+        <source>avoid unbalanced leakage</source>
+        <translation>unausgewogene Auslaugung vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
+        <source>Food bait focused on easy digestion and long-term acceptance.</source>
+        <translation>Futterköder für leichte Verdauung und langfristige Annahme.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>predigested protein</source>
+        <translation>vorverdautes Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>milk / yeast support</source>
+        <translation>Unterstützung durch Milch / Hefe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
+        <source>low heavy filler</source>
+        <translation>wenig schwere Füllstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>digestible proteins</source>
+        <translation>verdauliche Proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <source>controlled fat</source>
+        <translation>kontrolliertes Fett</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
+        <source>low heavy fillers</source>
+        <translation>wenig schwere Füllstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
+        <source>avoid stripping all food signal</source>
+        <translation>nicht jedes Futtersignal entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
+        <source>watch binding vs solubility</source>
+        <translation>auf Bindung gegenüber Löslichkeit achten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
+        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
+        <translation>Rezeptrichtung mit Schwerpunkt auf Konservierung, kontrollierter Wasseraktivität und Stabilität.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>humectant</source>
+        <translation>Feuchthaltemittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>salt</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
+        <source>preservative</source>
+        <translation>Konservierungsmittel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
+        <source>low-free-water liquid system</source>
+        <translation>Flüssigkeitssystem mit wenig freiem Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>controlled free water</source>
+        <translation>kontrolliertes freies Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>preservative system</source>
+        <translation>Konservierungssystem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
+        <source>stable moisture</source>
+        <translation>stabile Feuchte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
+        <source>recipe quality and shelf stability are separate</source>
+        <translation>Rezeptqualität und Haltbarkeit sind getrennt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
+        <source>control water phase, not just moisture</source>
+        <translation>die Wasserphase steuern, nicht nur die Feuchte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
+        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
+        <translation>Schwimmfähige Hakenköderrichtung mit leichter Struktur und kontrollierter Auslaugung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>pop-up base</source>
+        <translation>Pop-up-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
+        <source>lightweight structural powder</source>
+        <translation>leichtes Strukturpulver</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>soluble attractor</source>
+        <translation>löslicher Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <source>buoyancy structure</source>
+        <translation>Auftriebsstruktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>low density</source>
+        <translation>geringe Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
+        <source>avoid making the mix too heavy</source>
+        <translation>den Mix nicht zu schwer machen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
+        <source>protect buoyancy base percentage</source>
+        <translation>den Anteil der Auftriebsbasis schützen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
+        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
+        <translation>Hakenköderrichtung mit ausgewogenem Auftrieb, geringerem Gewicht und stabiler Struktur.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>wafter base</source>
+        <translation>Wafter-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <source>density balancing ingredient</source>
+        <translation>Zutat zum Ausgleich der Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
+        <source>binder system</source>
+        <translation>Bindersystem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <source>balanced buoyancy</source>
+        <translation>ausgewogener Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>stable binders</source>
+        <translation>stabile Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
+        <source>controlled density</source>
+        <translation>kontrollierte Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
+        <source>avoid drifting into full sinking bait</source>
+        <translation>nicht zum voll sinkenden Köder abdriften</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
+        <source>balance density carefully</source>
+        <translation>die Dichte sorgfältig ausbalancieren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
+        <source>Durable hookbait direction designed for strength and resistance.</source>
+        <translation>Haltbare Hakenköderrichtung für Festigkeit und Widerstandsfähigkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>binder</source>
+        <translation>Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>hardening protein</source>
+        <translation>härtendes Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
+        <source>low-leakage structure</source>
+        <translation>Struktur mit geringer Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>strong binders</source>
+        <translation>starke Binder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>low breakdown</source>
+        <translation>geringer Zerfall</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
+        <source>nuisance resistance</source>
+        <translation>Widerstand gegen Weißfische</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
+        <source>avoid making bait nutritionally dead</source>
+        <translation>den Köder nicht ernährungsphysiologisch leer machen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
+        <source>hardness should not kill all leakage</source>
+        <translation>die Härte sollte nicht jede Auslaugung unterbinden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
+        <source>Free-form guided target for testing a custom bait idea.</source>
+        <translation>Frei gestaltetes geführtes Ziel zum Testen einer eigenen Köderidee.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
+        <source>Balanced food-base direction for general sessions.</source>
+        <translation>Ausgewogene Futterbasisrichtung für allgemeine Sessions.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
+        <source>fishmeal or cereal base</source>
+        <translation>Fischmehl- oder Getreidebasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
+        <source>moderate soluble attractors</source>
+        <translation>mäßige lösliche Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
+        <source>binder / structure</source>
+        <translation>Binder / Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>stable base</source>
+        <translation>stabile Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
+        <source>session durability</source>
+        <translation>Haltbarkeit über die Session</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
+        <source>avoid overloading extremes</source>
+        <translation>Extreme nicht überladen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
+        <source>keep leakage predictable</source>
+        <translation>die Auslaugung vorhersehbar halten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Nutrient-dense feeding bait direction.</source>
+        <translation>Nährstoffreiche Futterköderrichtung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>cereal carrier</source>
+        <translation>Getreideträger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
+        <source>marine or milk signal</source>
+        <translation>Meeres- oder Milchsignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>food signal</source>
+        <translation>Futtersignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
+        <source>balanced protein</source>
+        <translation>ausgewogenes Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
+        <source>avoid excessive oil in warm water</source>
+        <translation>übermäßiges Öl in warmem Wasser vermeiden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
+        <source>watch total soluble load</source>
+        <translation>auf die gesamte lösliche Last achten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
+        <source>Economical formulation using staple carriers.</source>
+        <translation>Sparsame Rezeptur mit Standardträgern.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>staple flours</source>
+        <translation>Standardmehle</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>economy carriers</source>
+        <translation>günstige Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>simple attractors</source>
+        <translation>einfache Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>economical carriers</source>
+        <translation>sparsame Träger</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
+        <source>repeatable mix</source>
+        <translation>wiederholbarer Mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
+        <source>avoid sacrificing all nutrition for cost</source>
+        <translation>nicht alle Nährwerte den Kosten opfern</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
+        <source>check binding strength</source>
+        <translation>die Bindekraft prüfen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
+        <source>Balanced buoyant hookbait with controlled leakage.</source>
+        <translation>Ausgewogener schwimmender Hakenköder mit kontrollierter Auslaugung.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>lightweight powder</source>
+        <translation>leichtes Pulver</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <source>buoyancy</source>
+        <translation>Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>Maximum lift pop-up direction.</source>
+        <translation>Pop-up-Richtung mit maximalem Auftrieb.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>cork / airball</source>
+        <translation>Kork / Airball</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>minimal dense meals</source>
+        <translation>möglichst wenig dichte Mehle</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
+        <source>binder shell</source>
+        <translation>Binderhülle</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>maximum lift</source>
+        <translation>maximaler Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
+        <source>air / cork structure</source>
+        <translation>Luft- / Korkstruktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
+        <source>Subtle visual and flavour contrast for cautious fish.</source>
+        <translation>Dezenter optischer und geschmacklicher Kontrast für vorsichtige Fische.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <source>colour / visual</source>
+        <translation>Farbe / Optik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>soft flavour</source>
+        <translation>sanftes Flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
+        <source>low noise attractors</source>
+        <translation>unauffällige Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>visual contrast</source>
+        <translation>optischer Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
+        <source>subtle leakage</source>
+        <translation>dezente Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
+        <source>avoid invisible bait with zero signal</source>
+        <translation>keinen unsichtbaren Köder ohne Signal machen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
+        <source>balance subtle vs blank</source>
+        <translation>dezent und leer gegeneinander abwägen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
+        <source>Neutral-density hookbait with stable binder.</source>
+        <translation>Hakenköder mit neutraler Dichte und stabilem Binder.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <source>density balancing</source>
+        <translation>Dichteausgleich</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>neutral density</source>
+        <translation>neutrale Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
+        <source>repeatable shape</source>
+        <translation>wiederholbare Form</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
+        <source>Fine-tuned sinking-neutral wafter direction.</source>
+        <translation>Fein abgestimmte Wafter-Richtung zwischen sinkend und neutral.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>density powder</source>
+        <translation>Dichtepulver</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
+        <source>fine-tuned meal mix</source>
+        <translation>fein abgestimmter Mehlmix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>density tuning</source>
+        <translation>Dichteabstimmung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
+        <source>slow breakdown</source>
+        <translation>langsamer Zerfall</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>soluble digestible signal</source>
+        <translation>lösliches verdauliches Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
+        <source>fast activation</source>
+        <translation>schnelle Aktivierung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>stable food base</source>
+        <translation>stabile Futterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
+        <source>sustained leakage</source>
+        <translation>anhaltende Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>hydrolysate / soluble attractor</source>
+        <translation>Hydrolysat / löslicher Lockstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
+        <source>early signal release</source>
+        <translation>frühe Signalfreisetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>digestible base ingredients</source>
+        <translation>verdauliche Basiszutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
+        <source>sustained food signal</source>
+        <translation>anhaltendes Futtersignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>balanced subtle attractors</source>
+        <translation>ausgewogene dezente Lockstoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>natural profile</source>
+        <translation>natürliches Profil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <source>harder structure</source>
+        <translation>härtere Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>hard binder system</source>
+        <translation>hartes Bindersystem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
+        <source>stronger physical durability</source>
+        <translation>stärkere physische Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>economical base ingredients</source>
+        <translation>günstige Basiszutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
+        <source>cost-controlled ingredient choice</source>
+        <translation>kostenbewusste Zutatenwahl</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
+        <source>premium attractor system</source>
+        <translation>Premium-Locksystem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
+        <source>high performance signal</source>
+        <translation>Hochleistungssignal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>binder / gluten structure</source>
+        <translation>Binder- / Glutenstruktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
+        <source>tighter structure</source>
+        <translation>festere Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>soluble hydrolysate layer</source>
+        <translation>lösliche Hydrolysatschicht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
+        <source>faster soluble signal</source>
+        <translation>schnelleres lösliches Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
+        <source>harder physical structure</source>
+        <translation>härtere physische Struktur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>stronger binder shell</source>
+        <translation>stärkere Binderhülle</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
+        <source>early soluble burst</source>
+        <translation>früher löslicher Schub</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>casein / milk binder</source>
+        <translation>Kasein- / Milchbinder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
+        <source>controlled timed release</source>
+        <translation>kontrollierte zeitversetzte Freisetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>flavour / sweetener accent</source>
+        <translation>Flavour- / Süßstoffakzent</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>palatability accent</source>
+        <translation>Akzent für Schmackhaftigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modus: Freies Experimentieren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN führt dieses Rezept nicht zu einem festen Ziel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Nutzen Sie diesen Modus, um frei mit Katalogzutaten zu experimentieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Ziel: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Das Budget wird für diese Hinweise nicht berücksichtigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Günstigere Basiszutaten bevorzugen und teure Lockstoffe nur wenn nötig einsetzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Leistung und realistische Zutatenkosten ausgleichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Teurere Zutaten zulassen, wo sie einen klaren funktionellen Nutzen bringen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
+        <source>Design focus:</source>
+        <translation>Schwerpunkt:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
+        <source>Targets:</source>
+        <translation>Ziele:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
+        <source>Ingredient roles:</source>
+        <translation>Rollen der Zutaten:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
+        <source>Watch:</source>
+        <translation>Achten auf:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <source>Budget:</source>
+        <translation>Budget:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Geführter Rezeptaufbau</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <source>Guided Builder help</source>
+        <translation>Hilfe zum geführten Aufbau</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Neues Laborrezept erstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Ein neues Laborrezept aus der aktuellen Auswahl erstellen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <source>Create Lab Recipe</source>
+        <translation>Laborrezept erstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Ein leeres Laborrezept ohne geführte Zutaten erstellen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <source>Guided Mode</source>
+        <translation>Geführter Modus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <source>Recipe name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <source>Boilie style:</source>
+        <translation>Boilie-Art:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Wählen Sie ein Haltbarkeitsziel getrennt von der Hauptstrategie des Köders.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <source>Preservation Profile:</source>
+        <translation>Konservierungsprofil:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <source>Egg system:</source>
+        <translation>Eisystem:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <source>Primary Strategy:</source>
+        <translation>Hauptstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <source>Secondary Strategy:</source>
+        <translation>Nebenstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <source>Ingredient Availability</source>
+        <translation>Verfügbarkeit der Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Legt fest, ob geführte Vorschläge Zutaten aus Meine Zutaten oder aus dem aktuellen Bestand in Mein Lager bevorzugen oder sich darauf beschränken.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <source>Guidance Preview</source>
+        <translation>Vorschau der Führung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
+        <translation>Diese Auswahl filtert nur die im letzten Schritt vorgeschlagenen Zutaten. Das Rezept verwendet nur die Referenzbasis und die Extras, die Sie dort ankreuzen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Wählen Sie die Strukturkategorien, die dieses Laborrezept enthalten soll. Die Zutatenvorschläge werden in späteren Schritten verfeinert.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Wählen Sie optionale Leistungsebenen für das Rezept. Sie lenken die Zutatenvorschläge.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <source>Functional Layers</source>
+        <translation>Funktionsebenen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Zutatenrichtung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Zutaten des Basisrezepts selbst anpassen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <source>Base ingredient:</source>
+        <translation>Basiszutat:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <source>Amount:</source>
+        <translation>Menge:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <source>Role:</source>
+        <translation>Rolle:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <source>Clear all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Gewählte Zutaten mit sicheren Startmengen hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Fügt die gewählten vorgeschlagenen Zutaten mit vorsichtigen Startmengen hinzu. Sie können sie danach bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
+        <source>3 months shelf stable</source>
+        <translation>3 Monate haltbar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
+        <source>6 months shelf stable</source>
+        <translation>6 Monate haltbar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
+        <source>12+ months shelf stable</source>
+        <translation>12+ Monate haltbar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation>Vollständigen Zutatenkatalog verwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation>Meine Zutaten oder Bestand bevorzugen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation>Nur Meine Zutaten oder Bestand verwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
+        <source>Cold-water</source>
+        <translation>Kaltwasser</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Ein leeres Laborrezept erstellen: Name, Typ und Verwendungszweck wählen. Es werden keine geführten Vorschläge hinzugefügt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Erstellen Sie ein neues Laborrezept in vier geführten Schritten. Die Auswahl gibt nur den Anfang vor; alles bleibt danach bearbeitbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Kein Referenzrezept im Katalog passt zu dieser Auswahl.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Referenz-Basisrezept — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Gruppe: %2
+Rolle: %3
+Teil des Referenz-Basisrezepts.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <source>Reference Base Recipe</source>
+        <translation>Referenz-Basisrezept</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Optionale Referenzflüssigkeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <source>Budget substitutions</source>
+        <translation>Spar-Ersatzzutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Die Spar-Ersatzzutaten sind geschätzt, weil noch keine Zutatenpreise gespeichert sind. Sie ersetzen voraussichtlich teure Zutaten bei gleicher Rolle. Gewählte Zeilen werden als Ersatz oder Teilaufteilung angewendet, nicht als Zusätze. Entfernen Sie den Haken bei allem, was hochwertig bleiben soll.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modus: %2
+Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modus Referenzrezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>Das gewählte Basisrezept wird unverändert erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Optionale Flüssigkeiten werden unten gezeigt, sind aber nicht vorausgewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Wählen Sie eine Strategie, ein Budget oder eine zusätzliche Ebene, um vorgeschlagene Zusätze zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Keine zusätzlichen Zutaten gewählt. Es wird nur das Referenzrezept erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Noch keine vorgeschlagenen Zutaten für diese Strategie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
+        <source>Guided preview</source>
+        <translation>Geführte Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Zusätze des Konservierungsprofils</translation>
     </message>
 </context>
 <context>
@@ -26556,6 +30318,367 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
 </context>
 <context>
+    <name>ProductionSheetPrinter</name>
+    <message>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <source>Could not create PDF production sheet.</source>
+        <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSheetWorkbook</name>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Keine Notizen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Unvollständig (eine Zeile hat keinen Lagerpreis)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Rezeptübersicht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Rezepttyp</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Trockenmix gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
+        <source>Liquid ingredients</source>
+        <translation>Flüssige Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Eier pro kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Eier gesamt (Charge)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Zusatzwasser ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Zusatzwasser gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Nasse Teigmasse</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masse fertiger Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Ausbeute %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Befeuchtung zum Rollen %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Deutung der Befeuchtung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Gesamtkosten pro kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
+        <source>Batch cost</source>
+        <translation>Chargenkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Hinweis zu Einheiten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Flüssige Zeilen werden eventuell in den Mengeneinheiten des Rezepts gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Nährwert</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nährwerte Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Nur aus den trockenen Zutaten vor Eiern, Wasser und Flüssigkeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Protein %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Fett %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Faser %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Nährwerte fertiger Köder</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Geschätzt nach Korrektur für Eier/Flüssigkeiten/Trocknung/Ausbeute.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Protein % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Fett % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Faser % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Trocknungsprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Luftgetrocknet (etwa %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Restfeuchte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Geschätzte Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Verderbsrisiko</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Haltbarkeitswert</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Zerfallsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Auslaugungsprofil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Eignung für kaltes Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Sommerstabilität</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Rollverhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <source>Data Confidence</source>
+        <translation>Datenvertrauen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Datenlücke</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Lockwert für Karpfen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Köderstil / DNA-Einstufung</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Version %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Production Approved</source>
+        <translation>Für die Produktion freigegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Chargengröße (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Skalierungsfaktor:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Basis (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Skaliert (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Eier (%1 pro kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Gesamtkosten/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Chargenkosten:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Befeuchtung %:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <source>Recipe Notes</source>
+        <translation>Rezeptnotizen</translation>
+    </message>
+</context>
+<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -27675,6 +31798,306 @@ Trotzdem fortfahren?</translation>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
         <translation>ÖL</translation>
+    </message>
+</context>
+<context>
+    <name>QuickDiagnostics</name>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
+        <source>High lift</source>
+        <translation>Hoher Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
+        <source>Strong lift</source>
+        <translation>Starker Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
+        <source>Moderate lift</source>
+        <translation>Mittlerer Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
+        <source>Low lift</source>
+        <translation>Geringer Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
+        <source>Popup Lift: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Pop-up-Auftrieb: %1
+Flüssigkeitsmenge: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
+        <source>Lift boosters improve buoyancy stability.</source>
+        <translation>Auftriebsverstärker verbessern die Auftriebsstabilität.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
+        <source>Consider lift boosters for improved stability.</source>
+        <translation>Erwägen Sie Auftriebsverstärker für mehr Stabilität.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
+        <source>Neutral balance</source>
+        <translation>Neutrale Ausbalancierung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
+        <source>Optimized for sensitive presentation.</source>
+        <translation>Optimiert für eine feine Präsentation.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
+        <source>Lift tendency</source>
+        <translation>Neigung zum Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
+        <source>May counteract hook weight strongly.</source>
+        <translation>Kann das Hakengewicht stark ausgleichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
+        <source>Heavy tendency</source>
+        <translation>Neigung zur Schwere</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
+        <source>May sit heavier on the rig.</source>
+        <translation>Liegt eventuell schwerer an der Montage.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
+        <source>Variable balance</source>
+        <translation>Wechselnde Ausbalancierung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
+        <source>Balance depends on rig weight and hook.</source>
+        <translation>Die Ausbalancierung hängt von Montagegewicht und Haken ab.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
+        <source>Wafter Balance: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Wafter-Ausbalancierung: %1
+Flüssigkeitsmenge: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>BUOYANCY</source>
+        <translation>AUFTRIEB</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>----------------</source>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
+        <source>Protein: %1 %</source>
+        <translation>Protein: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Abdeckung: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
+        <source>Fat: %1 %</source>
+        <translation>Fett: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
+        <source>Fiber: %1 %</source>
+        <translation>Faser: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
+        <source>• Rolling dough: Too dry</source>
+        <translation>• Teig zum Rollen: Zu trocken</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
+        <source>• Rolling dough: Firm / plasticized</source>
+        <translation>• Teig zum Rollen: Fest / plastifiziert</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
+        <source>• Rolling dough: Firm</source>
+        <translation>• Teig zum Rollen: Fest</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
+        <source>• Rolling dough: Workable</source>
+        <translation>• Teig zum Rollen: Verarbeitbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
+        <source>• Rolling dough: Soft</source>
+        <translation>• Teig zum Rollen: Weich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
+        <source>• Rolling dough: Wet / sticky</source>
+        <translation>• Teig zum Rollen: Nass / klebrig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Recipe Quick Diagnostics</source>
+        <translation>Schnelldiagnose des Rezepts</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Moisture Model (Air Dried)</source>
+        <translation>Feuchtemodell (luftgetrocknet)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
+        <source>Finished mass: %1 g/kg dry</source>
+        <translation>Endmasse: %1 g/kg trocken</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
+        <source>Yield: %1 %</source>
+        <translation>Ausbeute: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Moisture: %1 %</source>
+        <translation>Feuchte: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
+        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
+        <translation>Vorgeschlagene Eier: 0 (durch Eipulver abgedeckt, entspricht ~%1 Eiern)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
+        <source>Liquid phase: —</source>
+        <translation>Flüssigphase: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
+        <source>Suggested eggs: %1</source>
+        <translation>Vorgeschlagene Eier: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>Liquid phase: ~%1 ml</source>
+        <translation>Flüssigphase: ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
+        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
+        <translation>Vorgeschlagenes Zusatzwasser (Pulver ersetzt flüssige Eier): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
+        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
+        <translation>Vorgeschlagenes Zusatzwasser (um den Befeuchtungsbereich zum Rollen zu erreichen): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
+        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
+        <translation>• Die Befeuchtung zum Rollen betrifft die Teigverarbeitung, nicht die endgültige Haltbarkeit.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
+        <source>• Binding: %1</source>
+        <translation>• Bindung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
+        <source>• Solubility: %1</source>
+        <translation>• Löslichkeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
+        <source>• Raw dough hardness (before boiling): %1 / 100</source>
+        <translation>• Härte des rohen Teigs (vor dem Kochen): %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
+        <source>Wet Dough Nutrition</source>
+        <translation>Nährwerte Nassteig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
+        <source>Includes eggs, liquids and water before drying.</source>
+        <translation>Mit Eiern, Flüssigkeiten und Wasser vor dem Trocknen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
+        <source>Percentages are diluted by wet mass.</source>
+        <translation>Die Prozentwerte sind durch die Nassmasse verdünnt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
+        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
+        <translation>Niedrigeres Protein in %% kann normal sein, weil Eier/Flüssigkeiten Feuchtemasse hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nährwerte Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Based only on the dry ingredient total.</source>
+        <translation>Nur aus der Summe der trockenen Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
+        <source>Finished Bait Nutrition (Air Dried)</source>
+        <translation>Nährwerte fertiger Köder (luftgetrocknet)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
+        <source>Estimated after drying and yield correction.</source>
+        <translation>Geschätzt nach Trocknung und Korrektur der Ausbeute.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
+        <source>Finished bait nutrition unavailable</source>
+        <translation>Nährwerte des fertigen Köders nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
+        <source>• High ingredient cost</source>
+        <translation>• Hohe Zutatenkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
+        <source>Cost Drivers</source>
+        <translation>Kostentreiber</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
+        <source>• %1 – %2</source>
+        <translation>• %1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
+        <source>Protein Contribution</source>
+        <translation>Proteinbeitrag</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
+        <source>• %1 – %2 %</source>
+        <translation>• %1 – %2 %</translation>
     </message>
 </context>
 <context>
@@ -29895,6 +34318,15 @@ Trotzdem fortfahren?</translation>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="221"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Dieser Ersatz ändert die Zutatenfamilie: %1 → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCharacterSource</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
+        <source>v%1</source>
+        <translation>v%1</translation>
     </message>
 </context>
 <context>
@@ -33490,6 +37922,14 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeImportFamily</name>
+    <message>
+        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
+        <source>Imported from file</source>
+        <translation>Aus Datei importiert</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -34535,6 +38975,14 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgeDialog</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -36001,6 +40449,29 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInventoryLink</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <source>Missing ingredients: %1</source>
+        <translation>Fehlende Zutaten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <source>Inventory changes detected:</source>
+        <translation>Lageränderungen erkannt:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: Preis %2 → %3</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -36505,6 +40976,79 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
         <source>Main limitation: %1</source>
         <translation>Hauptbegrenzung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeProductionSheet</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <source>Recipe Character</source>
+        <translation>Rezeptcharakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <source>Primary character</source>
+        <translation>Hauptcharakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <source>Supporting</source>
+        <translation>Unterstützend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <source>Functional Context</source>
+        <translation>Funktioneller Kontext</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Clarity</source>
+        <translation>Charakterklarheit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Complexity</source>
+        <translation>Charakterkomplexität</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <source>Character Confidence</source>
+        <translation>Charaktersicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <source>Base evidence coverage</source>
+        <translation>Abdeckung der Basisbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Abdeckung der Sensorikbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <source>Functional evidence coverage</source>
+        <translation>Abdeckung der Funktionsbelege</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <source>Evidence and Limitations</source>
+        <translation>Belege und Einschränkungen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <source>Generated at export</source>
+        <translation>Beim Export erstellt</translation>
     </message>
 </context>
 <context>
@@ -37123,6 +41667,24 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Ausgewogen kommerziell</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeUsagePurpose</name>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <source>Feeding boilie</source>
+        <translation>Futterboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <source>Hookbait</source>
+        <translation>Hakenköder</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <source>Hard hookbait</source>
+        <translation>Harter Hakenköder</translation>
     </message>
 </context>
 <context>
@@ -37930,18 +42492,11 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
-        <source>Improvement applied</source>
-        <translation>Verbesserung angewendet</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -37949,2494 +42504,24 @@ Re-analyze to generate an updated suggestion.</source>
 Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Hoher Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Starker Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Mittlerer Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Geringer Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
-        <source>Popup Lift: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Pop-up-Auftrieb: %1
-Flüssigkeitsmenge: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
-        <source>Lift boosters improve buoyancy stability.</source>
-        <translation>Auftriebsverstärker verbessern die Auftriebsstabilität.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
-        <source>Consider lift boosters for improved stability.</source>
-        <translation>Erwägen Sie Auftriebsverstärker für mehr Stabilität.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
-        <source>Neutral balance</source>
-        <translation>Neutrale Ausbalancierung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
-        <source>Optimized for sensitive presentation.</source>
-        <translation>Optimiert für eine feine Präsentation.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
-        <source>Lift tendency</source>
-        <translation>Neigung zum Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
-        <source>May counteract hook weight strongly.</source>
-        <translation>Kann das Hakengewicht stark ausgleichen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
-        <source>Heavy tendency</source>
-        <translation>Neigung zur Schwere</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
-        <source>May sit heavier on the rig.</source>
-        <translation>Liegt eventuell schwerer an der Montage.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
-        <source>Variable balance</source>
-        <translation>Wechselnde Ausbalancierung</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
-        <source>Balance depends on rig weight and hook.</source>
-        <translation>Die Ausbalancierung hängt von Montagegewicht und Haken ab.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
-        <source>Wafter Balance: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Wafter-Ausbalancierung: %1
-Flüssigkeitsmenge: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>BUOYANCY</source>
-        <translation>AUFTRIEB</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>----------------</source>
-        <translation>----------------</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
-        <source>Protein: %1 %</source>
-        <translation>Protein: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Abdeckung: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
-        <source>Fat: %1 %</source>
-        <translation>Fett: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
-        <source>Fiber: %1 %</source>
-        <translation>Faser: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Teig zum Rollen: Zu trocken</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Teig zum Rollen: Fest / plastifiziert</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Teig zum Rollen: Fest</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Teig zum Rollen: Verarbeitbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Teig zum Rollen: Weich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Teig zum Rollen: Nass / klebrig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Recipe Quick Diagnostics</source>
-        <translation>Schnelldiagnose des Rezepts</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Moisture Model (Air Dried)</source>
-        <translation>Feuchtemodell (luftgetrocknet)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
-        <source>Finished mass: %1 g/kg dry</source>
-        <translation>Endmasse: %1 g/kg trocken</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
-        <source>Yield: %1 %</source>
-        <translation>Ausbeute: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Feuchte: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
-        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation>Vorgeschlagene Eier: 0 (durch Eipulver abgedeckt, entspricht ~%1 Eiern)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
-        <source>Liquid phase: —</source>
-        <translation>Flüssigphase: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
-        <source>Suggested eggs: %1</source>
-        <translation>Vorgeschlagene Eier: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
-        <source>Liquid phase: ~%1 ml</source>
-        <translation>Flüssigphase: ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
-        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation>Vorgeschlagenes Zusatzwasser (Pulver ersetzt flüssige Eier): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
-        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation>Vorgeschlagenes Zusatzwasser (um den Befeuchtungsbereich zum Rollen zu erreichen): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
-        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation>• Die Befeuchtung zum Rollen betrifft die Teigverarbeitung, nicht die endgültige Haltbarkeit.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
-        <source>• Binding: %1</source>
-        <translation>• Bindung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
-        <source>• Solubility: %1</source>
-        <translation>• Löslichkeit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Härte des rohen Teigs (vor dem Kochen): %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
-        <source>Wet Dough Nutrition</source>
-        <translation>Nährwerte Nassteig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
-        <source>Includes eggs, liquids and water before drying.</source>
-        <translation>Mit Eiern, Flüssigkeiten und Wasser vor dem Trocknen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
-        <source>Percentages are diluted by wet mass.</source>
-        <translation>Die Prozentwerte sind durch die Nassmasse verdünnt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
-        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation>Niedrigeres Protein in %% kann normal sein, weil Eier/Flüssigkeiten Feuchtemasse hinzufügen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Nährwerte Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <source>Based only on the dry ingredient total.</source>
-        <translation>Nur aus der Summe der trockenen Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
-        <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation>Nährwerte fertiger Köder (luftgetrocknet)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
-        <source>Estimated after drying and yield correction.</source>
-        <translation>Geschätzt nach Trocknung und Korrektur der Ausbeute.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
-        <source>Finished bait nutrition unavailable</source>
-        <translation>Nährwerte des fertigen Köders nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
-        <source>• High ingredient cost</source>
-        <translation>• Hohe Zutatenkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
-        <source>Cost Drivers</source>
-        <translation>Kostentreiber</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
-        <source>• %1 – %2</source>
-        <translation>• %1 – %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
-        <source>Protein Contribution</source>
-        <translation>Proteinbeitrag</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
-        <source>• %1 – %2 %</source>
-        <translation>• %1 – %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Feeding boilie</source>
-        <translation>Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
-        <source>Hookbait</source>
-        <translation>Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
-        <source>Hard hookbait</source>
-        <translation>Harter Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
-        <source>High-attraction pop-up</source>
-        <translation>Pop-up mit starker Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
-        <source>Washed-out pop-up</source>
-        <translation>Ausgewaschenes Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
-        <source>Cold-water pop-up</source>
-        <translation>Pop-up für kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
-        <source>Long-session pop-up</source>
-        <translation>Pop-up für lange Sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
-        <source>Hard pop-up</source>
-        <translation>Hartes Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
-        <source>Shelf-stable pop-up</source>
-        <translation>Haltbares Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
-        <source>Balanced wafter</source>
-        <translation>Ausgewogener Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
-        <source>High-attraction wafter</source>
-        <translation>Wafter mit starker Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
-        <source>Cold-water wafter</source>
-        <translation>Wafter für kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
-        <source>Long-session wafter</source>
-        <translation>Wafter für lange Sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
-        <source>Hard wafter</source>
-        <translation>Harter Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
-        <source>Shelf-stable wafter</source>
-        <translation>Haltbarer Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <source>Instant attraction bait</source>
-        <translation>Sofortköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Long-session food bait</source>
-        <translation>Futterköder für lange Sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Prebaiting bait</source>
-        <translation>Köder zum Vorfüttern</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
-        <source>Shelf-stable bait</source>
-        <translation>Haltbarer Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
-        <source>Freezer bait</source>
-        <translation>Tiefkühlköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Colour / visual signal</source>
-        <translation>Farbe / optisches Signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Cold-water activation</source>
-        <translation>Aktivierung in kaltem Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Colour / visual support</source>
-        <translation>Farbe / optische Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Lightweight structure</source>
-        <translation>Leichte Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
-        <source>Dry binder structure</source>
-        <translation>Trockene Binderstruktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Low-oil base</source>
-        <translation>Ölarme Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Soluble protein support</source>
-        <translation>Lösliche Proteinunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
-        <source>Digestible carrier</source>
-        <translation>Verdaulicher Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
-        <source>Suggested Ingredient Direction</source>
-        <translation>Vorgeschlagene Zutatenrichtung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <source>Recommended roles:</source>
-        <translation>Empfohlene Rollen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
-        <source>Catalog not available.</source>
-        <translation>Katalog nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Kein Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
-        <source>Choose a primary strategy to see suggestions.</source>
-        <translation>Wählen Sie eine primäre Strategie, um Vorschläge zu sehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
-        <source>Catalog matches:</source>
-        <translation>Katalogtreffer:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
-        <source>No matching catalog ingredients found for this strategy.</source>
-        <translation>Für diese Strategie wurden keine passenden Katalogzutaten gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
-        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation>Die Vorschläge beruhen nur auf einfacher Zuordnung nach Strategie/Kategorie. Sie werden noch nicht automatisch zum Rezept hinzugefügt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
-        <source>Choose a primary strategy to see guidance.</source>
-        <translation>Wählen Sie eine primäre Strategie, um Hinweise zu sehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
-        <source>Winter bait</source>
-        <translation>Winterköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
-        <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation>Köder für kaltes Wasser mit schneller Aktivierung und leichter Verdaulichkeit.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>soluble protein</source>
-        <translation>lösliches Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>digestible base</source>
-        <translation>verdauliche Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
-        <source>low-oil attractor</source>
-        <translation>ölarmer Lockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <source>low oil</source>
-        <translation>wenig Öl</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>high digestibility</source>
-        <translation>hohe Verdaulichkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
-        <source>good solubility</source>
-        <translation>gute Löslichkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
-        <source>avoid excessive oil</source>
-        <translation>übermäßiges Öl vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
-        <source>avoid heavy fatty profile</source>
-        <translation>schweres fettreiches Profil vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
-        <source>Spring / autumn bait</source>
-        <translation>Köder für Frühjahr / Herbst</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
-        <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation>Ausgewogener Saisonköder für wechselnde Wassertemperaturen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <source>seasonal base</source>
-        <translation>saisonale Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>moderate attractors</source>
-        <translation>mäßige Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>binder balance</source>
-        <translation>Bindergleichgewicht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>balanced seasonal base</source>
-        <translation>ausgewogene saisonale Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>moderate leakage</source>
-        <translation>mäßige Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
-        <source>temperature tolerance</source>
-        <translation>Temperaturtoleranz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
-        <source>avoid extreme seasonal bias</source>
-        <translation>extreme saisonale Ausrichtung vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
-        <source>watch temperature swings</source>
-        <translation>auf Temperaturschwankungen achten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
-        <source>Summer bait</source>
-        <translation>Sommerköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
-        <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation>Köder für wärmeres Wasser mit stärkerem Futtersignal und anhaltender Freisetzung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>food base</source>
-        <translation>Futterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>birdfood or cereal carrier</source>
-        <translation>Vogelfutter- oder Getreideträger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
-        <source>marine attractor</source>
-        <translation>Meereslockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <source>stronger food signal</source>
-        <translation>stärkeres Futtersignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
-        <source>controlled leakage</source>
-        <translation>kontrollierte Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
-        <source>durable structure</source>
-        <translation>haltbare Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
-        <source>avoid overloading solubles</source>
-        <translation>lösliche Stoffe nicht überladen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
-        <source>watch softness in warm water</source>
-        <translation>auf Weichheit in warmem Wasser achten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Hardening binder</source>
-        <translation>Härtender Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
-        <source>Durability support</source>
-        <translation>Unterstützung der Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Attractor carrier</source>
-        <translation>Lockstoffträger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Hardness / durability</source>
-        <translation>Härte / Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Low-leakage structure</source>
-        <translation>Struktur mit geringer Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
-        <source>High attraction</source>
-        <translation>Starke Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
-        <source>Oil / energy support</source>
-        <translation>Öl- / Energieunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
-        <source>Economy</source>
-        <translation>Sparsam</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Premium competition signal</source>
-        <translation>Premium-Signal für Wettkämpfe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
-        <source>Wafter hookbait</source>
-        <translation>Wafter-Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
-        <source>Pop-up hookbait</source>
-        <translation>Pop-up-Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <source>New Winter Bait</source>
-        <translation>Neuer Winterköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <source>New Summer Bait</source>
-        <translation>Neuer Sommerköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <source>New High Attraction Bait</source>
-        <translation>Neuer Köder mit hoher Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
-        <source>New Digestibility Bait</source>
-        <translation>Neuer gut verdaulicher Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <source>New Food Bait</source>
-        <translation>Neuer Futterköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <source>New Economy Bait</source>
-        <translation>Neuer Sparköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <source>New Pop-up</source>
-        <translation>Neuer Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <source>New Wafter</source>
-        <translation>Neuer Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <source>New High Buoyancy Pop-up</source>
-        <translation>Neuer Pop-up mit hohem Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <source>New Neutral Wafter</source>
-        <translation>Neuer neutraler Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <source>New Visual Pop-up</source>
-        <translation>Neuer auffälliger Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <source>New Hard Hookbait</source>
-        <translation>Neuer harter Hakenköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
-        <source>Fresh eggs</source>
-        <translation>Frische Eier</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
-        <source>Whole egg powder + water</source>
-        <translation>Volleipulver + Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
-        <source>Manual / no egg guidance</source>
-        <translation>Manuell / keine Eier-Empfehlung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Nicht berücksichtigt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
-        <source>Step 1 of 4 — Recipe Target</source>
-        <translation>Schritt 1 von 4 — Rezeptziel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
-        <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation>Schritt 2 von 4 — Kategorien des Basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
-        <source>Step 3 of 4 — Functional Layers</source>
-        <translation>Schritt 3 von 4 — Funktionsschichten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
-        <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation>Schritt 4 von 4 — Prüfen &amp; Erstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
-        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation>Referenzwarnung: Die aufgelöste Trockensumme beträgt %1 g/kg; erwartet werden 1000 g/kg.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
-        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation>Das Budget ist derzeit eine Orientierung für Vorschläge, kein echter Kostenoptimierer.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
-        <source>Balanced budget is neutral guidance.</source>
-        <translation>Ein ausgewogenes Budget ist eine neutrale Orientierung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
-        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Die Struktur eines harten Hakenköders widerspricht schneller Auslaugung. Zusätze für Auslaugung werden begrenzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
-        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Starke Lockwirkung und geringe Auslaugung ziehen in entgegengesetzte Richtungen. Die Vorschläge werden zurückhaltend ausgeglichen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
-        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation>Ziele für Verdaulichkeit und Widerstandsfähigkeit können sich widersprechen, weil Widerstandsfähigkeit meist die Härte erhöht. Die Vorschläge werden begrenzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
-        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation>Kostengünstige Rezeptur und Premium-Budget widersprechen sich. Budgetvorschläge gelten nur als Hinweise.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
-        <source>Economy budget limits premium suggestions.</source>
-        <translation>Das Sparbudget begrenzt Premium-Vorschläge.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
-        <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation>Schnell wirkender Köder für ein starkes Locksignal.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>hydrolysate</source>
-        <translation>Hydrolysat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>yeast extract</source>
-        <translation>Hefeextrakt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
-        <source>liver / krill / GLM style signals</source>
-        <translation>Signale im Stil von Leber / Krill / GLM</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>soluble attractors</source>
-        <translation>lösliche Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>amino signal</source>
-        <translation>Aminosignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
-        <source>fast leakage</source>
-        <translation>schnelle Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
-        <source>avoid too many strong attractors</source>
-        <translation>zu viele starke Lockstoffe vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
-        <source>avoid unbalanced leakage</source>
-        <translation>unausgewogene Auslaugung vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
-        <source>Digestibility focused</source>
-        <translation>Auf Verdaulichkeit ausgerichtet</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
-        <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation>Futterköder für leichte Verdauung und langfristige Annahme.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>predigested protein</source>
-        <translation>vorverdautes Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>milk / yeast support</source>
-        <translation>Unterstützung durch Milch / Hefe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
-        <source>low heavy filler</source>
-        <translation>wenig schwere Füllstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>digestible proteins</source>
-        <translation>verdauliche Proteine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <source>controlled fat</source>
-        <translation>kontrolliertes Fett</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
-        <source>low heavy fillers</source>
-        <translation>wenig schwere Füllstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
-        <source>avoid stripping all food signal</source>
-        <translation>nicht jedes Futtersignal entfernen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
-        <source>watch binding vs solubility</source>
-        <translation>auf Bindung gegenüber Löslichkeit achten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
-        <source>Shelf stable</source>
-        <translation>Haltbar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
-        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation>Rezeptrichtung mit Schwerpunkt auf Konservierung, kontrollierter Wasseraktivität und Stabilität.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>humectant</source>
-        <translation>Feuchthaltemittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>salt</source>
-        <translation>Salz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
-        <source>preservative</source>
-        <translation>Konservierungsmittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
-        <source>low-free-water liquid system</source>
-        <translation>Flüssigkeitssystem mit wenig freiem Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>controlled free water</source>
-        <translation>kontrolliertes freies Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>preservative system</source>
-        <translation>Konservierungssystem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
-        <source>stable moisture</source>
-        <translation>stabile Feuchte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
-        <source>recipe quality and shelf stability are separate</source>
-        <translation>Rezeptqualität und Haltbarkeit sind getrennt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
-        <source>control water phase, not just moisture</source>
-        <translation>die Wasserphase steuern, nicht nur die Feuchte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <source>Pop-up</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
-        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Schwimmfähige Hakenköderrichtung mit leichter Struktur und kontrollierter Auslaugung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>pop-up base</source>
-        <translation>Pop-up-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
-        <source>lightweight structural powder</source>
-        <translation>leichtes Strukturpulver</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>soluble attractor</source>
-        <translation>löslicher Lockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <source>buoyancy structure</source>
-        <translation>Auftriebsstruktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>low density</source>
-        <translation>geringe Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
-        <source>avoid making the mix too heavy</source>
-        <translation>den Mix nicht zu schwer machen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
-        <source>protect buoyancy base percentage</source>
-        <translation>den Anteil der Auftriebsbasis schützen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Pop-up base</source>
-        <translation>Pop-up-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Wafter base</source>
-        <translation>Wafter-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
-        <source>Marine / fishmeal heavy</source>
-        <translation>Meeres- / fischmehlbetont</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
-        <source>Balanced commercial</source>
-        <translation>Ausgewogen kommerziell</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Birdfood</source>
-        <translation>Vogelfutter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
-        <source>Sweet / creamy milk</source>
-        <translation>Süß / cremig, Milch</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Nut / seed</source>
-        <translation>Nuss / Saaten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
-        <source>Custom guided selection</source>
-        <translation>Eigene geführte Auswahl</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <source>Created with Guided Recipe Builder</source>
-        <translation>Mit dem geführten Rezeptaufbau erstellt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
-        <source>Recipe name:</source>
-        <translation>Rezeptname:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
-        <source>(unnamed)</source>
-        <translation>(unbenannt)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <source>Base profile:</source>
-        <translation>Basisprofil:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
-        <source>Reference id: %1</source>
-        <translation>Referenz-ID: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
-        <source>Recipe type:</source>
-        <translation>Rezepttyp:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
-        <source>Usage purpose:</source>
-        <translation>Verwendungszweck:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Strategy:</source>
-        <translation>Strategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Primary: %1</source>
-        <translation>Primär: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <source>Secondary: %1</source>
-        <translation>Sekundär: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
-        <source>Budget: %1</source>
-        <translation>Budget: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
-        <source>Manual base replacements:</source>
-        <translation>Manueller Ersatz der Basis:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
-        <source>Budget substitutions:</source>
-        <translation>Budgetbedingter Ersatz:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
-        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation>Dies sind Ersetzungen der Referenzbasis im Sparmodus, keine zusätzlichen Extras.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
-        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation>Tipp: Ersetzungen im Sparmodus sind Faustregeln; prüfen Sie das Endgleichgewicht, wenn viele Ersetzungen ähnliche Zutaten betreffen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
-        <source>Optional extras:</source>
-        <translation>Optionale Extras:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
-        <source>Dry extras:</source>
-        <translation>Trockene Extras:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
-        <source>Liquid extras:</source>
-        <translation>Flüssige Extras:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
-        <source>Optional reference liquids:</source>
-        <translation>Optionale Referenzflüssigkeiten:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
-        <source>None selected</source>
-        <translation>Keine gewählt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
-        <source>Hydration:</source>
-        <translation>Befeuchtung:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
-        <source>Eggs per kg: %1</source>
-        <translation>Eier pro kg: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
-        <source>Extra water: %1 ml/kg</source>
-        <translation>Zusatzwasser: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <source>Dry base:</source>
-        <translation>Trockenbasis:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
-        <source>Reference dry total: %1 g/kg</source>
-        <translation>Referenz-Trockensumme: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
-        <source>Created with Free Experiment Lab</source>
-        <translation>Mit dem freien Experimentierlabor erstellt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
-        <source>No ingredients were added automatically.</source>
-        <translation>Es wurden keine Zutaten automatisch hinzugefügt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
-        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation>Hakenköderrichtung mit ausgewogenem Auftrieb, geringerem Gewicht und stabiler Struktur.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>wafter base</source>
-        <translation>Wafter-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <source>density balancing ingredient</source>
-        <translation>Zutat zum Ausgleich der Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
-        <source>binder system</source>
-        <translation>Bindersystem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <source>balanced buoyancy</source>
-        <translation>ausgewogener Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>stable binders</source>
-        <translation>stabile Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
-        <source>controlled density</source>
-        <translation>kontrollierte Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
-        <source>avoid drifting into full sinking bait</source>
-        <translation>nicht zum voll sinkenden Köder abdriften</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
-        <source>balance density carefully</source>
-        <translation>die Dichte sorgfältig ausbalancieren</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
-        <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation>Haltbare Hakenköderrichtung für Festigkeit und Widerstandsfähigkeit.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>binder</source>
-        <translation>Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>hardening protein</source>
-        <translation>härtendes Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
-        <source>low-leakage structure</source>
-        <translation>Struktur mit geringer Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>strong binders</source>
-        <translation>starke Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>low breakdown</source>
-        <translation>geringer Zerfall</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
-        <source>nuisance resistance</source>
-        <translation>Widerstand gegen Weißfische</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
-        <source>avoid making bait nutritionally dead</source>
-        <translation>den Köder nicht ernährungsphysiologisch leer machen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
-        <source>hardness should not kill all leakage</source>
-        <translation>die Härte sollte nicht jede Auslaugung unterbinden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
-        <source>Budget:</source>
-        <translation>Budget:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
-        <source>Custom / experimental</source>
-        <translation>Eigen / experimentell</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
-        <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation>Frei gestaltetes geführtes Ziel zum Testen einer eigenen Köderidee.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
-        <source>Balanced</source>
-        <translation>Ausgewogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
-        <source>Balanced food-base direction for general sessions.</source>
-        <translation>Ausgewogene Futterbasisrichtung für allgemeine Sessions.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
-        <source>fishmeal or cereal base</source>
-        <translation>Fischmehl- oder Getreidebasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
-        <source>moderate soluble attractors</source>
-        <translation>mäßige lösliche Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
-        <source>binder / structure</source>
-        <translation>Binder / Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>stable base</source>
-        <translation>stabile Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
-        <source>session durability</source>
-        <translation>Haltbarkeit über die Session</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
-        <source>avoid overloading extremes</source>
-        <translation>Extreme nicht überladen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
-        <source>keep leakage predictable</source>
-        <translation>die Auslaugung vorhersehbar halten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Food bait</source>
-        <translation>Futterköder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Nutrient-dense feeding bait direction.</source>
-        <translation>Nährstoffreiche Futterköderrichtung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>cereal carrier</source>
-        <translation>Getreideträger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
-        <source>marine or milk signal</source>
-        <translation>Meeres- oder Milchsignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>food signal</source>
-        <translation>Futtersignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
-        <source>balanced protein</source>
-        <translation>ausgewogenes Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
-        <source>avoid excessive oil in warm water</source>
-        <translation>übermäßiges Öl in warmem Wasser vermeiden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
-        <source>watch total soluble load</source>
-        <translation>auf die gesamte lösliche Last achten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
-        <source>Low-cost formulation</source>
-        <translation>Kostengünstige Rezeptur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
-        <source>Economical formulation using staple carriers.</source>
-        <translation>Sparsame Rezeptur mit Standardträgern.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>staple flours</source>
-        <translation>Standardmehle</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>economy carriers</source>
-        <translation>günstige Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>simple attractors</source>
-        <translation>einfache Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>economical carriers</source>
-        <translation>sparsame Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
-        <source>repeatable mix</source>
-        <translation>wiederholbarer Mix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
-        <source>avoid sacrificing all nutrition for cost</source>
-        <translation>nicht alle Nährwerte den Kosten opfern</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
-        <source>check binding strength</source>
-        <translation>die Bindekraft prüfen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
-        <source>Popup balanced</source>
-        <translation>Pop-up ausgewogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
-        <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Ausgewogener schwimmender Hakenköder mit kontrollierter Auslaugung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>lightweight powder</source>
-        <translation>leichtes Pulver</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <source>buoyancy</source>
-        <translation>Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>High buoyancy</source>
-        <translation>Hoher Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>Maximum lift pop-up direction.</source>
-        <translation>Pop-up-Richtung mit maximalem Auftrieb.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>cork / airball</source>
-        <translation>Kork / Airball</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>minimal dense meals</source>
-        <translation>möglichst wenig dichte Mehle</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
-        <source>binder shell</source>
-        <translation>Binderhülle</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>maximum lift</source>
-        <translation>maximaler Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
-        <source>air / cork structure</source>
-        <translation>Luft- / Korkstruktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
-        <source>Washed-out / visual</source>
-        <translation>Ausgewaschen / optisch</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
-        <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation>Dezenter optischer und geschmacklicher Kontrast für vorsichtige Fische.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <source>colour / visual</source>
-        <translation>Farbe / Optik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>soft flavour</source>
-        <translation>sanftes Flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
-        <source>low noise attractors</source>
-        <translation>unauffällige Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>visual contrast</source>
-        <translation>optischer Kontrast</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
-        <source>subtle leakage</source>
-        <translation>dezente Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
-        <source>avoid invisible bait with zero signal</source>
-        <translation>keinen unsichtbaren Köder ohne Signal machen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
-        <source>balance subtle vs blank</source>
-        <translation>dezent und leer gegeneinander abwägen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
-        <source>Wafter balanced</source>
-        <translation>Wafter ausgewogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
-        <source>Neutral-density hookbait with stable binder.</source>
-        <translation>Hakenköder mit neutraler Dichte und stabilem Binder.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <source>density balancing</source>
-        <translation>Dichteausgleich</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>neutral density</source>
-        <translation>neutrale Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
-        <source>repeatable shape</source>
-        <translation>wiederholbare Form</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
-        <source>Neutral buoyancy</source>
-        <translation>Neutraler Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
-        <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation>Fein abgestimmte Wafter-Richtung zwischen sinkend und neutral.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>density powder</source>
-        <translation>Dichtepulver</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
-        <source>fine-tuned meal mix</source>
-        <translation>fein abgestimmter Mehlmix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>density tuning</source>
-        <translation>Dichteabstimmung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
-        <source>slow breakdown</source>
-        <translation>langsamer Zerfall</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>Cold water</source>
-        <translation>Kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>soluble digestible signal</source>
-        <translation>lösliches verdauliches Signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
-        <source>fast activation</source>
-        <translation>schnelle Aktivierung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>Warm water</source>
-        <translation>Warmes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>stable food base</source>
-        <translation>stabile Futterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
-        <source>sustained leakage</source>
-        <translation>anhaltende Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>Instant action</source>
-        <translation>Sofortwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>hydrolysate / soluble attractor</source>
-        <translation>Hydrolysat / löslicher Lockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
-        <source>early signal release</source>
-        <translation>frühe Signalfreisetzung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>Long session</source>
-        <translation>Lange Session</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>digestible base ingredients</source>
-        <translation>verdauliche Basiszutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
-        <source>sustained food signal</source>
-        <translation>anhaltendes Futtersignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
-        <source>High pressure water</source>
-        <translation>Stark befischtes Gewässer</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>balanced subtle attractors</source>
-        <translation>ausgewogene dezente Lockstoffe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>natural profile</source>
-        <translation>natürliches Profil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <source>Nuisance fish resistant</source>
-        <translation>Resistent gegen Weißfische</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <source>harder structure</source>
-        <translation>härtere Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <source>Crayfish / crab resistant</source>
-        <translation>Resistent gegen Krebse / Krabben</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>hard binder system</source>
-        <translation>hartes Bindersystem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
-        <source>stronger physical durability</source>
-        <translation>stärkere physische Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>Low cost</source>
-        <translation>Geringe Kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>economical base ingredients</source>
-        <translation>günstige Basiszutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
-        <source>cost-controlled ingredient choice</source>
-        <translation>kostenbewusste Zutatenwahl</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
-        <source>Premium / competition</source>
-        <translation>Premium / Wettkampf</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
-        <source>premium attractor system</source>
-        <translation>Premium-Locksystem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
-        <source>high performance signal</source>
-        <translation>Hochleistungssignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>Low leakage</source>
-        <translation>Geringe Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>binder / gluten structure</source>
-        <translation>Binder- / Glutenstruktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
-        <source>tighter structure</source>
-        <translation>festere Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>High leakage</source>
-        <translation>Hohe Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>soluble hydrolysate layer</source>
-        <translation>lösliche Hydrolysatschicht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
-        <source>faster soluble signal</source>
-        <translation>schnelleres lösliches Signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Nuisance fish resistance</source>
-        <translation>Resistenz gegen Weißfische</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
-        <source>harder physical structure</source>
-        <translation>härtere physische Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Crayfish / crab resistance</source>
-        <translation>Resistenz gegen Krebse / Krabben</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>stronger binder shell</source>
-        <translation>stärkere Binderhülle</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>Fast leakage</source>
-        <translation>Schnelle Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
-        <source>early soluble burst</source>
-        <translation>früher löslicher Schub</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>Slow leakage</source>
-        <translation>Langsame Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>casein / milk binder</source>
-        <translation>Kasein- / Milchbinder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
-        <source>controlled timed release</source>
-        <translation>kontrollierte zeitversetzte Freisetzung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Base / structure</source>
-        <translation>Basis / Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Binder / structure</source>
-        <translation>Binder / Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Cereal / carrier</source>
-        <translation>Getreide / Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Fishmeal / marine meal</source>
-        <translation>Fischmehl / Meeresmehl</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Digestible bulk</source>
-        <translation>Verdauliche Masse</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Attraction</source>
-        <translation>Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Digestibility</source>
-        <translation>Verdaulichkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Protein boost</source>
-        <translation>Proteinschub</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Solubility / leakage</source>
-        <translation>Löslichkeit / Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Warm-water food signal</source>
-        <translation>Futtersignal für warmes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Long-session food signal</source>
-        <translation>Futtersignal für lange Sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Flavour / sweetener</source>
-        <translation>Flavour / Süßstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
-        <source>Insect</source>
-        <translation>Insekten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
-        <source>Spicy</source>
-        <translation>Scharf</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruity / sweet</source>
-        <translation>Fruchtig / süß</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
-        <source>Pop-up Base Reference</source>
-        <translation>Referenz Pop-up-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Buoyancy support</source>
-        <translation>Auftriebsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Buoyancy / density</source>
-        <translation>Auftrieb / Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <source>Wafter Base Reference</source>
-        <translation>Referenz Wafter-Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Density balancing ingredient</source>
-        <translation>Zutat zum Ausgleich der Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>flavour / sweetener accent</source>
-        <translation>Flavour- / Süßstoffakzent</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>palatability accent</source>
-        <translation>Akzent für Schmackhaftigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modus: Freies Experimentieren</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN führt dieses Rezept nicht zu einem festen Ziel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Nutzen Sie diesen Modus, um frei mit Katalogzutaten zu experimentieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Ziel: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Das Budget wird für diese Hinweise nicht berücksichtigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Günstigere Basiszutaten bevorzugen und teure Lockstoffe nur wenn nötig einsetzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Leistung und realistische Zutatenkosten ausgleichen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Teurere Zutaten zulassen, wo sie einen klaren funktionellen Nutzen bringen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
-        <source>Design focus:</source>
-        <translation>Schwerpunkt:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
-        <source>Targets:</source>
-        <translation>Ziele:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
-        <source>Ingredient roles:</source>
-        <translation>Rollen der Zutaten:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
-        <source>Watch:</source>
-        <translation>Achten auf:</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Aus Datei importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
@@ -40493,302 +42578,9 @@ Flüssigkeitsmenge: %2 %
         <translation>Trocken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
-        <source>No notes.</source>
-        <translation>Keine Notizen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Unvollständig (eine Zeile hat keinen Lagerpreis)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe Summary</source>
-        <translation>Rezeptübersicht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe type</source>
-        <translation>Rezepttyp</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
-        <source>Dry mix total</source>
-        <translation>Trockenmix gesamt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Liquid ingredients</source>
         <translation>Flüssige Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
-        <source>Eggs per kg</source>
-        <translation>Eier pro kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
-        <source>Eggs total (batch)</source>
-        <translation>Eier gesamt (Charge)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
-        <source>Extra water ml/kg</source>
-        <translation>Zusatzwasser ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Extra water total</source>
-        <translation>Zusatzwasser gesamt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Wet dough mass</source>
-        <translation>Nasse Teigmasse</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Finished bait mass</source>
-        <translation>Masse fertiger Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Yield %</source>
-        <translation>Ausbeute %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Rolling hydration %</source>
-        <translation>Befeuchtung zum Rollen %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Hydration interpretation</source>
-        <translation>Deutung der Befeuchtung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Total cost per kg</source>
-        <translation>Gesamtkosten pro kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Unit note</source>
-        <translation>Hinweis zu Einheiten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Flüssige Zeilen werden eventuell in den Mengeneinheiten des Rezepts gezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Nutrition</source>
-        <translation>Nährwert</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Nur aus den trockenen Zutaten vor Eiern, Wasser und Flüssigkeiten.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Protein %</source>
-        <translation>Protein %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Fat %</source>
-        <translation>Fett %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
-        <source>Fiber %</source>
-        <translation>Faser %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Nährwerte fertiger Köder</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Geschätzt nach Korrektur für Eier/Flüssigkeiten/Trocknung/Ausbeute.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Protein % </source>
-        <translation>Protein % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Fat % </source>
-        <translation>Fett % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fiber % </source>
-        <translation>Faser % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Shelf Life</source>
-        <translation>Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Drying profile</source>
-        <translation>Trocknungsprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Luftgetrocknet (etwa %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Restfeuchte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Estimated shelf life</source>
-        <translation>Geschätzte Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
-        <source>Spoilage risk</source>
-        <translation>Verderbsrisiko</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf-stable score</source>
-        <translation>Haltbarkeitswert</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Behaviour</source>
-        <translation>Verhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Breakdown speed</source>
-        <translation>Zerfallsgeschwindigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Leakage profile</source>
-        <translation>Auslaugungsprofil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Hardness</source>
-        <translation>Härte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Eignung für kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Summer stability</source>
-        <translation>Sommerstabilität</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Rolling behaviour</source>
-        <translation>Rollverhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Band</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Methodology</source>
-        <translation>Methode</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <source>Data gap</source>
-        <translation>Datenlücke</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Carp Attraction score</source>
-        <translation>Lockwert für Karpfen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Köderstil / DNA-Einstufung</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
-        <source>Version %1  •  %2</source>
-        <translation>Version %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
-        <source>Generated:</source>
-        <translation>Erstellt:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
-        <source>Batch size (kg):</source>
-        <translation>Chargengröße (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
-        <source>Scale factor:</source>
-        <translation>Skalierungsfaktor:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Base (g)</source>
-        <translation>Basis (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Scaled (g)</source>
-        <translation>Skaliert (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Eier (%1 pro kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
-        <source>Total Cost/kg:</source>
-        <translation>Gesamtkosten/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
-        <source>Batch Cost:</source>
-        <translation>Chargenkosten:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
-        <source>Incomplete</source>
-        <translation>Unvollständig</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
-        <source>Hydration %:</source>
-        <translation>Befeuchtung %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
@@ -40858,7 +42650,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Rezeptanalyse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
@@ -40999,12 +42790,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Verbesserung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
-        <source>v%1</source>
-        <translation>v%1</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
@@ -41020,7 +42805,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
@@ -41044,8 +42828,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>New Lab Recipe</source>
         <translation>Neues Laborrezept</translation>
@@ -41058,7 +42840,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>Recipe name</source>
         <translation>Rezeptname</translation>
@@ -41081,8 +42862,6 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
         <source>Please enter a recipe name.</source>
         <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
     </message>
@@ -41282,26 +43061,6 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
-        <source>Missing ingredients: %1</source>
-        <translation>Fehlende Zutaten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
-        <source>Inventory changes detected:</source>
-        <translation>Lageränderungen erkannt:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
-        <source>%1: price %2 → %3</source>
-        <translation>%1: Preis %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
@@ -41550,7 +43309,6 @@ v%2 • %3</translation>
         <translation>Fertiger Köder zeigt die Nassteigmasse; Trocknungsschätzung nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
         <translation>Chargenkosten</translation>
@@ -41561,7 +43319,6 @@ v%2 • %3</translation>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
         <source>Cost</source>
@@ -41638,7 +43395,6 @@ v%2 • %3</translation>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
@@ -41649,9 +43405,6 @@ v%2 • %3</translation>
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
@@ -41692,11 +43445,6 @@ v%2 • %3</translation>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
-        <source>Could not create PDF production sheet.</source>
-        <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
@@ -41707,7 +43455,6 @@ v%2 • %3</translation>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
@@ -42424,7 +44171,6 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
@@ -42496,8 +44242,6 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
         <translation>Datenvertrauen</translation>
@@ -42669,1492 +44413,6 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Navigationsbereich eingeklappt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
-        <source>Usage Purpose Additions</source>
-        <translation>Zusätze nach Verwendungszweck</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
-        <source>Primary Strategy Additions</source>
-        <translation>Zusätze der primären Strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
-        <source>Secondary Strategy Additions</source>
-        <translation>Zusätze der sekundären Strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
-        <source>Budget Additions</source>
-        <translation>Zusätze nach Budget</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
-        <source>Base Category Additions</source>
-        <translation>Zusätze nach Basiskategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
-        <source>Functional Layer Additions</source>
-        <translation>Zusätze der Funktionsebene</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
-        <source>Other Optional Additions</source>
-        <translation>Weitere optionale Zusätze</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
-        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation>Verringert teure Meeresproteine und behält das Meeres-/Fischmehlprofil bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
-        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation>Verringert teure lösliche Lockstoffe und behält die Unterstützung der Lockwirkung bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
-        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation>Ersetzt teure Milchproteine teilweise durch günstigere Milchproteine.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
-        <source>Uses economical birdfood texture alternatives.</source>
-        <translation>Nutzt günstigere Vogelfutteralternativen für die Textur.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
-        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation>Verringert teure Nuss-/Saatmehle und behält Masse- und Trägerfunktion bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
-        <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation>Ersetzt teure lösliche Lockstoffe teilweise durch günstigere Lockstoffe.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
-        <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation>Ersetzt teure Flüssigkeiten teilweise durch günstigere Flüssignahrung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
-        <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation>Verringert teure Öle und behält etwas Energie-/Lipidunterstützung bei.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
-        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation>Die Pop-up-/Wafter-Basis wird nicht automatisch aus Budgetgründen ersetzt, weil sie den Auftrieb steuert.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
-        <source>%1 → %2 — %3 g</source>
-        <translation>%1 → %2 — %3 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
-        <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation>%1 → %2 g behalten + %3 %4 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Milk protein</source>
-        <translation>Milchprotein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Protein base</source>
-        <translation>Proteinbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
-        <source>Preservation:</source>
-        <translation>Haltbarmachung:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
-        <source>Functional liquids: %1 ml/kg</source>
-        <translation>Funktionelle Flüssigkeiten: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
-        <source>Flavours: %1 ml/kg</source>
-        <translation>Flavours: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
-        <source>Oils: %1 ml/kg</source>
-        <translation>Öle: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <source>Liquid eggs: %1 ml/kg</source>
-        <translation>Flüssige Eier: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
-        <source>Existing PG: %1 ml/kg already present</source>
-        <translation>Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
-        <source>Total target basis: %1 ml/kg</source>
-        <translation>Gesamte Zielbasis: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
-        <source>Preservation target:</source>
-        <translation>Haltbarkeitsziel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Ziel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
-        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation>Propylenglykol: Ziel %1 ml/kg (%2% der Flüssigkeit)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
-        <source>Potassium sorbate: target %1 g/kg</source>
-        <translation>Kaliumsorbat: Ziel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
-        <source>Salt: target %1 g/kg</source>
-        <translation>Salz: Ziel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
-        <source>PG replacement plan:</source>
-        <translation>PG-Ersatzplan:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
-        <source>Replace extra water: %1 ml/kg</source>
-        <translation>Zusatzwasser ersetzen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
-        <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>Flüssigeianteil ersetzen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
-        <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation>Flüssige Eier verringert: %1 Eier/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
-        <source>Net liquid increase: %1 ml/kg</source>
-        <translation>Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
-        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
-        <source>Preservation ingredients:</source>
-        <translation>Konservierungszutaten:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
-        <source>Preservation target already met — no additional ingredients required.</source>
-        <translation>Haltbarkeitsziel bereits erreicht — keine zusätzlichen Zutaten nötig.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
-        <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation>Propylenglykol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
-        <source>Potassium sorbate: +%1 g/kg</source>
-        <translation>Kaliumsorbat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
-        <source>Salt: +%1 g/kg</source>
-        <translation>Salz: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
-        <source>Preservation notes:</source>
-        <translation>Hinweise zur Haltbarmachung:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
-        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation>PG kann den Auftrieb beeinflussen. Prüfen Sie nach dem Anlegen das Pop-up-Verhalten unter Einblicke.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
-        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation>PG kann Wafter-Ausbalancierung und Sinkgeschwindigkeit beeinflussen. Prüfen Sie das Verhalten nach dem Anlegen unter Einblicke.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
-        <source>Humectant liquid system</source>
-        <translation>Flüssigkeitssystem mit Feuchthaltemittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
-        <source>Preservative support</source>
-        <translation>Konservierungsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
-        <source>Salt / mineral support</source>
-        <translation>Salz- / Mineralunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
-        <source>Low-free-water base</source>
-        <translation>Basis mit wenig freiem Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <source>Shelf stability</source>
-        <translation>Haltbarkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
-        <source>Suggested because of: %1
-Role: %2
-A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
-        <translation>Vorgeschlagen wegen: %1
-Rolle: %2
-Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüssigkeit kommt obendrauf.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
-        <source>Marine protein</source>
-        <translation>Meeresprotein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
-        <source>Cereal / binder</source>
-        <translation>Getreide / Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
-        <source>Plant protein / carrier</source>
-        <translation>Pflanzenprotein / Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
-        <source>Milk protein / binder</source>
-        <translation>Milchprotein / Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
-        <source>Birdfood / texture</source>
-        <translation>Vogelfutter / Textur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
-        <source>Nut / seed carrier</source>
-        <translation>Nuss- / Saatträger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
-        <source>Soluble attractor</source>
-        <translation>Löslicher Lockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
-        <source>Salt / mineral</source>
-        <translation>Salz / Mineral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
-        <source>Humectant liquid</source>
-        <translation>Feuchthaltende Flüssigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
-        <source>Flavour signal</source>
-        <translation>Flavour-Signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
-        <source>Visual support</source>
-        <translation>Optische Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Oil / energy</source>
-        <translation>Öl / Energie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
-        <source>Binder / hardener</source>
-        <translation>Binder / Härter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
-        <source>Marine fishmeal feeding boilie</source>
-        <translation>Futterboilie mit Meeresfischmehl</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
-        <source>Balanced commercial feeding boilie</source>
-        <translation>Ausgewogener kommerzieller Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
-        <source>Birdfood feeding boilie</source>
-        <translation>Vogelfutter-Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
-        <source>Milk protein feeding boilie</source>
-        <translation>Milchprotein-Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
-        <source>Nut / seed feeding boilie</source>
-        <translation>Nuss- / Saaten-Futterboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
-        <source>Shelf-stable marine boilie</source>
-        <translation>Haltbarer Meeresboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
-        <source>Dry Functional Suggestions</source>
-        <translation>Trockene funktionelle Vorschläge</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
-        <source>Liquid Suggestions</source>
-        <translation>Flüssige Vorschläge</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
-        <source>Shelf / Support Suggestions</source>
-        <translation>Vorschläge Haltbarkeit / Unterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
-        <source>Hookbait / Buoyancy Suggestions</source>
-        <translation>Vorschläge Hakenköder / Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <source>Other Suggestions</source>
-        <translation>Weitere Vorschläge</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
-        <source>Why these?</source>
-        <translation>Warum diese?</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
-        <source>Show or hide why these ingredients are suggested.</source>
-        <translation>Zeigen oder ausblenden, warum diese Zutaten vorgeschlagen werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
-        <source>Dry Base Mix Suggestions</source>
-        <translation>Vorschläge Trocken-Basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
-        <source>Suggested Ingredient</source>
-        <translation>Vorgeschlagene Zutat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
-        <source>Pop-up Structure</source>
-        <translation>Pop-up-Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
-        <source>Wafter Balance</source>
-        <translation>Wafter-Ausbalancierung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
-        <source>Shelf Support</source>
-        <translation>Haltbarkeitsunterstützung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
-        <source>Shelf Support / Preservative</source>
-        <translation>Haltbarkeit / Konservierungsmittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
-        <source>Shelf Support / Humectant</source>
-        <translation>Haltbarkeit / Feuchthaltemittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
-        <source>Shelf Support / Acidifier</source>
-        <translation>Haltbarkeit / Säuerungsmittel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
-        <source>Shelf Support / Mineral</source>
-        <translation>Haltbarkeit / Mineral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
-        <source>Shelf Support / Antioxidant</source>
-        <translation>Haltbarkeit / Antioxidans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
-        <source>Protein / Food Base</source>
-        <translation>Protein / Futterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
-        <source>Binder / Structure</source>
-        <translation>Binder / Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
-        <source>Base / Structure</source>
-        <translation>Basis / Struktur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
-        <source>Birdfood / Carrier</source>
-        <translation>Vogelfutter / Träger</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
-        <source>Fiber / filler</source>
-        <translation>Faser / Füllstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
-        <source>Attractor / Soluble</source>
-        <translation>Lockstoff / löslich</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
-        <source>Oil / Leakage</source>
-        <translation>Öl / Auslaugung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
-        <source>Milk Protein / Binder</source>
-        <translation>Milchprotein / Binder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
-        <source>Plant Protein / Base</source>
-        <translation>Pflanzenprotein / Basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
-        <source>Nut / Seed Base</source>
-        <translation>Nuss- / Saatbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
-        <source>Attraction Signal</source>
-        <translation>Locksignal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
-        <source>Digestible Protein</source>
-        <translation>Verdauliches Protein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
-        <source>Cold-water Signal</source>
-        <translation>Signal für kaltes Wasser</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
-        <source>Attractor / Flavour</source>
-        <translation>Lockstoff / Flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
-        <source>Attractor / Signal</source>
-        <translation>Lockstoff / Signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
-        <source>Food Signal / Attractor</source>
-        <translation>Futtersignal / Lockstoff</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
-        <source>Hookbait / Buoyancy</source>
-        <translation>Hakenköder / Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
-        <source>Guided Recipe Builder</source>
-        <translation>Geführter Rezeptaufbau</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
-        <source>Guided Builder help</source>
-        <translation>Hilfe zum geführten Aufbau</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
-        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
-        <translation>Erstellen Sie ein neues Laborrezept in vier geführten Schritten. Die Auswahl gibt nur den Anfang vor; alles bleibt danach bearbeitbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
-        <source>Create New Lab Recipe</source>
-        <translation>Neues Laborrezept erstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
-        <source>Create a new Lab recipe from the current selections.</source>
-        <translation>Ein neues Laborrezept aus der aktuellen Auswahl erstellen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
-        <source>Create Lab Recipe</source>
-        <translation>Laborrezept erstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
-        <source>Create a blank Lab recipe with no guided ingredients.</source>
-        <translation>Ein leeres Laborrezept ohne geführte Zutaten erstellen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
-        <source>Free Experiment</source>
-        <translation>Freies Experiment</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
-        <source>Guided Mode</source>
-        <translation>Geführter Modus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
-        <source>Recipe</source>
-        <translation>Rezept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
-        <source>Boilie style:</source>
-        <translation>Boilie-Art:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
-        <source>3 months shelf stable</source>
-        <translation>3 Monate haltbar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
-        <source>6 months shelf stable</source>
-        <translation>6 Monate haltbar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
-        <source>12+ months shelf stable</source>
-        <translation>12+ Monate haltbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
-        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Wählen Sie ein Haltbarkeitsziel getrennt von der Hauptstrategie des Köders.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
-        <source>Preservation Profile:</source>
-        <translation>Konservierungsprofil:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
-        <source>Egg system:</source>
-        <translation>Eisystem:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
-        <source>Strategy</source>
-        <translation>Strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
-        <source>Primary Strategy:</source>
-        <translation>Hauptstrategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
-        <source>Secondary Strategy:</source>
-        <translation>Nebenstrategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
-        <source>Ingredient Availability</source>
-        <translation>Verfügbarkeit der Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
-        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Legt fest, ob geführte Vorschläge Zutaten aus Meine Zutaten oder aus dem aktuellen Bestand in Mein Lager bevorzugen oder sich darauf beschränken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
-        <source>Use full Ingredient Catalog</source>
-        <translation>Vollständigen Zutatenkatalog verwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
-        <source>Prefer My Ingredients or stock</source>
-        <translation>Meine Zutaten oder Bestand bevorzugen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
-        <source>Use only My Ingredients or stock</source>
-        <translation>Nur Meine Zutaten oder Bestand verwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
-        <source>Guidance Preview</source>
-        <translation>Vorschau der Führung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
-        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Wählen Sie die Strukturkategorien, die dieses Laborrezept enthalten soll. Die Zutatenvorschläge werden in späteren Schritten verfeinert.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
-        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Diese Auswahl filtert nur die im letzten Schritt vorgeschlagenen Zutaten. Das Rezept verwendet nur die Referenzbasis und die Extras, die Sie dort ankreuzen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
-        <source>Pop-up / Wafter</source>
-        <translation>Pop-up / Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
-        <source>Cold-water</source>
-        <translation>Kaltwasser</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
-        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Wählen Sie optionale Leistungsebenen für das Rezept. Sie lenken die Zutatenvorschläge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
-        <source>Functional Layers</source>
-        <translation>Funktionsebenen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
-        <source>Review</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
-        <source>Ingredient direction</source>
-        <translation>Zutatenrichtung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
-        <source>Customize base recipe ingredients manually</source>
-        <translation>Zutaten des Basisrezepts selbst anpassen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
-        <source>Guided preview</source>
-        <translation>Geführte Vorschau</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
-        <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Wählen Sie eine Referenzzutat, um passende Ersatzzutaten zu sehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
-        <source>Base ingredient:</source>
-        <translation>Basiszutat:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
-        <source>Replace with:</source>
-        <translation>Ersetzen durch:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
-        <source>Amount:</source>
-        <translation>Menge:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
-        <source>Role:</source>
-        <translation>Rolle:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
-        <source>Select all</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
-        <source>Clear all</source>
-        <translation>Alle abwählen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
-        <source>Add selected ingredients with safe starter amounts</source>
-        <translation>Gewählte Zutaten mit sicheren Startmengen hinzufügen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
-        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Fügt die gewählten vorgeschlagenen Zutaten mit vorsichtigen Startmengen hinzu. Sie können sie danach bearbeiten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
-        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Ein leeres Laborrezept erstellen: Name, Typ und Verwendungszweck wählen. Es werden keine geführten Vorschläge hinzugefügt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
-        <source>Strategy note:</source>
-        <translation>Hinweis zur Strategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
-        <source>No reference recipe matches these choices in the catalog.</source>
-        <translation>Kein Referenzrezept im Katalog passt zu dieser Auswahl.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
-        <source>Reference base recipe — %1</source>
-        <translation>Referenz-Basisrezept — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
-        <source>%1
-Group: %2
-Role: %3
-Part of reference base recipe.</source>
-        <translation>%1
-Gruppe: %2
-Rolle: %3
-Teil des Referenz-Basisrezepts.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
-        <source>Reference Base Recipe</source>
-        <translation>Referenz-Basisrezept</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
-        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Die Spar-Ersatzzutaten sind geschätzt, weil noch keine Zutatenpreise gespeichert sind. Sie ersetzen voraussichtlich teure Zutaten bei gleicher Rolle. Gewählte Zeilen werden als Ersatz oder Teilaufteilung angewendet, nicht als Zusätze. Entfernen Sie den Haken bei allem, was hochwertig bleiben soll.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
-        <source>%1
-Mode: %2
-Selected rows are applied as base replacements during create.</source>
-        <translation>%1
-Modus: %2
-Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
-        <source>Optional Reference Liquids</source>
-        <translation>Optionale Referenzflüssigkeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
-        <source>Budget substitutions</source>
-        <translation>Spar-Ersatzzutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
-        <source>Reference recipe mode.</source>
-        <translation>Modus Referenzrezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
-        <source>The selected base recipe will be created as-is.</source>
-        <translation>Das gewählte Basisrezept wird unverändert erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
-        <source>Optional liquids are shown below but are not selected by default.</source>
-        <translation>Optionale Flüssigkeiten werden unten gezeigt, sind aber nicht vorausgewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
-        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Wählen Sie eine Strategie, ein Budget oder eine zusätzliche Ebene, um vorgeschlagene Zusätze zu sehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
-        <source>No extra additions selected. This will create the reference recipe only.</source>
-        <translation>Keine zusätzlichen Zutaten gewählt. Es wird nur das Referenzrezept erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
-        <source>No suggested ingredients for this strategy yet.</source>
-        <translation>Noch keine vorgeschlagenen Zutaten für diese Strategie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
-        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Name:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
-        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
-        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Verwendungszweck:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Modus:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
-        <translation>Damit entsteht ein leeres Laborrezept ohne vorgeschlagene Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
-        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Zutaten des Basisrezepts:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
-        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Verfügbare optionale Flüssigkeiten:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
-        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Angehakte Zusatzzutaten:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
-        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Referenz-Trockensumme:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
-        <source>Creation plan</source>
-        <translation>Erstellungsplan</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
-        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Referenz-Trockenbasis:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
-        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Angehakte trockene Zusätze:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Angehakte flüssige Zusätze:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
-        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Angehakte optionale Referenzflüssigkeiten:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
-        <source>Dry extras will replace part of the reference base.</source>
-        <translation>Trockene Zusätze ersetzen einen Teil der Referenzbasis.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
-        <source>Liquids will be added separately.</source>
-        <translation>Flüssigkeiten werden getrennt hinzugefügt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
-        <source>No extras selected. The recipe will use the reference base only.</source>
-        <translation>Keine Zusätze gewählt. Das Rezept verwendet nur die Referenzbasis.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>liquid</source>
-        <translation>flüssig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>dry</source>
-        <translation>trocken</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
-        <source>Creation summary</source>
-        <translation>Erstellungsübersicht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
-        <source>This creation summary will be saved in the recipe notes.</source>
-        <translation>Diese Erstellungsübersicht wird in den Rezeptnotizen gespeichert.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
-        <source>Base recipe:</source>
-        <translation>Basisrezept:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
-        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Trockene Basiszeilen:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
-        <source>Manual replacements:</source>
-        <translation>Manueller Ersatz:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <source>Suggested extras:</source>
-        <translation>Vorgeschlagene Zusätze:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
-        <source>replacements</source>
-        <translation>Ersetzungen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
-        <source>partial splits</source>
-        <translation>Teilaufteilungen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
-        <source>Selected: %1</source>
-        <translation>Gewählt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
-        <source>Unchecked: %1</source>
-        <translation>Nicht angehakt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>Mode: %1</source>
-        <translation>Modus: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
-        <source>Dry total: preserved</source>
-        <translation>Trockensumme: beibehalten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
-        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
-        <translation>Budgetbedingter Ersatz ändert die Referenzbasis und ist kein vorgeschlagener Zusatz.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
-        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
-        <translation>Sparsamer Ersatz ist verfügbar, daher bleiben sparbedingte Zusatzstoffe standardmäßig abgehakt. Selbst angehakte Zusätze werden trotzdem übernommen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
-        <source>None selected.</source>
-        <translation>Nichts gewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
-        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>Sie haben zusätzlich zum sparsamen Ersatz Zusatzstoffe gewählt. Das kann das Rezept stärker verändern.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
-        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
-        <translation>Mehrere budgetbedingte Ersetzungen nutzen dieselbe Ersatzzutat. Das kann das Rezept weniger vielschichtig machen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
-        <source>replacement</source>
-        <translation>Ersatz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
-        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
-        <translation>Mehrere Ersetzungen fügen LT94/Fischmehl hinzu. Haken Sie eine ab, um die marine Vielschichtigkeit zu erhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
-        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
-        <translation>Viele budgetbedingte Ersetzungen sind gewählt. Das kann den ursprünglichen Charakter des Profils schwächen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
-        <source>ignored because Budget is not Economy.</source>
-        <translation>ignoriert, weil das Budget nicht „Sparsam“ ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
-        <source>Dry total remains 1000 g/kg before optional liquids.</source>
-        <translation>Die Trockensumme bleibt vor optionalen Flüssigkeiten bei 1000 g/kg.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
-        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
-        <translation>Manueller Ersatz tauscht Basiszutaten 1:1 aus und ist kein zusätzlicher Zusatz.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
-        <source>Dry-egg base hydration is handled by extra water.</source>
-        <translation>Die Hydratation einer Trockenei-Basis übernimmt zusätzliches Wasser.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
-        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Hinweis: Sie haben eine prägende Basiszutat ersetzt. Prüfen Sie nach dem Erstellen Auftrieb, Struktur und Lockwirkung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
-        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
-        <translation>Die Zutaten der Referenzbasis sind immer der Ausgangspunkt. Angehakte trockene Zusätze nehmen ihre Gramm aus Basiszeilen, die sie entbehren können; Flüssigkeiten kommen obendrauf.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
-        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
-        <translation>Zusätze sind gewählt. Trockene ersetzen einen Teil der Referenzbasis, damit die Trockenmischung ihre Summe behält; Flüssigkeiten kommen obendrauf.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
-        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
-        <translation>Keine Zusatzzutaten gewählt. Das erstellte Rezept verwendet nur das Referenz-Basisrezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
-        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
-        <translation>Viele Zusätze sind gewählt. Die Planung kann einige davon auslassen, um das Rezept im Gleichgewicht zu halten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
-        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
-        <translation>Trockene Zusätze sind begrenzt, damit der Charakter des Referenzrezepts erhalten bleibt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
-        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Boilie-Art:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
-        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Eisystem:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
-        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Konservierungsprofil:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
-        <source>Reference recipe:</source>
-        <translation>Referenzrezept:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
-        <source>These ingredients are the selected base recipe.</source>
-        <translation>Diese Zutaten bilden das gewählte Basisrezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
-        <source>Resolved reference dry total:</source>
-        <translation>Ermittelte Referenz-Trockensumme:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
-        <source>Resolved dry reference lines:</source>
-        <translation>Ermittelte trockene Referenzzeilen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
-        <source>Optional liquid suggestions available:</source>
-        <translation>Verfügbare optionale Flüssigkeitsvorschläge:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
-        <source>Blueprint:</source>
-        <translation>Bauplan:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>Guided</source>
-        <translation>Geführt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
-        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Haupt:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
-        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Neben:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
-        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
-        <source>Base mix category extras</source>
-        <translation>Zusätze aus den Basismix-Kategorien</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
-        <source>Base mix category extras: None</source>
-        <translation>Zusätze der Basismix-Kategorien: keine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
-        <source>Functional layer extras</source>
-        <translation>Zusätze aus den Funktionsschichten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
-        <source>Functional layer extras: None</source>
-        <translation>Zusätze der Funktionsebenen: keine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
-        <source>Suggested ingredients</source>
-        <translation>Vorgeschlagene Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
-        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Gewählt:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Startmengen:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
-        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Geschätzte Startsumme:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
-        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
-        <translation>Einige doppelte Vorschläge wurden ausgelassen, weil eine besser passende Zutat diese Rolle übernimmt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
-        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
-        <translation>Warnung: Die Startsumme liegt über 1000 g/kg. Wählen Sie weniger aus oder passen Sie das Rezept nach dem Erstellen an.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
-        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
-        <translation>Hinweis: Das ist ein unvollständiger Entwurf. Ergänzen Sie nach dem Erstellen Basiszutaten oder passen Sie Mengen an.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
-        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
-        <translation>Die Zutatenvorschläge richten sich nach dem gewählten Einsatzzweck, den Basiskategorien und den Funktionsschichten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
-        <source>Suggestions are grouped by their likely role in the recipe.</source>
-        <translation>Die Vorschläge sind nach ihrer wahrscheinlichen Rolle im Rezept gruppiert.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
-        <source>Dry mix</source>
-        <translation>Trockenmischung</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
-        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Geschätztes Trockenziel:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
-        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
-        <translation>&lt;b&gt;Geschätzte gewählte Trockenzutaten:&lt;/b&gt; ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
-        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
-        <translation>Die trockenen Zutaten werden auf 1000 g abgestimmt. Flüssigkeiten kommen getrennt hinzu und zählen nicht zum Gewicht der Trockenmischung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
-        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
-        <translation>Das Eisystem regelt frische Eier oder Volleipulver, sobald die Trockenmischung vollständig ist.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
-        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
-        <translation>Die Trockenmischung ist unvollständig; das Eisystem wird nicht automatisch angewendet.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
-        <source>Egg system</source>
-        <translation>Eisystem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
-        <source>Estimated eggs: ~7 / kg</source>
-        <translation>Geschätzte Eier: ~7 / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
-        <source>Fresh eggs are applied after dry mix reaches target.</source>
-        <translation>Frische Eier kommen hinzu, sobald die Trockenmischung ihr Ziel erreicht.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
-        <source>Whole egg powder: ~%1 g/kg</source>
-        <translation>Volleipulver: ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
-        <source>Extra water: ~%1 ml/kg</source>
-        <translation>Zusätzliches Wasser: ~%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
-        <source>Egg/water not adjusted</source>
-        <translation>Ei/Wasser nicht angepasst</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
-        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
-        <translation>Damit entsteht ein bearbeitbares Laborrezept. Die Mengen sind nur Startwerte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
-        <source>Preservation Profile Additions</source>
-        <translation>Zusätze des Konservierungsprofils</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
-        <source>No replaceable reference ingredients found.</source>
-        <translation>Keine ersetzbaren Referenzzutaten gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
-        <source>%1 — %2 — %3</source>
-        <translation>%1 — %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
-        <source>Select a reference base ingredient to customize.</source>
-        <translation>Wählen Sie eine Referenz-Basiszutat zum Anpassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
-        <source>Do not replace</source>
-        <translation>Nicht ersetzen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
-        <source>%1 — score %2</source>
-        <translation>%1 — Bewertung %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
-        <source>No compatible replacement candidates found.</source>
-        <translation>Keine passenden Ersatzkandidaten gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
-        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Wählen Sie einen passenden Ersatz. Die ursprüngliche Basiszutat bleibt erhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
-        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
-        <translation>Wird ersetzt: %1 → %2 bei %3 g. Dies ist ein 1:1-Austausch der Basis, keine zusätzliche Zutat.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
         <source>Guided Builder — How it works</source>
         <translation>Geführter Aufbau — So funktioniert es</translation>
@@ -44219,137 +44477,6 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Optimierungsvorschläge
 
 Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept dann mit Einblicke und Ihrer eigenen Angelerfahrung.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
-        <source>Preservation target support:</source>
-        <translation>Unterstützung des Haltbarkeitsziels:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
-        <source>Recipe Character</source>
-        <translation>Rezeptcharakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
-        <source>Primary character</source>
-        <translation>Hauptcharakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
-        <source>Supporting</source>
-        <translation>Unterstützend</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
-        <source>Accent</source>
-        <translation>Akzent</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
-        <source>Functional Context</source>
-        <translation>Funktioneller Kontext</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
-        <source>Character Clarity</source>
-        <translation>Charakterklarheit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
-        <source>Character Complexity</source>
-        <translation>Charakterkomplexität</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
-        <source>Character Confidence</source>
-        <translation>Charaktersicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
-        <source>Base evidence coverage</source>
-        <translation>Abdeckung der Basisbelege</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Abdeckung der Sensorikbelege</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
-        <source>Functional evidence coverage</source>
-        <translation>Abdeckung der Funktionsbelege</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
-        <source>Evidence and Limitations</source>
-        <translation>Belege und Einschränkungen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
-        <source>Generated at export</source>
-        <translation>Beim Export erstellt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
-        <source>Preservation target already met — no additions</source>
-        <translation>Haltbarkeitsziel bereits erreicht — keine Zusätze</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
-        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation>✗ %1 — nicht im Katalog (benötigt %2 ml/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
-        <source>Propylene Glycol</source>
-        <translation>Propylenglykol</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
-        <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation>✓ Propylenglykol — +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
-        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation>✗ %1 — nicht im Katalog (benötigt %2 g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
-        <source>Potassium sorbate</source>
-        <translation>Kaliumsorbat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
-        <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation>✓ Kaliumsorbat — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
-        <source>Salt</source>
-        <translation>Salz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
-        <source>✓ Salt — +%1 g/kg</source>
-        <translation>✓ Salz — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
-        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation>PG kann den Auftrieb beeinflussen — prüfen Sie die Pop-up-Leistung unter Einblicke</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
-        <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation>PG kann die Wafter-Ausbalancierung beeinflussen — prüfen Sie das Verhalten unter Einblicke</translation>
     </message>
 </context>
 <context>

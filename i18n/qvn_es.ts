@@ -7227,6 +7227,26 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
 </context>
 <context>
+    <name>GuidedImprovementUndo</name>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
+        <source>Improvement applied</source>
+        <translation>Mejora aplicada</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
+Vuelva a analizar para obtener una sugerencia actualizada.</translation>
+    </message>
+</context>
+<context>
     <name>GuidedRecipeImprovement</name>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="39"/>
@@ -7267,6 +7287,3748 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedText</name>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Humectant liquid system</source>
+        <translation>Sistema líquido humectante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
+        <source>Preservative support</source>
+        <translation>Apoyo conservante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
+        <source>Salt / mineral support</source>
+        <translation>Apoyo de sal / minerales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Low-free-water base</source>
+        <translation>Base con poca agua libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Shelf stability</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Cereal / carrier</source>
+        <translation>Cereal / soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Binder / structure</source>
+        <translation>Aglutinante / estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
+        <source>Low-cost formulation</source>
+        <translation>Formulación de bajo coste</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <source>Suggested because of: %1
+Role: %2
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
+        <translation>Sugerido por: %1
+Función: %2
+Un extra seco marcado sustituye parte de la base de referencia; un líquido se suma aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation>Añadidos por uso previsto</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation>Añadidos de la estrategia principal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation>Añadidos de la estrategia secundaria</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation>Añadidos por presupuesto</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation>Añadidos por categoría base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation>Añadidos de la capa funcional</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation>Otros añadidos opcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation>Reduce las proteínas marinas caras manteniendo el perfil marino/de harina de pescado.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation>Reduce los atrayentes solubles caros manteniendo el apoyo a la atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation>Sustituye en parte las proteínas lácteas premium por proteína láctea más barata.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation>Usa alternativas económicas de pasta para pájaros para la textura.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation>Reduce las harinas caras de frutos secos/semillas manteniendo la función de volumen y soporte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation>Sustituye en parte los atrayentes solubles premium por atrayentes económicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation>Sustituye en parte los líquidos premium por alimentos líquidos más baratos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation>Reduce los aceites premium manteniendo algo de apoyo energético/lipídico.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation>La base de pop-up/wafter no se sustituye automáticamente por presupuesto porque controla la flotabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation>%1 → %2 — %3 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation>%1 → mantener %2 g + %3 %4 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Pop-up base</source>
+        <translation>Base de pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Wafter base</source>
+        <translation>Base de wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation>Marino / con mucha harina de pescado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
+        <source>Balanced commercial</source>
+        <translation>Comercial equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Birdfood</source>
+        <translation>Pasta para pájaros</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
+        <source>Sweet / creamy milk</source>
+        <translation>Lácteo dulce / cremoso</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Nut / seed</source>
+        <translation>Frutos secos / semillas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
+        <source>Custom guided selection</source>
+        <translation>Selección guiada personalizada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation>Creada con el constructor guiado de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <source>Recipe name:</source>
+        <translation>Nombre de la receta:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
+        <source>(unnamed)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Base profile:</source>
+        <translation>Perfil base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Reference id: %1</source>
+        <translation>ID de referencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <source>Recipe type:</source>
+        <translation>Tipo de receta:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <source>Usage purpose:</source>
+        <translation>Uso previsto:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Strategy:</source>
+        <translation>Estrategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Primary: %1</source>
+        <translation>Principal: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <source>Secondary: %1</source>
+        <translation>Secundaria: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Budget: %1</source>
+        <translation>Presupuesto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Manual base replacements:</source>
+        <translation>Sustituciones manuales de la base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
+        <source>Budget substitutions:</source>
+        <translation>Sustituciones por presupuesto:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation>Son sustituciones de la base de referencia del modo económico, no extras añadidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation>Consejo: las sustituciones económicas son heurísticas; revise el equilibrio final si muchas afectan a ingredientes parecidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
+        <source>Optional extras:</source>
+        <translation>Extras opcionales:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
+        <source>Dry extras:</source>
+        <translation>Extras secos:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Liquid extras:</source>
+        <translation>Extras líquidos:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Optional reference liquids:</source>
+        <translation>Líquidos de referencia opcionales:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
+        <source>None selected</source>
+        <translation>Ninguno seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
+        <source>Hydration:</source>
+        <translation>Hidratación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
+        <source>Eggs per kg: %1</source>
+        <translation>Huevos por kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation>Agua extra: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Dry base:</source>
+        <translation>Base seca:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation>Total seco de referencia: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation>Creada con el laboratorio de experimento libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
+        <source>No ingredients were added automatically.</source>
+        <translation>No se añadió ningún ingrediente automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
+        <source>Wafter hookbait</source>
+        <translation>Cebo de anzuelo wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>Balanced wafter</source>
+        <translation>Wafter equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>High-attraction wafter</source>
+        <translation>Wafter de alta atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
+        <source>Cold-water wafter</source>
+        <translation>Wafter para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Long-session wafter</source>
+        <translation>Wafter para sesiones largas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Hard wafter</source>
+        <translation>Wafter duro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
+        <source>Shelf-stable wafter</source>
+        <translation>Wafter de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
+        <source>Custom / experimental</source>
+        <translation>Personalizado / experimental</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>Pop-up hookbait</source>
+        <translation>Cebo de anzuelo pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>High-attraction pop-up</source>
+        <translation>Pop-up de alta atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Washed-out pop-up</source>
+        <translation>Pop-up desvaído</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Cold-water pop-up</source>
+        <translation>Pop-up para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Long-session pop-up</source>
+        <translation>Pop-up para sesiones largas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Hard pop-up</source>
+        <translation>Pop-up duro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Shelf-stable pop-up</source>
+        <translation>Pop-up de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Feeding boilie</source>
+        <translation>Boilie de cebado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
+        <source>Hookbait</source>
+        <translation>Cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
+        <source>Hard hookbait</source>
+        <translation>Cebo de anzuelo duro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
+        <source>Wafter balanced</source>
+        <translation>Wafter equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
+        <source>Neutral buoyancy</source>
+        <translation>Flotabilidad neutra</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
+        <source>High attraction</source>
+        <translation>Alta atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
+        <source>Popup balanced</source>
+        <translation>Pop-up equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>High buoyancy</source>
+        <translation>Alta flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
+        <source>Washed-out / visual</source>
+        <translation>Desvaído / visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
+        <source>Summer bait</source>
+        <translation>Cebo de verano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
+        <source>Winter bait</source>
+        <translation>Cebo de invierno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
+        <source>Digestibility focused</source>
+        <translation>Centrado en la digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Food bait</source>
+        <translation>Cebo de cebado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>Fast leakage</source>
+        <translation>Exudación rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>Slow leakage</source>
+        <translation>Exudación lenta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Nuisance fish resistance</source>
+        <translation>Resistencia a peces molestos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Crayfish / crab resistance</source>
+        <translation>Resistencia a cangrejos de río / cangrejos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Flavour / sweetener</source>
+        <translation>Aroma / edulcorante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>Instant action</source>
+        <translation>Acción inmediata</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>Long session</source>
+        <translation>Sesión larga</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>Low leakage</source>
+        <translation>Exudación baja</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>High leakage</source>
+        <translation>Exudación alta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>New Lab Recipe</source>
+        <translation>Nueva receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <source>New Winter Bait</source>
+        <translation>Nuevo cebo de invierno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <source>New Summer Bait</source>
+        <translation>Nuevo cebo de verano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>New High Attraction Bait</source>
+        <translation>Nuevo cebo de alta atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <source>New Digestibility Bait</source>
+        <translation>Nuevo cebo digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <source>New Food Bait</source>
+        <translation>Nuevo cebo alimenticio</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <source>New Economy Bait</source>
+        <translation>Nuevo cebo económico</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <source>New Pop-up</source>
+        <translation>Nuevo pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <source>New Wafter</source>
+        <translation>Nuevo wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation>Nuevo pop-up de alta flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <source>New Neutral Wafter</source>
+        <translation>Nuevo wafter neutro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <source>New Visual Pop-up</source>
+        <translation>Nuevo pop-up visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <source>New Hard Hookbait</source>
+        <translation>Nuevo cebo de anzuelo duro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
+        <source>Fresh eggs</source>
+        <translation>Huevos frescos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
+        <source>Whole egg powder + water</source>
+        <translation>Huevo entero en polvo + agua</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <source>Manual / no egg guidance</source>
+        <translation>Manual / sin indicación de huevos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
+        <source>Not considered</source>
+        <translation>No considerado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <source>Economy</source>
+        <translation>Económico</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Paso 1 de 4 — Objetivo de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Paso 2 de 4 — Categorías del mix base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Paso 3 de 4 — Capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Paso 4 de 4 — Revisar y crear</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Advertencia de referencia: el total seco resuelto es %1 g/kg; se esperaban 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
+        <source>Shelf stable</source>
+        <translation>Larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <source>Preservation target support:</source>
+        <translation>Apoyo al objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Milk protein</source>
+        <translation>Proteína láctea</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Protein base</source>
+        <translation>Base proteica</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
+        <source>Preservation:</source>
+        <translation>Conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base líquida para el objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation>Líquidos funcionales: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation>Aromas: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation>Aceites: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation>Huevos líquidos: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation>PG existente: ya hay %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation>Base objetivo total: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Preservation target:</source>
+        <translation>Objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <source>Target: %1</source>
+        <translation>Objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation>Propilenglicol: objetivo %1 ml/kg (%2% del líquido)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation>Sorbato potásico: objetivo %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation>Sal: objetivo %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan de sustitución por PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation>Sustituir agua extra: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>Sustituir aporte de huevo líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation>Huevos líquidos reducidos: %1 huevos/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation>Aumento neto de líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
+        <source>Preservation ingredients:</source>
+        <translation>Ingredientes de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation>Objetivo de conservación ya cumplido — no se necesitan ingredientes adicionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation>Propilenglicol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation>Sorbato potásico: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation>Sal: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
+        <source>Preservation notes:</source>
+        <translation>Notas de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation>El PG puede afectar a la flotabilidad. Compruebe el rendimiento del pop-up en Perspectivas después de crearla.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation>El PG puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Compruebe el comportamiento en Perspectivas después de crearla.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Base / structure</source>
+        <translation>Base / estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Fishmeal / marine meal</source>
+        <translation>Harina de pescado / harina marina</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Digestible bulk</source>
+        <translation>Volumen digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Attraction</source>
+        <translation>Atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Digestibility</source>
+        <translation>Digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Protein boost</source>
+        <translation>Refuerzo proteico</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Solubility / leakage</source>
+        <translation>Solubilidad / exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Warm-water food signal</source>
+        <translation>Señal alimentaria para agua cálida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Long-session food signal</source>
+        <translation>Señal alimentaria para sesiones largas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
+        <source>Insect</source>
+        <translation>Insecto</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
+        <source>Spicy</source>
+        <translation>Picante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Afrutado / dulce</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation>Referencia de base de pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Buoyancy support</source>
+        <translation>Soporte de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Buoyancy / density</source>
+        <translation>Flotabilidad / densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <source>Wafter Base Reference</source>
+        <translation>Referencia de base de wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Density balancing ingredient</source>
+        <translation>Ingrediente para equilibrar la densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Seleccione un sustituto compatible. Se conservará el ingrediente base original.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>No se encontraron ingredientes de referencia sustituibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Se sustituirá: %1 → %2 con %3 g. Es una sustitución 1:1 de la base, no un ingrediente adicional.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Seleccione un ingrediente base de referencia para ajustarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
+        <source>Do not replace</source>
+        <translation>No sustituir</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — puntuación %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>No se encontraron candidatos de sustitución compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation>Proteína marina</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation>Cereal / aglutinante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation>Proteína vegetal / soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation>Proteína láctea / aglutinante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation>Pasta para pájaros / textura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation>Soporte de frutos secos / semillas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation>Atrayente soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation>Sal / mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation>Líquido humectante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation>Señal de aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation>Apoyo visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Oil / energy</source>
+        <translation>Aceite / energía</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation>Aglutinante / endurecedor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nombre:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tipo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Uso previsto:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <source>Free Experiment</source>
+        <translation>Experimento libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Se creará una receta de laboratorio vacía, sin ingredientes sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredientes de la receta base:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líquidos opcionales disponibles:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingredientes extra marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total seco de referencia:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>Creation plan</source>
+        <translation>Plan de creación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Base seca de referencia:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extras secos marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Extras líquidos marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líquidos de referencia opcionales marcados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Los extras secos sustituyen parte de la base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Los líquidos se añaden por separado.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>No hay extras seleccionados. La receta usará solo la base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>dry</source>
+        <translation>seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Creation summary</source>
+        <translation>Resumen de la creación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Este resumen de la creación se guardará en las notas de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
+        <source>Base recipe:</source>
+        <translation>Receta base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Líneas secas de la base:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>Manual replacements:</source>
+        <translation>Sustituciones manuales:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <source>Suggested extras:</source>
+        <translation>Extras sugeridos:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
+        <source>replacements</source>
+        <translation>sustituciones</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
+        <source>partial splits</source>
+        <translation>divisiones parciales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
+        <source>Selected: %1</source>
+        <translation>Seleccionadas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Unchecked: %1</source>
+        <translation>Sin marcar: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Mode: %1</source>
+        <translation>Modo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Dry total: preserved</source>
+        <translation>Total seco: conservado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Las sustituciones por presupuesto cambian la base de referencia; no son extras sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Hay sustituciones económicas disponibles, así que los aditivos propuestos por ahorro quedan sin marcar por defecto. Los extras marcados a mano se aplicarán igualmente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
+        <source>None selected.</source>
+        <translation>Nada seleccionado.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Ha elegido aditivos además de las sustituciones económicas. Esto puede cambiar más la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Varias sustituciones por presupuesto usan el mismo ingrediente sustituto. La receta puede perder complejidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
+        <source>replacement</source>
+        <translation>sustitución</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Varias sustituciones añaden LT94/harina de pescado. Desmarque una para conservar la complejidad marina.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Hay muchas sustituciones por presupuesto seleccionadas. Esto puede reducir la identidad del perfil original.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>ignorado porque el presupuesto no es «Económico».</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>El total seco se mantiene en 1000 g/kg antes de los líquidos opcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Las sustituciones manuales son cambios 1:1 de la base, no extras añadidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>La hidratación de una base con huevo en polvo la aporta el agua adicional.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Nota: ha sustituido un ingrediente de base que da identidad a la receta. Revise flotabilidad, estructura y atracción después de crearla.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Los ingredientes de la base de referencia son siempre el punto de partida. Los extras secos marcados toman sus gramos de las líneas de la base que pueden cederlos; los líquidos se suman aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Hay extras seleccionados. Los secos sustituyen parte de la base de referencia, así el mix seco conserva su total; los líquidos se suman aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>No hay ingredientes extra seleccionados. La receta creada usará solo la receta base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Hay muchos extras seleccionados. El planificador puede omitir algunos para mantener la receta equilibrada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Los extras secos están limitados para conservar la identidad de la receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Estilo de boilie:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sistema de huevo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Perfil de conservación:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Reference recipe:</source>
+        <translation>Receta de referencia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Estos ingredientes forman la receta base seleccionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Total seco de referencia resuelto:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Líneas secas de referencia resueltas:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Sugerencias de líquidos opcionales disponibles:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
+        <source>Blueprint:</source>
+        <translation>Esquema:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <source>Strategy</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>Guided</source>
+        <translation>Guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Principal:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Secundaria:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Presupuesto:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <source>Strategy note:</source>
+        <translation>Nota de estrategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Base mix category extras</source>
+        <translation>Extras de las categorías del mix base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
+        <source>Base mix category extras: None</source>
+        <translation>Extras de categorías de mezcla base: ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Functional layer extras</source>
+        <translation>Extras de las capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Functional layer extras: None</source>
+        <translation>Extras de capas funcionales: ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
+        <source>Suggested ingredients</source>
+        <translation>Ingredientes sugeridos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Seleccionados:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Cantidades iniciales:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total inicial estimado:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Se omitieron algunas sugerencias duplicadas porque un ingrediente mejor ya cubre esa función.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Atención: el total inicial supera 1000 g/kg. Reduzca la selección o ajuste después de crear la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Nota: esto es un borrador parcial. Añada ingredientes base o ajuste las cantidades después de crear la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Las sugerencias de ingredientes se afinan según el uso previsto, las categorías base y las capas funcionales elegidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Las sugerencias se agrupan según su función probable en la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
+        <source>Dry mix</source>
+        <translation>Mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Objetivo seco estimado:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Ingredientes secos seleccionados estimados:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Los ingredientes secos se equilibran a 1000 g. Los líquidos se añaden por separado y no cuentan en el peso del mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>El sistema de huevo gestiona huevos frescos o huevo entero en polvo una vez completo el mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>El mix seco está incompleto; el sistema de huevo no se aplicará automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Egg system</source>
+        <translation>Sistema de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Huevos estimados: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Los huevos frescos se añaden cuando el mix seco alcanza su objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Huevo entero en polvo: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Agua extra: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Huevo/agua sin ajustar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Se creará una receta de laboratorio editable. Las cantidades son solo valores iniciales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
+        <source>Preservation target already met — no additions</source>
+        <translation>Objetivo de conservación ya cumplido — sin añadidos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
+        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
+        <translation>✗ %1 — no está en el catálogo (necesita %2 ml/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
+        <source>Propylene Glycol</source>
+        <translation>Propilenglicol</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
+        <source>✓ Propylene Glycol — +%1 ml/kg</source>
+        <translation>✓ Propilenglicol — +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
+        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
+        <translation>✗ %1 — no está en el catálogo (necesita %2 g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
+        <source>Potassium sorbate</source>
+        <translation>Sorbato potásico</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
+        <source>✓ Potassium sorbate — +%1 g/kg</source>
+        <translation>✓ Sorbato potásico — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
+        <source>Salt</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
+        <source>✓ Salt — +%1 g/kg</source>
+        <translation>✓ Sal — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
+        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
+        <translation>El PG puede afectar a la flotabilidad — compruebe el rendimiento del pop-up en Perspectivas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
+        <source>PG may affect wafter balance — check behaviour in Insights</source>
+        <translation>El PG puede afectar al equilibrio del wafter — compruebe el comportamiento en Perspectivas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Hardening binder</source>
+        <translation>Aglutinante endurecedor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
+        <source>Durability support</source>
+        <translation>Apoyo a la durabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Attractor carrier</source>
+        <translation>Soporte de atrayentes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Hardness / durability</source>
+        <translation>Dureza / durabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Low-leakage structure</source>
+        <translation>Estructura de baja exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
+        <source>Oil / energy support</source>
+        <translation>Apoyo de aceite / energía</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Premium competition signal</source>
+        <translation>Señal premium de competición</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation>La estructura de un cebo de anzuelo duro choca con una exudación rápida. Los añadidos para exudación se limitan.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation>La alta atracción y la baja exudación tiran en direcciones opuestas. Las sugerencias se equilibran de forma conservadora.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation>Los objetivos de digestibilidad y resistencia pueden chocar porque la resistencia suele aumentar la dureza. Las sugerencias se limitan.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation>La formulación de bajo coste y el presupuesto premium chocan. Las sugerencias de presupuesto se tratan solo como orientación.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
+        <translation>El presupuesto económico limita las sugerencias premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation>Boilie de cebado de harina de pescado marina</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation>Boilie de cebado comercial equilibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation>Boilie de cebado de pasta para pájaros</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation>Boilie de cebado de proteína láctea</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation>Boilie de cebado de frutos secos / semillas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation>Boilie marino de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation>Sugerencias de líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation>Sugerencias de vida útil / apoyo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation>Sugerencias de mix base seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation>Sugerencias funcionales secas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation>Sugerencias de cebo de anzuelo / flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <source>Other Suggestions</source>
+        <translation>Otras sugerencias</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <source>Why these?</source>
+        <translation>¿Por qué estos?</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <source>Show or hide why these ingredients are suggested.</source>
+        <translation>Mostrar u ocultar por qué se sugieren estos ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
+        <source>Spring / autumn bait</source>
+        <translation>Cebo de primavera / otoño</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <source>Wafter</source>
+        <translation>Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>Cold water</source>
+        <translation>Agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>Warm water</source>
+        <translation>Agua cálida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
+        <source>High pressure water</source>
+        <translation>Agua muy presionada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <source>Nuisance fish resistant</source>
+        <translation>Resistente a peces molestos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <source>Crayfish / crab resistant</source>
+        <translation>Resistente a cangrejos de río / cangrejos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>Low cost</source>
+        <translation>Bajo coste</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
+        <source>Premium / competition</source>
+        <translation>Premium / competición</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Instant attraction bait</source>
+        <translation>Cebo de atracción inmediata</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Long-session food bait</source>
+        <translation>Cebo de cebado para sesiones largas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Prebaiting bait</source>
+        <translation>Cebo para precebado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
+        <source>Shelf-stable bait</source>
+        <translation>Cebo de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
+        <source>Freezer bait</source>
+        <translation>Cebo para congelar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Colour / visual signal</source>
+        <translation>Color / señal visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Cold-water activation</source>
+        <translation>Activación en agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Colour / visual support</source>
+        <translation>Color / apoyo visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Lightweight structure</source>
+        <translation>Estructura ligera</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Dry binder structure</source>
+        <translation>Estructura de aglutinante seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Low-oil base</source>
+        <translation>Base baja en aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Soluble protein support</source>
+        <translation>Apoyo de proteína soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
+        <source>Digestible carrier</source>
+        <translation>Soporte digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation>Dirección de ingredientes sugerida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Recommended roles:</source>
+        <translation>Funciones recomendadas:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <source>Catalog not available.</source>
+        <translation>Catálogo no disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
+        <source>No target</source>
+        <translation>Sin objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation>Elija una estrategia principal para ver sugerencias.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
+        <source>Catalog matches:</source>
+        <translation>Coincidencias en el catálogo:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation>No se encontraron ingredientes del catálogo para esta estrategia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
+        <translation>Las sugerencias se basan solo en una coincidencia simple de estrategia/categoría. Todavía no se añaden automáticamente a la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation>Ingrediente sugerido</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation>Estructura del pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation>Equilibrio del wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation>Apoyo a la vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation>Vida útil / conservante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation>Vida útil / humectante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation>Vida útil / acidificante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation>Vida útil / mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation>Vida útil / antioxidante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation>Proteína / base alimentaria</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation>Aglutinante / estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation>Base / estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation>Pasta para pájaros / soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation>Fibra / relleno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation>Atrayente / soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation>Aceite / exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation>Proteína láctea / aglutinante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation>Proteína vegetal / base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation>Base de frutos secos / semillas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation>Señal de atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation>Proteína digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation>Señal para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation>Atrayente / aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation>Atrayente / señal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation>Señal alimentaria / atrayente</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
+        <translation>Cebo de anzuelo / flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
+        <source>Choose a primary strategy to see guidance.</source>
+        <translation>Elija una estrategia principal para ver orientación.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
+        <source>Cold-water bait with fast activation and easy digestion.</source>
+        <translation>Cebo para agua fría con activación rápida y fácil digestión.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>soluble protein</source>
+        <translation>proteína soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>digestible base</source>
+        <translation>base digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
+        <source>low-oil attractor</source>
+        <translation>atrayente bajo en aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <source>low oil</source>
+        <translation>poco aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>high digestibility</source>
+        <translation>alta digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
+        <source>good solubility</source>
+        <translation>buena solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
+        <source>avoid excessive oil</source>
+        <translation>evitar el exceso de aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
+        <source>avoid heavy fatty profile</source>
+        <translation>evitar un perfil pesado y graso</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
+        <source>Balanced seasonal bait for changing water temperatures.</source>
+        <translation>Cebo de temporada equilibrado para temperaturas del agua cambiantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <source>seasonal base</source>
+        <translation>base de temporada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>moderate attractors</source>
+        <translation>atrayentes moderados</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>binder balance</source>
+        <translation>equilibrio de aglutinantes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>balanced seasonal base</source>
+        <translation>base de temporada equilibrada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>moderate leakage</source>
+        <translation>exudación moderada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
+        <source>temperature tolerance</source>
+        <translation>tolerancia a la temperatura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
+        <source>avoid extreme seasonal bias</source>
+        <translation>evitar sesgos estacionales extremos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
+        <source>watch temperature swings</source>
+        <translation>vigilar los cambios de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
+        <source>Warmer-water bait with stronger food signal and sustained release.</source>
+        <translation>Cebo para agua más cálida con una señal alimentaria más fuerte y liberación sostenida.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>food base</source>
+        <translation>base alimentaria</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>birdfood or cereal carrier</source>
+        <translation>soporte de pasta para pájaros o cereal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
+        <source>marine attractor</source>
+        <translation>atrayente marino</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <source>stronger food signal</source>
+        <translation>señal alimentaria más fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
+        <source>controlled leakage</source>
+        <translation>exudación controlada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
+        <source>durable structure</source>
+        <translation>estructura duradera</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
+        <source>avoid overloading solubles</source>
+        <translation>evitar sobrecargar de solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
+        <source>watch softness in warm water</source>
+        <translation>vigilar el ablandamiento en agua cálida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
+        <source>Fast-response bait designed to create a strong attraction signal.</source>
+        <translation>Cebo de respuesta rápida pensado para crear una fuerte señal de atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>hydrolysate</source>
+        <translation>hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>yeast extract</source>
+        <translation>extracto de levadura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
+        <source>liver / krill / GLM style signals</source>
+        <translation>señales de estilo hígado / krill / GLM</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>soluble attractors</source>
+        <translation>atrayentes solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>amino signal</source>
+        <translation>señal de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
+        <source>fast leakage</source>
+        <translation>exudación rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
+        <source>avoid too many strong attractors</source>
+        <translation>evitar demasiados atrayentes fuertes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
+        <source>avoid unbalanced leakage</source>
+        <translation>evitar una exudación desequilibrada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
+        <source>Food bait focused on easy digestion and long-term acceptance.</source>
+        <translation>Cebo de cebado centrado en la digestión fácil y la aceptación a largo plazo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>predigested protein</source>
+        <translation>proteína predigerida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>milk / yeast support</source>
+        <translation>apoyo de lácteos / levadura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
+        <source>low heavy filler</source>
+        <translation>poco relleno pesado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>digestible proteins</source>
+        <translation>proteínas digestibles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <source>controlled fat</source>
+        <translation>grasa controlada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
+        <source>low heavy fillers</source>
+        <translation>pocos rellenos pesados</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
+        <source>avoid stripping all food signal</source>
+        <translation>no eliminar toda la señal alimentaria</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
+        <source>watch binding vs solubility</source>
+        <translation>vigilar aglutinación frente a solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
+        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
+        <translation>Dirección de receta centrada en la conservación, el control de la actividad del agua y la estabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>humectant</source>
+        <translation>humectante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>salt</source>
+        <translation>sal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
+        <source>preservative</source>
+        <translation>conservante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
+        <source>low-free-water liquid system</source>
+        <translation>sistema líquido con poca agua libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>controlled free water</source>
+        <translation>agua libre controlada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>preservative system</source>
+        <translation>sistema conservante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
+        <source>stable moisture</source>
+        <translation>humedad estable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
+        <source>recipe quality and shelf stability are separate</source>
+        <translation>la calidad de la receta y la vida útil son cosas distintas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
+        <source>control water phase, not just moisture</source>
+        <translation>controlar la fase acuosa, no solo la humedad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
+        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
+        <translation>Dirección de cebo de anzuelo flotante con estructura ligera y exudación controlada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>pop-up base</source>
+        <translation>base de pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
+        <source>lightweight structural powder</source>
+        <translation>polvo estructural ligero</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>soluble attractor</source>
+        <translation>atrayente soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <source>buoyancy structure</source>
+        <translation>estructura de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>low density</source>
+        <translation>baja densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
+        <source>avoid making the mix too heavy</source>
+        <translation>evitar que el mix sea demasiado pesado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
+        <source>protect buoyancy base percentage</source>
+        <translation>proteger el porcentaje de base de flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
+        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
+        <translation>Dirección de cebo de anzuelo con flotabilidad equilibrada, menos peso y estructura estable.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>wafter base</source>
+        <translation>base de wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <source>density balancing ingredient</source>
+        <translation>ingrediente para equilibrar la densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
+        <source>binder system</source>
+        <translation>sistema de aglutinantes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <source>balanced buoyancy</source>
+        <translation>flotabilidad equilibrada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>stable binders</source>
+        <translation>aglutinantes estables</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
+        <source>controlled density</source>
+        <translation>densidad controlada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
+        <source>avoid drifting into full sinking bait</source>
+        <translation>evitar derivar a un cebo que se hunde del todo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
+        <source>balance density carefully</source>
+        <translation>equilibrar la densidad con cuidado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
+        <source>Durable hookbait direction designed for strength and resistance.</source>
+        <translation>Dirección de cebo de anzuelo duradero pensada para la solidez y la resistencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>binder</source>
+        <translation>aglutinante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>hardening protein</source>
+        <translation>proteína endurecedora</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
+        <source>low-leakage structure</source>
+        <translation>estructura de baja exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>strong binders</source>
+        <translation>aglutinantes fuertes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>low breakdown</source>
+        <translation>poca descomposición</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
+        <source>nuisance resistance</source>
+        <translation>resistencia a peces molestos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
+        <source>avoid making bait nutritionally dead</source>
+        <translation>evitar un cebo sin valor nutricional</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
+        <source>hardness should not kill all leakage</source>
+        <translation>la dureza no debe anular toda la exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
+        <source>Free-form guided target for testing a custom bait idea.</source>
+        <translation>Objetivo guiado libre para probar una idea de cebo propia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
+        <source>Balanced food-base direction for general sessions.</source>
+        <translation>Dirección de base alimentaria equilibrada para sesiones generales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
+        <source>fishmeal or cereal base</source>
+        <translation>base de harina de pescado o cereal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
+        <source>moderate soluble attractors</source>
+        <translation>atrayentes solubles moderados</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
+        <source>binder / structure</source>
+        <translation>aglutinante / estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>stable base</source>
+        <translation>base estable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
+        <source>session durability</source>
+        <translation>durabilidad durante la sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
+        <source>avoid overloading extremes</source>
+        <translation>evitar sobrecargar los extremos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
+        <source>keep leakage predictable</source>
+        <translation>mantener la exudación previsible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Nutrient-dense feeding bait direction.</source>
+        <translation>Dirección de cebo de cebado rico en nutrientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>cereal carrier</source>
+        <translation>soporte de cereal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
+        <source>marine or milk signal</source>
+        <translation>señal marina o láctea</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>food signal</source>
+        <translation>señal alimentaria</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
+        <source>balanced protein</source>
+        <translation>proteína equilibrada</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
+        <source>avoid excessive oil in warm water</source>
+        <translation>evitar el exceso de aceite en agua cálida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
+        <source>watch total soluble load</source>
+        <translation>vigilar la carga soluble total</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
+        <source>Economical formulation using staple carriers.</source>
+        <translation>Formulación económica con soportes básicos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>staple flours</source>
+        <translation>harinas básicas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>economy carriers</source>
+        <translation>soportes económicos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>simple attractors</source>
+        <translation>atrayentes sencillos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>economical carriers</source>
+        <translation>soportes económicos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
+        <source>repeatable mix</source>
+        <translation>mix repetible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
+        <source>avoid sacrificing all nutrition for cost</source>
+        <translation>evitar sacrificar toda la nutrición por el coste</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
+        <source>check binding strength</source>
+        <translation>comprobar la fuerza de aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
+        <source>Balanced buoyant hookbait with controlled leakage.</source>
+        <translation>Cebo de anzuelo flotante equilibrado con exudación controlada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>lightweight powder</source>
+        <translation>polvo ligero</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <source>buoyancy</source>
+        <translation>flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>Maximum lift pop-up direction.</source>
+        <translation>Dirección de pop-up de máxima flotación.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>cork / airball</source>
+        <translation>corcho / airball</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>minimal dense meals</source>
+        <translation>mínimas harinas densas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
+        <source>binder shell</source>
+        <translation>cáscara de aglutinante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>maximum lift</source>
+        <translation>flotación máxima</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
+        <source>air / cork structure</source>
+        <translation>estructura de aire / corcho</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
+        <source>Subtle visual and flavour contrast for cautious fish.</source>
+        <translation>Contraste visual y de sabor sutil para peces desconfiados.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <source>colour / visual</source>
+        <translation>color / visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>soft flavour</source>
+        <translation>aroma suave</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
+        <source>low noise attractors</source>
+        <translation>atrayentes discretos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>visual contrast</source>
+        <translation>contraste visual</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
+        <source>subtle leakage</source>
+        <translation>exudación sutil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
+        <source>avoid invisible bait with zero signal</source>
+        <translation>evitar un cebo invisible sin señal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
+        <source>balance subtle vs blank</source>
+        <translation>equilibrar sutil frente a vacío</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
+        <source>Neutral-density hookbait with stable binder.</source>
+        <translation>Cebo de anzuelo de densidad neutra con aglutinante estable.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <source>density balancing</source>
+        <translation>equilibrio de densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>neutral density</source>
+        <translation>densidad neutra</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
+        <source>repeatable shape</source>
+        <translation>forma repetible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
+        <source>Fine-tuned sinking-neutral wafter direction.</source>
+        <translation>Dirección de wafter afinada entre hundimiento y neutralidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>density powder</source>
+        <translation>polvo de densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
+        <source>fine-tuned meal mix</source>
+        <translation>mix de harinas afinado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>density tuning</source>
+        <translation>ajuste de densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
+        <source>slow breakdown</source>
+        <translation>descomposición lenta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>soluble digestible signal</source>
+        <translation>señal soluble y digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
+        <source>fast activation</source>
+        <translation>activación rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>stable food base</source>
+        <translation>base alimentaria estable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
+        <source>sustained leakage</source>
+        <translation>exudación sostenida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>hydrolysate / soluble attractor</source>
+        <translation>hidrolizado / atrayente soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
+        <source>early signal release</source>
+        <translation>liberación temprana de la señal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>digestible base ingredients</source>
+        <translation>ingredientes base digestibles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
+        <source>sustained food signal</source>
+        <translation>señal alimentaria sostenida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>balanced subtle attractors</source>
+        <translation>atrayentes sutiles equilibrados</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>natural profile</source>
+        <translation>perfil natural</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <source>harder structure</source>
+        <translation>estructura más dura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>hard binder system</source>
+        <translation>sistema de aglutinantes duro</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
+        <source>stronger physical durability</source>
+        <translation>mayor durabilidad física</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>economical base ingredients</source>
+        <translation>ingredientes base económicos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
+        <source>cost-controlled ingredient choice</source>
+        <translation>elección de ingredientes con coste controlado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
+        <source>premium attractor system</source>
+        <translation>sistema de atrayentes premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
+        <source>high performance signal</source>
+        <translation>señal de alto rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>binder / gluten structure</source>
+        <translation>estructura de aglutinante / gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
+        <source>tighter structure</source>
+        <translation>estructura más compacta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>soluble hydrolysate layer</source>
+        <translation>capa de hidrolizado soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
+        <source>faster soluble signal</source>
+        <translation>señal soluble más rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
+        <source>harder physical structure</source>
+        <translation>estructura física más dura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>stronger binder shell</source>
+        <translation>cáscara de aglutinante más fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
+        <source>early soluble burst</source>
+        <translation>estallido soluble temprano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>casein / milk binder</source>
+        <translation>aglutinante de caseína / lácteo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
+        <source>controlled timed release</source>
+        <translation>liberación controlada en el tiempo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>flavour / sweetener accent</source>
+        <translation>toque de aroma / edulcorante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>palatability accent</source>
+        <translation>toque de palatabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modo: experimento libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN no guiará esta receta hacia un objetivo fijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Use este modo para experimentar libremente con ingredientes del catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Objetivo: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>El presupuesto no se tiene en cuenta en esta orientación.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Priorizar ingredientes base más baratos y evitar atrayentes caros salvo que sean necesarios.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Equilibrar el rendimiento con un coste realista de los ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Permitir ingredientes más caros cuando aporten un beneficio funcional claro.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
+        <source>Design focus:</source>
+        <translation>Enfoque del diseño:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
+        <source>Targets:</source>
+        <translation>Objetivos:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
+        <source>Ingredient roles:</source>
+        <translation>Funciones de los ingredientes:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
+        <source>Watch:</source>
+        <translation>Vigilar:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <source>Budget:</source>
+        <translation>Presupuesto:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Constructor guiado de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <source>Guided Builder help</source>
+        <translation>Ayuda del constructor guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Crear nueva receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <source>Create Lab Recipe</source>
+        <translation>Crear receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <source>Guided Mode</source>
+        <translation>Modo guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <source>Recipe name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <source>Boilie style:</source>
+        <translation>Estilo de boilie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Elija un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <source>Preservation Profile:</source>
+        <translation>Perfil de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <source>Egg system:</source>
+        <translation>Sistema de huevo:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <source>Primary Strategy:</source>
+        <translation>Estrategia principal:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <source>Secondary Strategy:</source>
+        <translation>Estrategia secundaria:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <source>Ingredient Availability</source>
+        <translation>Disponibilidad de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <source>Guidance Preview</source>
+        <translation>Vista previa de la guía</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
+        <translation>Estas opciones solo filtran los ingredientes sugeridos en el último paso. La receta usará solo la base de referencia, más los extras que marque allí.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Elija las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Elija capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <source>Functional Layers</source>
+        <translation>Capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Dirección de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ajustar a mano los ingredientes de la receta base</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <source>Base ingredient:</source>
+        <translation>Ingrediente base:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <source>Replace with:</source>
+        <translation>Sustituir por:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <source>Amount:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <source>Role:</source>
+        <translation>Función:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <source>Select all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <source>Clear all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
+        <source>3 months shelf stable</source>
+        <translation>Larga conservación de 3 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
+        <source>6 months shelf stable</source>
+        <translation>Larga conservación de 6 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
+        <source>12+ months shelf stable</source>
+        <translation>Larga conservación de 12+ meses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation>Usar el Catálogo de ingredientes completo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation>Preferir Mis ingredientes o existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation>Usar solo Mis ingredientes o existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
+        <source>Cold-water</source>
+        <translation>Agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Crear una receta de laboratorio vacía: elija nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Introduzca un nombre de receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Receta base de referencia — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Grupo: %2
+Función: %3
+Parte de la receta base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <source>Reference Base Recipe</source>
+        <translation>Receta base de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Líquidos de referencia opcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <source>Budget substitutions</source>
+        <translation>Sustituciones económicas</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modo: %2
+Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modo de receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>La receta base seleccionada se creará tal cual.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
+        <source>Guided preview</source>
+        <translation>Vista previa guiada</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Añadidos del perfil de conservación</translation>
     </message>
 </context>
 <context>
@@ -26556,6 +30318,367 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
 </context>
 <context>
+    <name>ProductionSheetPrinter</name>
+    <message>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <source>Could not create PDF production sheet.</source>
+        <translation>No se pudo crear la hoja de producción en PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSheetWorkbook</name>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Sin notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Incompleto (una línea no tiene precio de inventario)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Resumen de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Tipo de receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Total del mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
+        <source>Liquid ingredients</source>
+        <translation>Ingredientes líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Huevos por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Huevos totales (lote de fabricación)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Agua extra ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Agua extra total</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Masa de la pasta húmeda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masa del cebo terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Hidratación para el rodado %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interpretación de la hidratación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Coste total por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
+        <source>Batch cost</source>
+        <translation>Coste del lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Nota sobre las unidades</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Las filas de líquidos pueden mostrarse en las unidades de cantidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nutrición del mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Basado solo en los ingredientes secos antes de huevos, agua y líquidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Proteína %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Grasa %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Fibra %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Nutrición del cebo terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Estimado tras la corrección por huevos/líquidos/secado/rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Proteína % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Grasa % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Fibra % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Perfil de secado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Secado al aire (unas %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Humedad residual</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Vida útil estimada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Riesgo de deterioro</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Puntuación de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Comportamiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Velocidad de descomposición</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Perfil de exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Idoneidad para agua fría</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Estabilidad en verano</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Comportamiento al rodar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <source>Data Confidence</source>
+        <translation>Confianza de los datos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Metodología</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Laguna de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Puntuación de atracción de carpas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Estilo de cebo / clasificación ADN</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Versión %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Production Approved</source>
+        <translation>Aprobada para producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Generado:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Tamaño del lote de fabricación (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Factor de escala:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Base (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Escalado (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Huevos (%1 por kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Coste total/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Coste del lote de fabricación:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hidratación %:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <source>Recipe Notes</source>
+        <translation>Notas de la receta</translation>
+    </message>
+</context>
+<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -27675,6 +31798,306 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
         <translation>ACEITE</translation>
+    </message>
+</context>
+<context>
+    <name>QuickDiagnostics</name>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
+        <source>High lift</source>
+        <translation>Flotación alta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
+        <source>Strong lift</source>
+        <translation>Flotación fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
+        <source>Moderate lift</source>
+        <translation>Flotación moderada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
+        <source>Low lift</source>
+        <translation>Flotación baja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
+        <source>Popup Lift: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Flotación del pop-up: %1
+Carga líquida: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
+        <source>Lift boosters improve buoyancy stability.</source>
+        <translation>Los potenciadores de flotación mejoran la estabilidad de la flotabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
+        <source>Consider lift boosters for improved stability.</source>
+        <translation>Considere potenciadores de flotación para mejorar la estabilidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
+        <source>Neutral balance</source>
+        <translation>Equilibrio neutro</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
+        <source>Optimized for sensitive presentation.</source>
+        <translation>Optimizado para una presentación delicada.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
+        <source>Lift tendency</source>
+        <translation>Tendencia a flotar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
+        <source>May counteract hook weight strongly.</source>
+        <translation>Puede contrarrestar mucho el peso del anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
+        <source>Heavy tendency</source>
+        <translation>Tendencia a pesar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
+        <source>May sit heavier on the rig.</source>
+        <translation>Puede quedar más pesado en el montaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
+        <source>Variable balance</source>
+        <translation>Equilibrio variable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
+        <source>Balance depends on rig weight and hook.</source>
+        <translation>El equilibrio depende del peso del montaje y del anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
+        <source>Wafter Balance: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Equilibrio del wafter: %1
+Carga líquida: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>BUOYANCY</source>
+        <translation>FLOTABILIDAD</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>----------------</source>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
+        <source>Protein: %1 %</source>
+        <translation>Proteína: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Cobertura: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
+        <source>Fat: %1 %</source>
+        <translation>Grasa: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
+        <source>Fiber: %1 %</source>
+        <translation>Fibra: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
+        <source>• Rolling dough: Too dry</source>
+        <translation>• Masa para rodar: demasiado seca</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
+        <source>• Rolling dough: Firm / plasticized</source>
+        <translation>• Masa para rodar: firme / plastificada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
+        <source>• Rolling dough: Firm</source>
+        <translation>• Masa para rodar: firme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
+        <source>• Rolling dough: Workable</source>
+        <translation>• Masa para rodar: manejable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
+        <source>• Rolling dough: Soft</source>
+        <translation>• Masa para rodar: blanda</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
+        <source>• Rolling dough: Wet / sticky</source>
+        <translation>• Masa para rodar: húmeda / pegajosa</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Recipe Quick Diagnostics</source>
+        <translation>Diagnóstico rápido de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Moisture Model (Air Dried)</source>
+        <translation>Modelo de humedad (secado al aire)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
+        <source>Finished mass: %1 g/kg dry</source>
+        <translation>Masa final: %1 g/kg en seco</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
+        <source>Yield: %1 %</source>
+        <translation>Rendimiento: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Moisture: %1 %</source>
+        <translation>Humedad: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
+        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
+        <translation>Huevos sugeridos: 0 (cubiertos por el huevo en polvo, eq. ~%1 huevos)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
+        <source>Liquid phase: —</source>
+        <translation>Fase líquida: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
+        <source>Suggested eggs: %1</source>
+        <translation>Huevos sugeridos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>Liquid phase: ~%1 ml</source>
+        <translation>Fase líquida: ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
+        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
+        <translation>Agua extra sugerida (el polvo sustituye a los huevos líquidos): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
+        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
+        <translation>Agua extra sugerida (para alcanzar la banda de hidratación para el rodado): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
+        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
+        <translation>• La hidratación para el rodado refleja el manejo de la masa, no la vida útil final.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
+        <source>• Binding: %1</source>
+        <translation>• Aglutinación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
+        <source>• Solubility: %1</source>
+        <translation>• Solubilidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
+        <source>• Raw dough hardness (before boiling): %1 / 100</source>
+        <translation>• Dureza de la masa cruda (antes de hervir): %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
+        <source>Wet Dough Nutrition</source>
+        <translation>Nutrición de la pasta húmeda</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
+        <source>Includes eggs, liquids and water before drying.</source>
+        <translation>Incluye huevos, líquidos y agua antes del secado.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
+        <source>Percentages are diluted by wet mass.</source>
+        <translation>Los porcentajes se diluyen por la masa húmeda.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
+        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
+        <translation>Un %% de proteína más bajo puede ser normal porque los huevos/líquidos añaden masa de humedad.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nutrición del mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Based only on the dry ingredient total.</source>
+        <translation>Basado solo en el total de ingredientes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
+        <source>Finished Bait Nutrition (Air Dried)</source>
+        <translation>Nutrición del cebo terminado (secado al aire)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
+        <source>Estimated after drying and yield correction.</source>
+        <translation>Estimado tras el secado y la corrección del rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
+        <source>Finished bait nutrition unavailable</source>
+        <translation>Nutrición del cebo terminado no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
+        <source>• High ingredient cost</source>
+        <translation>• Coste de ingredientes alto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
+        <source>Cost Drivers</source>
+        <translation>Factores de coste</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
+        <source>• %1 – %2</source>
+        <translation>• %1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
+        <source>Protein Contribution</source>
+        <translation>Contribución proteica</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
+        <source>• %1 – %2 %</source>
+        <translation>• %1 – %2 %</translation>
     </message>
 </context>
 <context>
@@ -29895,6 +34318,15 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="221"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Esta sustitución cambia la familia del ingrediente: %1 → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCharacterSource</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
+        <source>v%1</source>
+        <translation>v%1</translation>
     </message>
 </context>
 <context>
@@ -33490,6 +37922,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeImportFamily</name>
+    <message>
+        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
+        <source>Imported from file</source>
+        <translation>Importado de un archivo</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -34535,6 +38975,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgeDialog</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -36001,6 +40449,29 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInventoryLink</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <source>Missing ingredients: %1</source>
+        <translation>Ingredientes que faltan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <source>Inventory changes detected:</source>
+        <translation>Cambios de inventario detectados:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: precio %2 → %3</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -36505,6 +40976,79 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
         <source>Main limitation: %1</source>
         <translation>Limitación principal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeProductionSheet</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <source>Recipe Character</source>
+        <translation>Carácter de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <source>Primary character</source>
+        <translation>Carácter principal</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <source>Supporting</source>
+        <translation>De apoyo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <source>Accent</source>
+        <translation>Acento</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <source>Functional Context</source>
+        <translation>Contexto funcional</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Clarity</source>
+        <translation>Claridad del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Complexity</source>
+        <translation>Complejidad del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <source>Character Confidence</source>
+        <translation>Confianza del carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <source>Base evidence coverage</source>
+        <translation>Cobertura de evidencia base</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Cobertura de evidencia sensorial</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <source>Functional evidence coverage</source>
+        <translation>Cobertura de evidencia funcional</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <source>Evidence and Limitations</source>
+        <translation>Evidencia y limitaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <source>Generated at export</source>
+        <translation>Generado al exportar</translation>
     </message>
 </context>
 <context>
@@ -37123,6 +41667,24 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Comercial equilibrado</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeUsagePurpose</name>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <source>Feeding boilie</source>
+        <translation>Boilie de cebado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <source>Hookbait</source>
+        <translation>Cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <source>Hard hookbait</source>
+        <translation>Cebo de anzuelo duro</translation>
     </message>
 </context>
 <context>
@@ -37930,18 +42492,11 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
-        <source>Improvement applied</source>
-        <translation>Mejora aplicada</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -37949,2494 +42504,24 @@ Re-analyze to generate an updated suggestion.</source>
 Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Flotación alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Flotación fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Flotación moderada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Flotación baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
-        <source>Popup Lift: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Flotación del pop-up: %1
-Carga líquida: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
-        <source>Lift boosters improve buoyancy stability.</source>
-        <translation>Los potenciadores de flotación mejoran la estabilidad de la flotabilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
-        <source>Consider lift boosters for improved stability.</source>
-        <translation>Considere potenciadores de flotación para mejorar la estabilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
-        <source>Neutral balance</source>
-        <translation>Equilibrio neutro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
-        <source>Optimized for sensitive presentation.</source>
-        <translation>Optimizado para una presentación delicada.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
-        <source>Lift tendency</source>
-        <translation>Tendencia a flotar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
-        <source>May counteract hook weight strongly.</source>
-        <translation>Puede contrarrestar mucho el peso del anzuelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
-        <source>Heavy tendency</source>
-        <translation>Tendencia a pesar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
-        <source>May sit heavier on the rig.</source>
-        <translation>Puede quedar más pesado en el montaje.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
-        <source>Variable balance</source>
-        <translation>Equilibrio variable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
-        <source>Balance depends on rig weight and hook.</source>
-        <translation>El equilibrio depende del peso del montaje y del anzuelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
-        <source>Wafter Balance: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Equilibrio del wafter: %1
-Carga líquida: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>BUOYANCY</source>
-        <translation>FLOTABILIDAD</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>----------------</source>
-        <translation>----------------</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
-        <source>Protein: %1 %</source>
-        <translation>Proteína: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Cobertura: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
-        <source>Fat: %1 %</source>
-        <translation>Grasa: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
-        <source>Fiber: %1 %</source>
-        <translation>Fibra: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Masa para rodar: demasiado seca</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Masa para rodar: firme / plastificada</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Masa para rodar: firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Masa para rodar: manejable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Masa para rodar: blanda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Masa para rodar: húmeda / pegajosa</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Recipe Quick Diagnostics</source>
-        <translation>Diagnóstico rápido de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Moisture Model (Air Dried)</source>
-        <translation>Modelo de humedad (secado al aire)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
-        <source>Finished mass: %1 g/kg dry</source>
-        <translation>Masa final: %1 g/kg en seco</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
-        <source>Yield: %1 %</source>
-        <translation>Rendimiento: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Humedad: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
-        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation>Huevos sugeridos: 0 (cubiertos por el huevo en polvo, eq. ~%1 huevos)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
-        <source>Liquid phase: —</source>
-        <translation>Fase líquida: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
-        <source>Suggested eggs: %1</source>
-        <translation>Huevos sugeridos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
-        <source>Liquid phase: ~%1 ml</source>
-        <translation>Fase líquida: ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
-        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation>Agua extra sugerida (el polvo sustituye a los huevos líquidos): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
-        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation>Agua extra sugerida (para alcanzar la banda de hidratación para el rodado): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
-        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation>• La hidratación para el rodado refleja el manejo de la masa, no la vida útil final.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
-        <source>• Binding: %1</source>
-        <translation>• Aglutinación: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
-        <source>• Solubility: %1</source>
-        <translation>• Solubilidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Dureza de la masa cruda (antes de hervir): %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
-        <source>Wet Dough Nutrition</source>
-        <translation>Nutrición de la pasta húmeda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
-        <source>Includes eggs, liquids and water before drying.</source>
-        <translation>Incluye huevos, líquidos y agua antes del secado.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
-        <source>Percentages are diluted by wet mass.</source>
-        <translation>Los porcentajes se diluyen por la masa húmeda.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
-        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation>Un %% de proteína más bajo puede ser normal porque los huevos/líquidos añaden masa de humedad.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Nutrición del mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <source>Based only on the dry ingredient total.</source>
-        <translation>Basado solo en el total de ingredientes secos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
-        <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation>Nutrición del cebo terminado (secado al aire)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
-        <source>Estimated after drying and yield correction.</source>
-        <translation>Estimado tras el secado y la corrección del rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
-        <source>Finished bait nutrition unavailable</source>
-        <translation>Nutrición del cebo terminado no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
-        <source>• High ingredient cost</source>
-        <translation>• Coste de ingredientes alto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
-        <source>Cost Drivers</source>
-        <translation>Factores de coste</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
-        <source>• %1 – %2</source>
-        <translation>• %1 – %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
-        <source>Protein Contribution</source>
-        <translation>Contribución proteica</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
-        <source>• %1 – %2 %</source>
-        <translation>• %1 – %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Feeding boilie</source>
-        <translation>Boilie de cebado</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
-        <source>Hookbait</source>
-        <translation>Cebo de anzuelo</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
-        <source>Hard hookbait</source>
-        <translation>Cebo de anzuelo duro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
-        <source>High-attraction pop-up</source>
-        <translation>Pop-up de alta atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
-        <source>Washed-out pop-up</source>
-        <translation>Pop-up desvaído</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
-        <source>Cold-water pop-up</source>
-        <translation>Pop-up para agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
-        <source>Long-session pop-up</source>
-        <translation>Pop-up para sesiones largas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
-        <source>Hard pop-up</source>
-        <translation>Pop-up duro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
-        <source>Shelf-stable pop-up</source>
-        <translation>Pop-up de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
-        <source>Balanced wafter</source>
-        <translation>Wafter equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
-        <source>High-attraction wafter</source>
-        <translation>Wafter de alta atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
-        <source>Cold-water wafter</source>
-        <translation>Wafter para agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
-        <source>Long-session wafter</source>
-        <translation>Wafter para sesiones largas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
-        <source>Hard wafter</source>
-        <translation>Wafter duro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
-        <source>Shelf-stable wafter</source>
-        <translation>Wafter de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <source>Instant attraction bait</source>
-        <translation>Cebo de atracción inmediata</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Long-session food bait</source>
-        <translation>Cebo de cebado para sesiones largas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Prebaiting bait</source>
-        <translation>Cebo para precebado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
-        <source>Shelf-stable bait</source>
-        <translation>Cebo de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
-        <source>Freezer bait</source>
-        <translation>Cebo para congelar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Colour / visual signal</source>
-        <translation>Color / señal visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Cold-water activation</source>
-        <translation>Activación en agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Colour / visual support</source>
-        <translation>Color / apoyo visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Lightweight structure</source>
-        <translation>Estructura ligera</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
-        <source>Dry binder structure</source>
-        <translation>Estructura de aglutinante seco</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Low-oil base</source>
-        <translation>Base baja en aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Soluble protein support</source>
-        <translation>Apoyo de proteína soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
-        <source>Digestible carrier</source>
-        <translation>Soporte digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
-        <source>Suggested Ingredient Direction</source>
-        <translation>Dirección de ingredientes sugerida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <source>Recommended roles:</source>
-        <translation>Funciones recomendadas:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
-        <source>Catalog not available.</source>
-        <translation>Catálogo no disponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Sin objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
-        <source>Choose a primary strategy to see suggestions.</source>
-        <translation>Elija una estrategia principal para ver sugerencias.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
-        <source>Catalog matches:</source>
-        <translation>Coincidencias en el catálogo:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
-        <source>No matching catalog ingredients found for this strategy.</source>
-        <translation>No se encontraron ingredientes del catálogo para esta estrategia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
-        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation>Las sugerencias se basan solo en una coincidencia simple de estrategia/categoría. Todavía no se añaden automáticamente a la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
-        <source>Choose a primary strategy to see guidance.</source>
-        <translation>Elija una estrategia principal para ver orientación.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
-        <source>Winter bait</source>
-        <translation>Cebo de invierno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
-        <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation>Cebo para agua fría con activación rápida y fácil digestión.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>soluble protein</source>
-        <translation>proteína soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>digestible base</source>
-        <translation>base digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
-        <source>low-oil attractor</source>
-        <translation>atrayente bajo en aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <source>low oil</source>
-        <translation>poco aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>high digestibility</source>
-        <translation>alta digestibilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
-        <source>good solubility</source>
-        <translation>buena solubilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
-        <source>avoid excessive oil</source>
-        <translation>evitar el exceso de aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
-        <source>avoid heavy fatty profile</source>
-        <translation>evitar un perfil pesado y graso</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
-        <source>Spring / autumn bait</source>
-        <translation>Cebo de primavera / otoño</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
-        <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation>Cebo de temporada equilibrado para temperaturas del agua cambiantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <source>seasonal base</source>
-        <translation>base de temporada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>moderate attractors</source>
-        <translation>atrayentes moderados</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>binder balance</source>
-        <translation>equilibrio de aglutinantes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>balanced seasonal base</source>
-        <translation>base de temporada equilibrada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>moderate leakage</source>
-        <translation>exudación moderada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
-        <source>temperature tolerance</source>
-        <translation>tolerancia a la temperatura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
-        <source>avoid extreme seasonal bias</source>
-        <translation>evitar sesgos estacionales extremos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
-        <source>watch temperature swings</source>
-        <translation>vigilar los cambios de temperatura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
-        <source>Summer bait</source>
-        <translation>Cebo de verano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
-        <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation>Cebo para agua más cálida con una señal alimentaria más fuerte y liberación sostenida.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>food base</source>
-        <translation>base alimentaria</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>birdfood or cereal carrier</source>
-        <translation>soporte de pasta para pájaros o cereal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
-        <source>marine attractor</source>
-        <translation>atrayente marino</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <source>stronger food signal</source>
-        <translation>señal alimentaria más fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
-        <source>controlled leakage</source>
-        <translation>exudación controlada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
-        <source>durable structure</source>
-        <translation>estructura duradera</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
-        <source>avoid overloading solubles</source>
-        <translation>evitar sobrecargar de solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
-        <source>watch softness in warm water</source>
-        <translation>vigilar el ablandamiento en agua cálida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Hardening binder</source>
-        <translation>Aglutinante endurecedor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
-        <source>Durability support</source>
-        <translation>Apoyo a la durabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Attractor carrier</source>
-        <translation>Soporte de atrayentes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Hardness / durability</source>
-        <translation>Dureza / durabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Low-leakage structure</source>
-        <translation>Estructura de baja exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
-        <source>High attraction</source>
-        <translation>Alta atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
-        <source>Oil / energy support</source>
-        <translation>Apoyo de aceite / energía</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
-        <source>Economy</source>
-        <translation>Económico</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Premium competition signal</source>
-        <translation>Señal premium de competición</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
-        <source>Wafter hookbait</source>
-        <translation>Cebo de anzuelo wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
-        <source>Pop-up hookbait</source>
-        <translation>Cebo de anzuelo pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <source>New Winter Bait</source>
-        <translation>Nuevo cebo de invierno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <source>New Summer Bait</source>
-        <translation>Nuevo cebo de verano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <source>New High Attraction Bait</source>
-        <translation>Nuevo cebo de alta atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
-        <source>New Digestibility Bait</source>
-        <translation>Nuevo cebo digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <source>New Food Bait</source>
-        <translation>Nuevo cebo alimenticio</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <source>New Economy Bait</source>
-        <translation>Nuevo cebo económico</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <source>New Pop-up</source>
-        <translation>Nuevo pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <source>New Wafter</source>
-        <translation>Nuevo wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <source>New High Buoyancy Pop-up</source>
-        <translation>Nuevo pop-up de alta flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <source>New Neutral Wafter</source>
-        <translation>Nuevo wafter neutro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <source>New Visual Pop-up</source>
-        <translation>Nuevo pop-up visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <source>New Hard Hookbait</source>
-        <translation>Nuevo cebo de anzuelo duro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
-        <source>Fresh eggs</source>
-        <translation>Huevos frescos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
-        <source>Whole egg powder + water</source>
-        <translation>Huevo entero en polvo + agua</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
-        <source>Manual / no egg guidance</source>
-        <translation>Manual / sin indicación de huevos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>No considerado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
-        <source>Step 1 of 4 — Recipe Target</source>
-        <translation>Paso 1 de 4 — Objetivo de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
-        <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation>Paso 2 de 4 — Categorías del mix base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
-        <source>Step 3 of 4 — Functional Layers</source>
-        <translation>Paso 3 de 4 — Capas funcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
-        <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation>Paso 4 de 4 — Revisar y crear</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
-        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation>Advertencia de referencia: el total seco resuelto es %1 g/kg; se esperaban 1000 g/kg.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
-        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
-        <source>Balanced budget is neutral guidance.</source>
-        <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
-        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>La estructura de un cebo de anzuelo duro choca con una exudación rápida. Los añadidos para exudación se limitan.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
-        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>La alta atracción y la baja exudación tiran en direcciones opuestas. Las sugerencias se equilibran de forma conservadora.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
-        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation>Los objetivos de digestibilidad y resistencia pueden chocar porque la resistencia suele aumentar la dureza. Las sugerencias se limitan.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
-        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation>La formulación de bajo coste y el presupuesto premium chocan. Las sugerencias de presupuesto se tratan solo como orientación.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
-        <source>Economy budget limits premium suggestions.</source>
-        <translation>El presupuesto económico limita las sugerencias premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
-        <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation>Cebo de respuesta rápida pensado para crear una fuerte señal de atracción.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>hydrolysate</source>
-        <translation>hidrolizado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>yeast extract</source>
-        <translation>extracto de levadura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
-        <source>liver / krill / GLM style signals</source>
-        <translation>señales de estilo hígado / krill / GLM</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>soluble attractors</source>
-        <translation>atrayentes solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>amino signal</source>
-        <translation>señal de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
-        <source>fast leakage</source>
-        <translation>exudación rápida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
-        <source>avoid too many strong attractors</source>
-        <translation>evitar demasiados atrayentes fuertes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
-        <source>avoid unbalanced leakage</source>
-        <translation>evitar una exudación desequilibrada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
-        <source>Digestibility focused</source>
-        <translation>Centrado en la digestibilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
-        <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation>Cebo de cebado centrado en la digestión fácil y la aceptación a largo plazo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>predigested protein</source>
-        <translation>proteína predigerida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>milk / yeast support</source>
-        <translation>apoyo de lácteos / levadura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
-        <source>low heavy filler</source>
-        <translation>poco relleno pesado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>digestible proteins</source>
-        <translation>proteínas digestibles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <source>controlled fat</source>
-        <translation>grasa controlada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
-        <source>low heavy fillers</source>
-        <translation>pocos rellenos pesados</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
-        <source>avoid stripping all food signal</source>
-        <translation>no eliminar toda la señal alimentaria</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
-        <source>watch binding vs solubility</source>
-        <translation>vigilar aglutinación frente a solubilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
-        <source>Shelf stable</source>
-        <translation>Larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
-        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation>Dirección de receta centrada en la conservación, el control de la actividad del agua y la estabilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>humectant</source>
-        <translation>humectante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>salt</source>
-        <translation>sal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
-        <source>preservative</source>
-        <translation>conservante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
-        <source>low-free-water liquid system</source>
-        <translation>sistema líquido con poca agua libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>controlled free water</source>
-        <translation>agua libre controlada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>preservative system</source>
-        <translation>sistema conservante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
-        <source>stable moisture</source>
-        <translation>humedad estable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
-        <source>recipe quality and shelf stability are separate</source>
-        <translation>la calidad de la receta y la vida útil son cosas distintas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
-        <source>control water phase, not just moisture</source>
-        <translation>controlar la fase acuosa, no solo la humedad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <source>Pop-up</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
-        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Dirección de cebo de anzuelo flotante con estructura ligera y exudación controlada.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>pop-up base</source>
-        <translation>base de pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
-        <source>lightweight structural powder</source>
-        <translation>polvo estructural ligero</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>soluble attractor</source>
-        <translation>atrayente soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <source>buoyancy structure</source>
-        <translation>estructura de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>low density</source>
-        <translation>baja densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
-        <source>avoid making the mix too heavy</source>
-        <translation>evitar que el mix sea demasiado pesado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
-        <source>protect buoyancy base percentage</source>
-        <translation>proteger el porcentaje de base de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Pop-up base</source>
-        <translation>Base de pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Wafter base</source>
-        <translation>Base de wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
-        <source>Marine / fishmeal heavy</source>
-        <translation>Marino / con mucha harina de pescado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
-        <source>Balanced commercial</source>
-        <translation>Comercial equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Birdfood</source>
-        <translation>Pasta para pájaros</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
-        <source>Sweet / creamy milk</source>
-        <translation>Lácteo dulce / cremoso</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Nut / seed</source>
-        <translation>Frutos secos / semillas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
-        <source>Custom guided selection</source>
-        <translation>Selección guiada personalizada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <source>Created with Guided Recipe Builder</source>
-        <translation>Creada con el constructor guiado de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
-        <source>Recipe name:</source>
-        <translation>Nombre de la receta:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
-        <source>(unnamed)</source>
-        <translation>(sin nombre)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <source>Base profile:</source>
-        <translation>Perfil base:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
-        <source>Reference id: %1</source>
-        <translation>ID de referencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
-        <source>Recipe type:</source>
-        <translation>Tipo de receta:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
-        <source>Usage purpose:</source>
-        <translation>Uso previsto:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Strategy:</source>
-        <translation>Estrategia:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Primary: %1</source>
-        <translation>Principal: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <source>Secondary: %1</source>
-        <translation>Secundaria: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
-        <source>Budget: %1</source>
-        <translation>Presupuesto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
-        <source>Manual base replacements:</source>
-        <translation>Sustituciones manuales de la base:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
-        <source>Budget substitutions:</source>
-        <translation>Sustituciones por presupuesto:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
-        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation>Son sustituciones de la base de referencia del modo económico, no extras añadidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
-        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation>Consejo: las sustituciones económicas son heurísticas; revise el equilibrio final si muchas afectan a ingredientes parecidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
-        <source>Optional extras:</source>
-        <translation>Extras opcionales:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
-        <source>Dry extras:</source>
-        <translation>Extras secos:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
-        <source>Liquid extras:</source>
-        <translation>Extras líquidos:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
-        <source>Optional reference liquids:</source>
-        <translation>Líquidos de referencia opcionales:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
-        <source>None selected</source>
-        <translation>Ninguno seleccionado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
-        <source>Hydration:</source>
-        <translation>Hidratación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
-        <source>Eggs per kg: %1</source>
-        <translation>Huevos por kg: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
-        <source>Extra water: %1 ml/kg</source>
-        <translation>Agua extra: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <source>Dry base:</source>
-        <translation>Base seca:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
-        <source>Reference dry total: %1 g/kg</source>
-        <translation>Total seco de referencia: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
-        <source>Created with Free Experiment Lab</source>
-        <translation>Creada con el laboratorio de experimento libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
-        <source>No ingredients were added automatically.</source>
-        <translation>No se añadió ningún ingrediente automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
-        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation>Dirección de cebo de anzuelo con flotabilidad equilibrada, menos peso y estructura estable.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>wafter base</source>
-        <translation>base de wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <source>density balancing ingredient</source>
-        <translation>ingrediente para equilibrar la densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
-        <source>binder system</source>
-        <translation>sistema de aglutinantes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <source>balanced buoyancy</source>
-        <translation>flotabilidad equilibrada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>stable binders</source>
-        <translation>aglutinantes estables</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
-        <source>controlled density</source>
-        <translation>densidad controlada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
-        <source>avoid drifting into full sinking bait</source>
-        <translation>evitar derivar a un cebo que se hunde del todo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
-        <source>balance density carefully</source>
-        <translation>equilibrar la densidad con cuidado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
-        <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation>Dirección de cebo de anzuelo duradero pensada para la solidez y la resistencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>binder</source>
-        <translation>aglutinante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>hardening protein</source>
-        <translation>proteína endurecedora</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
-        <source>low-leakage structure</source>
-        <translation>estructura de baja exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>strong binders</source>
-        <translation>aglutinantes fuertes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>low breakdown</source>
-        <translation>poca descomposición</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
-        <source>nuisance resistance</source>
-        <translation>resistencia a peces molestos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
-        <source>avoid making bait nutritionally dead</source>
-        <translation>evitar un cebo sin valor nutricional</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
-        <source>hardness should not kill all leakage</source>
-        <translation>la dureza no debe anular toda la exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
-        <source>Budget:</source>
-        <translation>Presupuesto:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
-        <source>Custom / experimental</source>
-        <translation>Personalizado / experimental</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
-        <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation>Objetivo guiado libre para probar una idea de cebo propia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
-        <source>Balanced</source>
-        <translation>Equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
-        <source>Balanced food-base direction for general sessions.</source>
-        <translation>Dirección de base alimentaria equilibrada para sesiones generales.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
-        <source>fishmeal or cereal base</source>
-        <translation>base de harina de pescado o cereal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
-        <source>moderate soluble attractors</source>
-        <translation>atrayentes solubles moderados</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
-        <source>binder / structure</source>
-        <translation>aglutinante / estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>stable base</source>
-        <translation>base estable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
-        <source>session durability</source>
-        <translation>durabilidad durante la sesión</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
-        <source>avoid overloading extremes</source>
-        <translation>evitar sobrecargar los extremos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
-        <source>keep leakage predictable</source>
-        <translation>mantener la exudación previsible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Food bait</source>
-        <translation>Cebo de cebado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Nutrient-dense feeding bait direction.</source>
-        <translation>Dirección de cebo de cebado rico en nutrientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>cereal carrier</source>
-        <translation>soporte de cereal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
-        <source>marine or milk signal</source>
-        <translation>señal marina o láctea</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>food signal</source>
-        <translation>señal alimentaria</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
-        <source>balanced protein</source>
-        <translation>proteína equilibrada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
-        <source>avoid excessive oil in warm water</source>
-        <translation>evitar el exceso de aceite en agua cálida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
-        <source>watch total soluble load</source>
-        <translation>vigilar la carga soluble total</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
-        <source>Low-cost formulation</source>
-        <translation>Formulación de bajo coste</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
-        <source>Economical formulation using staple carriers.</source>
-        <translation>Formulación económica con soportes básicos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>staple flours</source>
-        <translation>harinas básicas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>economy carriers</source>
-        <translation>soportes económicos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>simple attractors</source>
-        <translation>atrayentes sencillos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>economical carriers</source>
-        <translation>soportes económicos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
-        <source>repeatable mix</source>
-        <translation>mix repetible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
-        <source>avoid sacrificing all nutrition for cost</source>
-        <translation>evitar sacrificar toda la nutrición por el coste</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
-        <source>check binding strength</source>
-        <translation>comprobar la fuerza de aglutinación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
-        <source>Popup balanced</source>
-        <translation>Pop-up equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
-        <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Cebo de anzuelo flotante equilibrado con exudación controlada.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>lightweight powder</source>
-        <translation>polvo ligero</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <source>buoyancy</source>
-        <translation>flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>High buoyancy</source>
-        <translation>Alta flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>Maximum lift pop-up direction.</source>
-        <translation>Dirección de pop-up de máxima flotación.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>cork / airball</source>
-        <translation>corcho / airball</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>minimal dense meals</source>
-        <translation>mínimas harinas densas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
-        <source>binder shell</source>
-        <translation>cáscara de aglutinante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>maximum lift</source>
-        <translation>flotación máxima</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
-        <source>air / cork structure</source>
-        <translation>estructura de aire / corcho</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
-        <source>Washed-out / visual</source>
-        <translation>Desvaído / visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
-        <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation>Contraste visual y de sabor sutil para peces desconfiados.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <source>colour / visual</source>
-        <translation>color / visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>soft flavour</source>
-        <translation>aroma suave</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
-        <source>low noise attractors</source>
-        <translation>atrayentes discretos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>visual contrast</source>
-        <translation>contraste visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
-        <source>subtle leakage</source>
-        <translation>exudación sutil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
-        <source>avoid invisible bait with zero signal</source>
-        <translation>evitar un cebo invisible sin señal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
-        <source>balance subtle vs blank</source>
-        <translation>equilibrar sutil frente a vacío</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
-        <source>Wafter balanced</source>
-        <translation>Wafter equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
-        <source>Neutral-density hookbait with stable binder.</source>
-        <translation>Cebo de anzuelo de densidad neutra con aglutinante estable.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <source>density balancing</source>
-        <translation>equilibrio de densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>neutral density</source>
-        <translation>densidad neutra</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
-        <source>repeatable shape</source>
-        <translation>forma repetible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
-        <source>Neutral buoyancy</source>
-        <translation>Flotabilidad neutra</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
-        <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation>Dirección de wafter afinada entre hundimiento y neutralidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>density powder</source>
-        <translation>polvo de densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
-        <source>fine-tuned meal mix</source>
-        <translation>mix de harinas afinado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>density tuning</source>
-        <translation>ajuste de densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
-        <source>slow breakdown</source>
-        <translation>descomposición lenta</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>Cold water</source>
-        <translation>Agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>soluble digestible signal</source>
-        <translation>señal soluble y digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
-        <source>fast activation</source>
-        <translation>activación rápida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>Warm water</source>
-        <translation>Agua cálida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>stable food base</source>
-        <translation>base alimentaria estable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
-        <source>sustained leakage</source>
-        <translation>exudación sostenida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>Instant action</source>
-        <translation>Acción inmediata</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>hydrolysate / soluble attractor</source>
-        <translation>hidrolizado / atrayente soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
-        <source>early signal release</source>
-        <translation>liberación temprana de la señal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>Long session</source>
-        <translation>Sesión larga</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>digestible base ingredients</source>
-        <translation>ingredientes base digestibles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
-        <source>sustained food signal</source>
-        <translation>señal alimentaria sostenida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
-        <source>High pressure water</source>
-        <translation>Agua muy presionada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>balanced subtle attractors</source>
-        <translation>atrayentes sutiles equilibrados</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>natural profile</source>
-        <translation>perfil natural</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <source>Nuisance fish resistant</source>
-        <translation>Resistente a peces molestos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <source>harder structure</source>
-        <translation>estructura más dura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <source>Crayfish / crab resistant</source>
-        <translation>Resistente a cangrejos de río / cangrejos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>hard binder system</source>
-        <translation>sistema de aglutinantes duro</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
-        <source>stronger physical durability</source>
-        <translation>mayor durabilidad física</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>Low cost</source>
-        <translation>Bajo coste</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>economical base ingredients</source>
-        <translation>ingredientes base económicos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
-        <source>cost-controlled ingredient choice</source>
-        <translation>elección de ingredientes con coste controlado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
-        <source>Premium / competition</source>
-        <translation>Premium / competición</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
-        <source>premium attractor system</source>
-        <translation>sistema de atrayentes premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
-        <source>high performance signal</source>
-        <translation>señal de alto rendimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>Low leakage</source>
-        <translation>Exudación baja</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>binder / gluten structure</source>
-        <translation>estructura de aglutinante / gluten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
-        <source>tighter structure</source>
-        <translation>estructura más compacta</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>High leakage</source>
-        <translation>Exudación alta</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>soluble hydrolysate layer</source>
-        <translation>capa de hidrolizado soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
-        <source>faster soluble signal</source>
-        <translation>señal soluble más rápida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Nuisance fish resistance</source>
-        <translation>Resistencia a peces molestos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
-        <source>harder physical structure</source>
-        <translation>estructura física más dura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Crayfish / crab resistance</source>
-        <translation>Resistencia a cangrejos de río / cangrejos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>stronger binder shell</source>
-        <translation>cáscara de aglutinante más fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>Fast leakage</source>
-        <translation>Exudación rápida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
-        <source>early soluble burst</source>
-        <translation>estallido soluble temprano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>Slow leakage</source>
-        <translation>Exudación lenta</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>casein / milk binder</source>
-        <translation>aglutinante de caseína / lácteo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
-        <source>controlled timed release</source>
-        <translation>liberación controlada en el tiempo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Base / structure</source>
-        <translation>Base / estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Binder / structure</source>
-        <translation>Aglutinante / estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Cereal / carrier</source>
-        <translation>Cereal / soporte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Fishmeal / marine meal</source>
-        <translation>Harina de pescado / harina marina</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Digestible bulk</source>
-        <translation>Volumen digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Attraction</source>
-        <translation>Atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Digestibility</source>
-        <translation>Digestibilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Protein boost</source>
-        <translation>Refuerzo proteico</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Solubility / leakage</source>
-        <translation>Solubilidad / exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Warm-water food signal</source>
-        <translation>Señal alimentaria para agua cálida</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Long-session food signal</source>
-        <translation>Señal alimentaria para sesiones largas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Flavour / sweetener</source>
-        <translation>Aroma / edulcorante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
-        <source>Insect</source>
-        <translation>Insecto</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
-        <source>Spicy</source>
-        <translation>Picante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruity / sweet</source>
-        <translation>Afrutado / dulce</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
-        <source>Pop-up Base Reference</source>
-        <translation>Referencia de base de pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Buoyancy support</source>
-        <translation>Soporte de flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Buoyancy / density</source>
-        <translation>Flotabilidad / densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <source>Wafter Base Reference</source>
-        <translation>Referencia de base de wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Density balancing ingredient</source>
-        <translation>Ingrediente para equilibrar la densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>flavour / sweetener accent</source>
-        <translation>toque de aroma / edulcorante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>palatability accent</source>
-        <translation>toque de palatabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modo: experimento libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN no guiará esta receta hacia un objetivo fijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Use este modo para experimentar libremente con ingredientes del catálogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Objetivo: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>El presupuesto no se tiene en cuenta en esta orientación.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Priorizar ingredientes base más baratos y evitar atrayentes caros salvo que sean necesarios.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Equilibrar el rendimiento con un coste realista de los ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Permitir ingredientes más caros cuando aporten un beneficio funcional claro.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
-        <source>Design focus:</source>
-        <translation>Enfoque del diseño:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
-        <source>Targets:</source>
-        <translation>Objetivos:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
-        <source>Ingredient roles:</source>
-        <translation>Funciones de los ingredientes:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
-        <source>Watch:</source>
-        <translation>Vigilar:</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Importado de un archivo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
@@ -40493,302 +42578,9 @@ Carga líquida: %2 %
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
-        <source>No notes.</source>
-        <translation>Sin notas.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Incompleto (una línea no tiene precio de inventario)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe Summary</source>
-        <translation>Resumen de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe type</source>
-        <translation>Tipo de receta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
-        <source>Dry mix total</source>
-        <translation>Total del mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
-        <source>Eggs per kg</source>
-        <translation>Huevos por kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
-        <source>Eggs total (batch)</source>
-        <translation>Huevos totales (lote de fabricación)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
-        <source>Extra water ml/kg</source>
-        <translation>Agua extra ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Extra water total</source>
-        <translation>Agua extra total</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Wet dough mass</source>
-        <translation>Masa de la pasta húmeda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Finished bait mass</source>
-        <translation>Masa del cebo terminado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Yield %</source>
-        <translation>Rendimiento %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Rolling hydration %</source>
-        <translation>Hidratación para el rodado %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Hydration interpretation</source>
-        <translation>Interpretación de la hidratación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Total cost per kg</source>
-        <translation>Coste total por kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Unit note</source>
-        <translation>Nota sobre las unidades</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Las filas de líquidos pueden mostrarse en las unidades de cantidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Nutrition</source>
-        <translation>Nutrición</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Basado solo en los ingredientes secos antes de huevos, agua y líquidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Protein %</source>
-        <translation>Proteína %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Fat %</source>
-        <translation>Grasa %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
-        <source>Fiber %</source>
-        <translation>Fibra %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Nutrición del cebo terminado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Estimado tras la corrección por huevos/líquidos/secado/rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Protein % </source>
-        <translation>Proteína % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Fat % </source>
-        <translation>Grasa % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fiber % </source>
-        <translation>Fibra % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Shelf Life</source>
-        <translation>Vida útil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Drying profile</source>
-        <translation>Perfil de secado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Secado al aire (unas %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Humedad residual</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Estimated shelf life</source>
-        <translation>Vida útil estimada</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
-        <source>Spoilage risk</source>
-        <translation>Riesgo de deterioro</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf-stable score</source>
-        <translation>Puntuación de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Behaviour</source>
-        <translation>Comportamiento</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Breakdown speed</source>
-        <translation>Velocidad de descomposición</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Leakage profile</source>
-        <translation>Perfil de exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Hardness</source>
-        <translation>Dureza</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Idoneidad para agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Summer stability</source>
-        <translation>Estabilidad en verano</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Rolling behaviour</source>
-        <translation>Comportamiento al rodar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Band</source>
-        <translation>Banda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Methodology</source>
-        <translation>Metodología</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <source>Data gap</source>
-        <translation>Laguna de datos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Carp Attraction score</source>
-        <translation>Puntuación de atracción de carpas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Estilo de cebo / clasificación ADN</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
-        <source>Version %1  •  %2</source>
-        <translation>Versión %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
-        <source>Generated:</source>
-        <translation>Generado:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
-        <source>Batch size (kg):</source>
-        <translation>Tamaño del lote de fabricación (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
-        <source>Scale factor:</source>
-        <translation>Factor de escala:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Base (g)</source>
-        <translation>Base (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Scaled (g)</source>
-        <translation>Escalado (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Huevos (%1 por kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
-        <source>Total Cost/kg:</source>
-        <translation>Coste total/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
-        <source>Batch Cost:</source>
-        <translation>Coste del lote de fabricación:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
-        <source>Incomplete</source>
-        <translation>Incompleto</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
-        <source>Hydration %:</source>
-        <translation>Hidratación %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
@@ -40858,7 +42650,6 @@ Carga líquida: %2 %
         <translation>Análisis de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
@@ -40999,12 +42790,6 @@ Carga líquida: %2 %
         <translation>Aplicar mejora</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
-        <source>v%1</source>
-        <translation>v%1</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
@@ -41020,7 +42805,6 @@ Carga líquida: %2 %
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
@@ -41044,8 +42828,6 @@ Carga líquida: %2 %
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
@@ -41058,7 +42840,6 @@ Carga líquida: %2 %
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
@@ -41081,8 +42862,6 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
     </message>
@@ -41282,26 +43061,6 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
-        <source>Missing ingredients: %1</source>
-        <translation>Ingredientes que faltan: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
-        <source>Inventory changes detected:</source>
-        <translation>Cambios de inventario detectados:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
-        <source>%1: price %2 → %3</source>
-        <translation>%1: precio %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
@@ -41550,7 +43309,6 @@ v%2 • %3</translation>
         <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
         <translation>Coste del lote de fabricación</translation>
@@ -41561,7 +43319,6 @@ v%2 • %3</translation>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
         <source>Cost</source>
@@ -41638,7 +43395,6 @@ v%2 • %3</translation>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Borrador</translation>
@@ -41649,9 +43405,6 @@ v%2 • %3</translation>
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>No disponible</translation>
@@ -41692,11 +43445,6 @@ v%2 • %3</translation>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
-        <source>Could not create PDF production sheet.</source>
-        <translation>No se pudo crear la hoja de producción en PDF.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
@@ -41707,7 +43455,6 @@ v%2 • %3</translation>
         <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
@@ -42424,7 +44171,6 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
@@ -42496,8 +44242,6 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
@@ -42669,1492 +44413,6 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Panel de navegación contraído</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
-        <source>Usage Purpose Additions</source>
-        <translation>Añadidos por uso previsto</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
-        <source>Primary Strategy Additions</source>
-        <translation>Añadidos de la estrategia principal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
-        <source>Secondary Strategy Additions</source>
-        <translation>Añadidos de la estrategia secundaria</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
-        <source>Budget Additions</source>
-        <translation>Añadidos por presupuesto</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
-        <source>Base Category Additions</source>
-        <translation>Añadidos por categoría base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
-        <source>Functional Layer Additions</source>
-        <translation>Añadidos de la capa funcional</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
-        <source>Other Optional Additions</source>
-        <translation>Otros añadidos opcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
-        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation>Reduce las proteínas marinas caras manteniendo el perfil marino/de harina de pescado.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
-        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation>Reduce los atrayentes solubles caros manteniendo el apoyo a la atracción.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
-        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation>Sustituye en parte las proteínas lácteas premium por proteína láctea más barata.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
-        <source>Uses economical birdfood texture alternatives.</source>
-        <translation>Usa alternativas económicas de pasta para pájaros para la textura.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
-        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation>Reduce las harinas caras de frutos secos/semillas manteniendo la función de volumen y soporte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
-        <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation>Sustituye en parte los atrayentes solubles premium por atrayentes económicos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
-        <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation>Sustituye en parte los líquidos premium por alimentos líquidos más baratos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
-        <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation>Reduce los aceites premium manteniendo algo de apoyo energético/lipídico.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
-        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation>La base de pop-up/wafter no se sustituye automáticamente por presupuesto porque controla la flotabilidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
-        <source>%1 → %2 — %3 g</source>
-        <translation>%1 → %2 — %3 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
-        <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation>%1 → mantener %2 g + %3 %4 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Milk protein</source>
-        <translation>Proteína láctea</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Protein base</source>
-        <translation>Base proteica</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
-        <source>Preservation:</source>
-        <translation>Conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base líquida para el objetivo de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
-        <source>Functional liquids: %1 ml/kg</source>
-        <translation>Líquidos funcionales: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
-        <source>Flavours: %1 ml/kg</source>
-        <translation>Aromas: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
-        <source>Oils: %1 ml/kg</source>
-        <translation>Aceites: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <source>Liquid eggs: %1 ml/kg</source>
-        <translation>Huevos líquidos: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
-        <source>Existing PG: %1 ml/kg already present</source>
-        <translation>PG existente: ya hay %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
-        <source>Total target basis: %1 ml/kg</source>
-        <translation>Base objetivo total: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
-        <source>Preservation target:</source>
-        <translation>Objetivo de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
-        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation>Propilenglicol: objetivo %1 ml/kg (%2% del líquido)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
-        <source>Potassium sorbate: target %1 g/kg</source>
-        <translation>Sorbato potásico: objetivo %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
-        <source>Salt: target %1 g/kg</source>
-        <translation>Sal: objetivo %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan de sustitución por PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
-        <source>Replace extra water: %1 ml/kg</source>
-        <translation>Sustituir agua extra: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
-        <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>Sustituir aporte de huevo líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
-        <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation>Huevos líquidos reducidos: %1 huevos/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
-        <source>Net liquid increase: %1 ml/kg</source>
-        <translation>Aumento neto de líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
-        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
-        <source>Preservation ingredients:</source>
-        <translation>Ingredientes de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
-        <source>Preservation target already met — no additional ingredients required.</source>
-        <translation>Objetivo de conservación ya cumplido — no se necesitan ingredientes adicionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
-        <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation>Propilenglicol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
-        <source>Potassium sorbate: +%1 g/kg</source>
-        <translation>Sorbato potásico: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
-        <source>Salt: +%1 g/kg</source>
-        <translation>Sal: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
-        <source>Preservation notes:</source>
-        <translation>Notas de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
-        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation>El PG puede afectar a la flotabilidad. Compruebe el rendimiento del pop-up en Perspectivas después de crearla.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
-        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation>El PG puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Compruebe el comportamiento en Perspectivas después de crearla.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
-        <source>Humectant liquid system</source>
-        <translation>Sistema líquido humectante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
-        <source>Preservative support</source>
-        <translation>Apoyo conservante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
-        <source>Salt / mineral support</source>
-        <translation>Apoyo de sal / minerales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
-        <source>Low-free-water base</source>
-        <translation>Base con poca agua libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <source>Shelf stability</source>
-        <translation>Vida útil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
-        <source>Suggested because of: %1
-Role: %2
-A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
-        <translation>Sugerido por: %1
-Función: %2
-Un extra seco marcado sustituye parte de la base de referencia; un líquido se suma aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
-        <source>Marine protein</source>
-        <translation>Proteína marina</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
-        <source>Cereal / binder</source>
-        <translation>Cereal / aglutinante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
-        <source>Plant protein / carrier</source>
-        <translation>Proteína vegetal / soporte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
-        <source>Milk protein / binder</source>
-        <translation>Proteína láctea / aglutinante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
-        <source>Birdfood / texture</source>
-        <translation>Pasta para pájaros / textura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
-        <source>Nut / seed carrier</source>
-        <translation>Soporte de frutos secos / semillas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
-        <source>Soluble attractor</source>
-        <translation>Atrayente soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
-        <source>Salt / mineral</source>
-        <translation>Sal / mineral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
-        <source>Humectant liquid</source>
-        <translation>Líquido humectante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
-        <source>Flavour signal</source>
-        <translation>Señal de aroma</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
-        <source>Visual support</source>
-        <translation>Apoyo visual</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Oil / energy</source>
-        <translation>Aceite / energía</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
-        <source>Binder / hardener</source>
-        <translation>Aglutinante / endurecedor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
-        <source>Marine fishmeal feeding boilie</source>
-        <translation>Boilie de cebado de harina de pescado marina</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
-        <source>Balanced commercial feeding boilie</source>
-        <translation>Boilie de cebado comercial equilibrado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
-        <source>Birdfood feeding boilie</source>
-        <translation>Boilie de cebado de pasta para pájaros</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
-        <source>Milk protein feeding boilie</source>
-        <translation>Boilie de cebado de proteína láctea</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
-        <source>Nut / seed feeding boilie</source>
-        <translation>Boilie de cebado de frutos secos / semillas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
-        <source>Shelf-stable marine boilie</source>
-        <translation>Boilie marino de larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
-        <source>Dry Functional Suggestions</source>
-        <translation>Sugerencias funcionales secas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
-        <source>Liquid Suggestions</source>
-        <translation>Sugerencias de líquidos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
-        <source>Shelf / Support Suggestions</source>
-        <translation>Sugerencias de vida útil / apoyo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
-        <source>Hookbait / Buoyancy Suggestions</source>
-        <translation>Sugerencias de cebo de anzuelo / flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <source>Other Suggestions</source>
-        <translation>Otras sugerencias</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
-        <source>Why these?</source>
-        <translation>¿Por qué estos?</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
-        <source>Show or hide why these ingredients are suggested.</source>
-        <translation>Mostrar u ocultar por qué se sugieren estos ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
-        <source>Dry Base Mix Suggestions</source>
-        <translation>Sugerencias de mix base seco</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
-        <source>Suggested Ingredient</source>
-        <translation>Ingrediente sugerido</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
-        <source>Pop-up Structure</source>
-        <translation>Estructura del pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
-        <source>Wafter Balance</source>
-        <translation>Equilibrio del wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
-        <source>Shelf Support</source>
-        <translation>Apoyo a la vida útil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
-        <source>Shelf Support / Preservative</source>
-        <translation>Vida útil / conservante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
-        <source>Shelf Support / Humectant</source>
-        <translation>Vida útil / humectante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
-        <source>Shelf Support / Acidifier</source>
-        <translation>Vida útil / acidificante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
-        <source>Shelf Support / Mineral</source>
-        <translation>Vida útil / mineral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
-        <source>Shelf Support / Antioxidant</source>
-        <translation>Vida útil / antioxidante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
-        <source>Protein / Food Base</source>
-        <translation>Proteína / base alimentaria</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
-        <source>Binder / Structure</source>
-        <translation>Aglutinante / estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
-        <source>Base / Structure</source>
-        <translation>Base / estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
-        <source>Birdfood / Carrier</source>
-        <translation>Pasta para pájaros / soporte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
-        <source>Fiber / filler</source>
-        <translation>Fibra / relleno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
-        <source>Attractor / Soluble</source>
-        <translation>Atrayente / soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
-        <source>Oil / Leakage</source>
-        <translation>Aceite / exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
-        <source>Milk Protein / Binder</source>
-        <translation>Proteína láctea / aglutinante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
-        <source>Plant Protein / Base</source>
-        <translation>Proteína vegetal / base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
-        <source>Nut / Seed Base</source>
-        <translation>Base de frutos secos / semillas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
-        <source>Attraction Signal</source>
-        <translation>Señal de atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
-        <source>Digestible Protein</source>
-        <translation>Proteína digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
-        <source>Cold-water Signal</source>
-        <translation>Señal para agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
-        <source>Attractor / Flavour</source>
-        <translation>Atrayente / aroma</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
-        <source>Attractor / Signal</source>
-        <translation>Atrayente / señal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
-        <source>Food Signal / Attractor</source>
-        <translation>Señal alimentaria / atrayente</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
-        <source>Hookbait / Buoyancy</source>
-        <translation>Cebo de anzuelo / flotabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
-        <source>Guided Recipe Builder</source>
-        <translation>Constructor guiado de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
-        <source>Guided Builder help</source>
-        <translation>Ayuda del constructor guiado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
-        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
-        <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
-        <source>Create New Lab Recipe</source>
-        <translation>Crear nueva receta de laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
-        <source>Create a new Lab recipe from the current selections.</source>
-        <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
-        <source>Create Lab Recipe</source>
-        <translation>Crear receta de laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
-        <source>Create a blank Lab recipe with no guided ingredients.</source>
-        <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
-        <source>Free Experiment</source>
-        <translation>Experimento libre</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
-        <source>Guided Mode</source>
-        <translation>Modo guiado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
-        <source>Recipe</source>
-        <translation>Receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
-        <source>Boilie style:</source>
-        <translation>Estilo de boilie:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
-        <source>3 months shelf stable</source>
-        <translation>Larga conservación de 3 meses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
-        <source>6 months shelf stable</source>
-        <translation>Larga conservación de 6 meses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
-        <source>12+ months shelf stable</source>
-        <translation>Larga conservación de 12+ meses</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
-        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Elija un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
-        <source>Preservation Profile:</source>
-        <translation>Perfil de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
-        <source>Egg system:</source>
-        <translation>Sistema de huevo:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
-        <source>Strategy</source>
-        <translation>Estrategia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
-        <source>Primary Strategy:</source>
-        <translation>Estrategia principal:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
-        <source>Secondary Strategy:</source>
-        <translation>Estrategia secundaria:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
-        <source>Ingredient Availability</source>
-        <translation>Disponibilidad de ingredientes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
-        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
-        <source>Use full Ingredient Catalog</source>
-        <translation>Usar el Catálogo de ingredientes completo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
-        <source>Prefer My Ingredients or stock</source>
-        <translation>Preferir Mis ingredientes o existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
-        <source>Use only My Ingredients or stock</source>
-        <translation>Usar solo Mis ingredientes o existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
-        <source>Guidance Preview</source>
-        <translation>Vista previa de la guía</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
-        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Elija las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
-        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Estas opciones solo filtran los ingredientes sugeridos en el último paso. La receta usará solo la base de referencia, más los extras que marque allí.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
-        <source>Pop-up / Wafter</source>
-        <translation>Pop-up / Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
-        <source>Cold-water</source>
-        <translation>Agua fría</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
-        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Elija capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
-        <source>Functional Layers</source>
-        <translation>Capas funcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
-        <source>Review</source>
-        <translation>Revisar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
-        <source>Ingredient direction</source>
-        <translation>Dirección de ingredientes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
-        <source>Customize base recipe ingredients manually</source>
-        <translation>Ajustar a mano los ingredientes de la receta base</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
-        <source>Guided preview</source>
-        <translation>Vista previa guiada</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
-        <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
-        <source>Base ingredient:</source>
-        <translation>Ingrediente base:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
-        <source>Replace with:</source>
-        <translation>Sustituir por:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
-        <source>Amount:</source>
-        <translation>Cantidad:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
-        <source>Role:</source>
-        <translation>Función:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
-        <source>Select all</source>
-        <translation>Marcar todo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
-        <source>Clear all</source>
-        <translation>Desmarcar todo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
-        <source>Add selected ingredients with safe starter amounts</source>
-        <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
-        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
-        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Crear una receta de laboratorio vacía: elija nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
-        <source>Strategy note:</source>
-        <translation>Nota de estrategia:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
-        <source>No reference recipe matches these choices in the catalog.</source>
-        <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
-        <source>Reference base recipe — %1</source>
-        <translation>Receta base de referencia — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
-        <source>%1
-Group: %2
-Role: %3
-Part of reference base recipe.</source>
-        <translation>%1
-Grupo: %2
-Función: %3
-Parte de la receta base de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
-        <source>Reference Base Recipe</source>
-        <translation>Receta base de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
-        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
-        <source>%1
-Mode: %2
-Selected rows are applied as base replacements during create.</source>
-        <translation>%1
-Modo: %2
-Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
-        <source>Optional Reference Liquids</source>
-        <translation>Líquidos de referencia opcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
-        <source>Budget substitutions</source>
-        <translation>Sustituciones económicas</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
-        <source>Reference recipe mode.</source>
-        <translation>Modo de receta de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
-        <source>The selected base recipe will be created as-is.</source>
-        <translation>La receta base seleccionada se creará tal cual.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
-        <source>Optional liquids are shown below but are not selected by default.</source>
-        <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
-        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
-        <source>No extra additions selected. This will create the reference recipe only.</source>
-        <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
-        <source>No suggested ingredients for this strategy yet.</source>
-        <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
-        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Nombre:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
-        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Tipo:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
-        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Uso previsto:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Modo:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
-        <translation>Se creará una receta de laboratorio vacía, sin ingredientes sugeridos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
-        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ingredientes de la receta base:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
-        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Líquidos opcionales disponibles:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
-        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ingredientes extra marcados:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
-        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Total seco de referencia:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
-        <source>Creation plan</source>
-        <translation>Plan de creación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
-        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Base seca de referencia:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
-        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Extras secos marcados:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Extras líquidos marcados:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
-        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Líquidos de referencia opcionales marcados:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
-        <source>Dry extras will replace part of the reference base.</source>
-        <translation>Los extras secos sustituyen parte de la base de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
-        <source>Liquids will be added separately.</source>
-        <translation>Los líquidos se añaden por separado.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
-        <source>No extras selected. The recipe will use the reference base only.</source>
-        <translation>No hay extras seleccionados. La receta usará solo la base de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>liquid</source>
-        <translation>líquido</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>dry</source>
-        <translation>seco</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
-        <source>Creation summary</source>
-        <translation>Resumen de la creación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
-        <source>This creation summary will be saved in the recipe notes.</source>
-        <translation>Este resumen de la creación se guardará en las notas de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
-        <source>Base recipe:</source>
-        <translation>Receta base:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
-        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Líneas secas de la base:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
-        <source>Manual replacements:</source>
-        <translation>Sustituciones manuales:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <source>Suggested extras:</source>
-        <translation>Extras sugeridos:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
-        <source>replacements</source>
-        <translation>sustituciones</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
-        <source>partial splits</source>
-        <translation>divisiones parciales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
-        <source>Selected: %1</source>
-        <translation>Seleccionadas: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
-        <source>Unchecked: %1</source>
-        <translation>Sin marcar: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>Mode: %1</source>
-        <translation>Modo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
-        <source>Dry total: preserved</source>
-        <translation>Total seco: conservado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
-        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
-        <translation>Las sustituciones por presupuesto cambian la base de referencia; no son extras sugeridos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
-        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
-        <translation>Hay sustituciones económicas disponibles, así que los aditivos propuestos por ahorro quedan sin marcar por defecto. Los extras marcados a mano se aplicarán igualmente.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
-        <source>None selected.</source>
-        <translation>Nada seleccionado.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
-        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>Ha elegido aditivos además de las sustituciones económicas. Esto puede cambiar más la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
-        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
-        <translation>Varias sustituciones por presupuesto usan el mismo ingrediente sustituto. La receta puede perder complejidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
-        <source>replacement</source>
-        <translation>sustitución</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
-        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
-        <translation>Varias sustituciones añaden LT94/harina de pescado. Desmarque una para conservar la complejidad marina.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
-        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
-        <translation>Hay muchas sustituciones por presupuesto seleccionadas. Esto puede reducir la identidad del perfil original.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
-        <source>ignored because Budget is not Economy.</source>
-        <translation>ignorado porque el presupuesto no es «Económico».</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
-        <source>Dry total remains 1000 g/kg before optional liquids.</source>
-        <translation>El total seco se mantiene en 1000 g/kg antes de los líquidos opcionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
-        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
-        <translation>Las sustituciones manuales son cambios 1:1 de la base, no extras añadidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
-        <source>Dry-egg base hydration is handled by extra water.</source>
-        <translation>La hidratación de una base con huevo en polvo la aporta el agua adicional.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
-        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Nota: ha sustituido un ingrediente de base que da identidad a la receta. Revise flotabilidad, estructura y atracción después de crearla.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
-        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
-        <translation>Los ingredientes de la base de referencia son siempre el punto de partida. Los extras secos marcados toman sus gramos de las líneas de la base que pueden cederlos; los líquidos se suman aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
-        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
-        <translation>Hay extras seleccionados. Los secos sustituyen parte de la base de referencia, así el mix seco conserva su total; los líquidos se suman aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
-        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
-        <translation>No hay ingredientes extra seleccionados. La receta creada usará solo la receta base de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
-        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
-        <translation>Hay muchos extras seleccionados. El planificador puede omitir algunos para mantener la receta equilibrada.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
-        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
-        <translation>Los extras secos están limitados para conservar la identidad de la receta de referencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
-        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Estilo de boilie:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
-        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Sistema de huevo:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
-        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Perfil de conservación:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
-        <source>Reference recipe:</source>
-        <translation>Receta de referencia:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
-        <source>These ingredients are the selected base recipe.</source>
-        <translation>Estos ingredientes forman la receta base seleccionada.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
-        <source>Resolved reference dry total:</source>
-        <translation>Total seco de referencia resuelto:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
-        <source>Resolved dry reference lines:</source>
-        <translation>Líneas secas de referencia resueltas:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
-        <source>Optional liquid suggestions available:</source>
-        <translation>Sugerencias de líquidos opcionales disponibles:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
-        <source>Blueprint:</source>
-        <translation>Esquema:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>Guided</source>
-        <translation>Guiado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
-        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Principal:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
-        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Secundaria:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
-        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Presupuesto:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
-        <source>Base mix category extras</source>
-        <translation>Extras de las categorías del mix base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
-        <source>Base mix category extras: None</source>
-        <translation>Extras de categorías de mezcla base: ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
-        <source>Functional layer extras</source>
-        <translation>Extras de las capas funcionales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
-        <source>Functional layer extras: None</source>
-        <translation>Extras de capas funcionales: ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
-        <source>Suggested ingredients</source>
-        <translation>Ingredientes sugeridos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
-        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Seleccionados:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Cantidades iniciales:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
-        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Total inicial estimado:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
-        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
-        <translation>Se omitieron algunas sugerencias duplicadas porque un ingrediente mejor ya cubre esa función.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
-        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
-        <translation>Atención: el total inicial supera 1000 g/kg. Reduzca la selección o ajuste después de crear la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
-        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
-        <translation>Nota: esto es un borrador parcial. Añada ingredientes base o ajuste las cantidades después de crear la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
-        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
-        <translation>Las sugerencias de ingredientes se afinan según el uso previsto, las categorías base y las capas funcionales elegidas.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
-        <source>Suggestions are grouped by their likely role in the recipe.</source>
-        <translation>Las sugerencias se agrupan según su función probable en la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
-        <source>Dry mix</source>
-        <translation>Mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
-        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Objetivo seco estimado:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
-        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
-        <translation>&lt;b&gt;Ingredientes secos seleccionados estimados:&lt;/b&gt; ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
-        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
-        <translation>Los ingredientes secos se equilibran a 1000 g. Los líquidos se añaden por separado y no cuentan en el peso del mix seco.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
-        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
-        <translation>El sistema de huevo gestiona huevos frescos o huevo entero en polvo una vez completo el mix seco.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
-        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
-        <translation>El mix seco está incompleto; el sistema de huevo no se aplicará automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
-        <source>Egg system</source>
-        <translation>Sistema de huevo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
-        <source>Estimated eggs: ~7 / kg</source>
-        <translation>Huevos estimados: ~7 / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
-        <source>Fresh eggs are applied after dry mix reaches target.</source>
-        <translation>Los huevos frescos se añaden cuando el mix seco alcanza su objetivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
-        <source>Whole egg powder: ~%1 g/kg</source>
-        <translation>Huevo entero en polvo: ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
-        <source>Extra water: ~%1 ml/kg</source>
-        <translation>Agua extra: ~%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
-        <source>Egg/water not adjusted</source>
-        <translation>Huevo/agua sin ajustar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
-        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
-        <translation>Se creará una receta de laboratorio editable. Las cantidades son solo valores iniciales.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
-        <source>Preservation Profile Additions</source>
-        <translation>Añadidos del perfil de conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
-        <source>No replaceable reference ingredients found.</source>
-        <translation>No se encontraron ingredientes de referencia sustituibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
-        <source>%1 — %2 — %3</source>
-        <translation>%1 — %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
-        <source>Select a reference base ingredient to customize.</source>
-        <translation>Seleccione un ingrediente base de referencia para ajustarlo.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
-        <source>Do not replace</source>
-        <translation>No sustituir</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
-        <source>%1 — score %2</source>
-        <translation>%1 — puntuación %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
-        <source>No compatible replacement candidates found.</source>
-        <translation>No se encontraron candidatos de sustitución compatibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
-        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Seleccione un sustituto compatible. Se conservará el ingrediente base original.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
-        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
-        <translation>Se sustituirá: %1 → %2 con %3 g. Es una sustitución 1:1 de la base, no un ingrediente adicional.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
         <source>Guided Builder — How it works</source>
         <translation>Constructor guiado: cómo funciona</translation>
@@ -44219,137 +44477,6 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Sugerencias de optimización
 
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
-        <source>Preservation target support:</source>
-        <translation>Apoyo al objetivo de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
-        <source>Recipe Character</source>
-        <translation>Carácter de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
-        <source>Primary character</source>
-        <translation>Carácter principal</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
-        <source>Supporting</source>
-        <translation>De apoyo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
-        <source>Accent</source>
-        <translation>Acento</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
-        <source>Functional Context</source>
-        <translation>Contexto funcional</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
-        <source>Character Clarity</source>
-        <translation>Claridad del carácter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
-        <source>Character Complexity</source>
-        <translation>Complejidad del carácter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
-        <source>Character Confidence</source>
-        <translation>Confianza del carácter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
-        <source>Base evidence coverage</source>
-        <translation>Cobertura de evidencia base</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Cobertura de evidencia sensorial</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
-        <source>Functional evidence coverage</source>
-        <translation>Cobertura de evidencia funcional</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
-        <source>Evidence and Limitations</source>
-        <translation>Evidencia y limitaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
-        <source>Generated at export</source>
-        <translation>Generado al exportar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
-        <source>Preservation target already met — no additions</source>
-        <translation>Objetivo de conservación ya cumplido — sin añadidos</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
-        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation>✗ %1 — no está en el catálogo (necesita %2 ml/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
-        <source>Propylene Glycol</source>
-        <translation>Propilenglicol</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
-        <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation>✓ Propilenglicol — +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
-        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation>✗ %1 — no está en el catálogo (necesita %2 g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
-        <source>Potassium sorbate</source>
-        <translation>Sorbato potásico</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
-        <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation>✓ Sorbato potásico — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
-        <source>Salt</source>
-        <translation>Sal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
-        <source>✓ Salt — +%1 g/kg</source>
-        <translation>✓ Sal — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
-        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation>El PG puede afectar a la flotabilidad — compruebe el rendimiento del pop-up en Perspectivas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
-        <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation>El PG puede afectar al equilibrio del wafter — compruebe el comportamiento en Perspectivas</translation>
     </message>
 </context>
 <context>

@@ -7227,6 +7227,26 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     </message>
 </context>
 <context>
+    <name>GuidedImprovementUndo</name>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
+        <source>Improvement applied</source>
+        <translation>Amélioration appliquée</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
+Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
+    </message>
+</context>
+<context>
     <name>GuidedRecipeImprovement</name>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="39"/>
@@ -7267,6 +7287,3748 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedText</name>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Humectant liquid system</source>
+        <translation>Système liquide humectant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
+        <source>Preservative support</source>
+        <translation>Soutien conservateur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
+        <source>Salt / mineral support</source>
+        <translation>Soutien sel / minéraux</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Low-free-water base</source>
+        <translation>Base pauvre en eau libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Shelf stability</source>
+        <translation>Conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Cereal / carrier</source>
+        <translation>Céréale / support</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Binder / structure</source>
+        <translation>Liant / structure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
+        <source>Low-cost formulation</source>
+        <translation>Formule à bas coût</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <source>Suggested because of: %1
+Role: %2
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
+        <translation>Suggéré en raison de : %1
+Rôle : %2
+Un ajout sec coché remplace une partie de la base de référence ; un liquide s&apos;ajoute en plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation>Ajouts selon l&apos;usage prévu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation>Ajouts de la stratégie principale</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation>Ajouts de la stratégie secondaire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation>Ajouts selon le budget</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation>Ajouts selon la catégorie de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation>Ajouts de la couche fonctionnelle</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation>Autres ajouts facultatifs</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation>Réduit les protéines marines coûteuses tout en gardant le profil marin/farine de poisson.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation>Réduit les attractants solubles coûteux tout en gardant le soutien d&apos;attraction.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation>Remplace en partie les protéines laitières premium par des protéines laitières moins chères.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation>Utilise des alternatives économiques de pâtée pour oiseaux pour la texture.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation>Réduit les farines coûteuses de fruits à coque/graines tout en gardant le volume et le rôle de support.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation>Remplace en partie les attractants solubles premium par des attractants économiques.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation>Remplace en partie les liquides premium par des aliments liquides moins chers.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation>Réduit les huiles premium tout en gardant un peu de soutien énergétique/lipidique.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle contrôle la flottabilité.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation>%1 → %2 — %3 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation>%1 → garder %2 g + %3 %4 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Pop-up base</source>
+        <translation>Base pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Wafter base</source>
+        <translation>Base wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation>Marin / riche en farine de poisson</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
+        <source>Balanced commercial</source>
+        <translation>Commercial équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Birdfood</source>
+        <translation>Pâtée pour oiseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
+        <source>Sweet / creamy milk</source>
+        <translation>Lacté sucré / crémeux</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Nut / seed</source>
+        <translation>Fruits à coque / graines</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
+        <source>Custom guided selection</source>
+        <translation>Sélection guidée personnalisée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation>Créée avec le créateur de recettes guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <source>Recipe name:</source>
+        <translation>Nom de la recette :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
+        <source>(unnamed)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Base profile:</source>
+        <translation>Profil de base :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Reference id: %1</source>
+        <translation>ID de référence : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <source>Recipe type:</source>
+        <translation>Type de recette :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <source>Usage purpose:</source>
+        <translation>Usage prévu :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Strategy:</source>
+        <translation>Stratégie :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Primary: %1</source>
+        <translation>Principale : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <source>Secondary: %1</source>
+        <translation>Secondaire : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Budget: %1</source>
+        <translation>Budget : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Manual base replacements:</source>
+        <translation>Remplacements manuels de la base :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
+        <source>Budget substitutions:</source>
+        <translation>Substitutions budgétaires :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation>Ce sont des substitutions de la base de référence en mode économique, pas des ajouts.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation>Astuce : les substitutions économiques sont approximatives ; vérifiez l&apos;équilibre final si beaucoup visent des ingrédients similaires.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
+        <source>Optional extras:</source>
+        <translation>Extras facultatifs :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
+        <source>Dry extras:</source>
+        <translation>Extras secs :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Liquid extras:</source>
+        <translation>Extras liquides :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Optional reference liquids:</source>
+        <translation>Liquides de référence facultatifs :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
+        <source>None selected</source>
+        <translation>Aucun sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
+        <source>Hydration:</source>
+        <translation>Hydratation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
+        <source>Eggs per kg: %1</source>
+        <translation>Œufs par kg : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation>Eau supplémentaire : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Dry base:</source>
+        <translation>Base sèche :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation>Total sec de référence : %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation>Créée avec le laboratoire d&apos;expérimentation libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
+        <source>No ingredients were added automatically.</source>
+        <translation>Aucun ingrédient n&apos;a été ajouté automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
+        <source>Wafter hookbait</source>
+        <translation>Esche wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>Balanced wafter</source>
+        <translation>Wafter équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>High-attraction wafter</source>
+        <translation>Wafter à forte attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
+        <source>Cold-water wafter</source>
+        <translation>Wafter eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Long-session wafter</source>
+        <translation>Wafter longues sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Hard wafter</source>
+        <translation>Wafter dur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
+        <source>Shelf-stable wafter</source>
+        <translation>Wafter longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
+        <source>Custom / experimental</source>
+        <translation>Personnalisé / expérimental</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>Pop-up hookbait</source>
+        <translation>Esche pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>High-attraction pop-up</source>
+        <translation>Pop-up à forte attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Washed-out pop-up</source>
+        <translation>Pop-up délavé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Cold-water pop-up</source>
+        <translation>Pop-up eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Long-session pop-up</source>
+        <translation>Pop-up longues sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Hard pop-up</source>
+        <translation>Pop-up dur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Shelf-stable pop-up</source>
+        <translation>Pop-up longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
+        <source>Hookbait</source>
+        <translation>Esche</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
+        <source>Hard hookbait</source>
+        <translation>Esche dure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
+        <source>Wafter balanced</source>
+        <translation>Wafter équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
+        <source>Neutral buoyancy</source>
+        <translation>Flottabilité neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
+        <source>High attraction</source>
+        <translation>Forte attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
+        <source>Popup balanced</source>
+        <translation>Pop-up équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>High buoyancy</source>
+        <translation>Forte flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
+        <source>Washed-out / visual</source>
+        <translation>Délavé / visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
+        <source>Summer bait</source>
+        <translation>Appât d&apos;été</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
+        <source>Winter bait</source>
+        <translation>Appât d&apos;hiver</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
+        <source>Digestibility focused</source>
+        <translation>Axé digestibilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Food bait</source>
+        <translation>Appât d&apos;amorçage</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>Fast leakage</source>
+        <translation>Diffusion rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>Slow leakage</source>
+        <translation>Diffusion lente</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Nuisance fish resistance</source>
+        <translation>Résistance aux poissons indésirables</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Crayfish / crab resistance</source>
+        <translation>Résistance aux écrevisses / crabes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Flavour / sweetener</source>
+        <translation>Arôme / édulcorant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>Instant action</source>
+        <translation>Action immédiate</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>Long session</source>
+        <translation>Longue session</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>Low leakage</source>
+        <translation>Diffusion faible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>High leakage</source>
+        <translation>Diffusion élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>New Lab Recipe</source>
+        <translation>Nouvelle recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <source>New Winter Bait</source>
+        <translation>Nouvel appât d&apos;hiver</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <source>New Summer Bait</source>
+        <translation>Nouvel appât d&apos;été</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>New High Attraction Bait</source>
+        <translation>Nouvel appât à forte attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <source>New Digestibility Bait</source>
+        <translation>Nouvel appât digeste</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <source>New Food Bait</source>
+        <translation>Nouvel appât nourrissant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <source>New Economy Bait</source>
+        <translation>Nouvel appât économique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <source>New Pop-up</source>
+        <translation>Nouveau pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <source>New Wafter</source>
+        <translation>Nouveau wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation>Nouveau pop-up à forte flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <source>New Neutral Wafter</source>
+        <translation>Nouveau wafter neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <source>New Visual Pop-up</source>
+        <translation>Nouveau pop-up visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <source>New Hard Hookbait</source>
+        <translation>Nouvelle esche dure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
+        <source>Fresh eggs</source>
+        <translation>Œufs frais</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
+        <source>Whole egg powder + water</source>
+        <translation>Œuf entier en poudre + eau</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <source>Manual / no egg guidance</source>
+        <translation>Manuel / sans indication d&apos;œufs</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
+        <source>Not considered</source>
+        <translation>Non pris en compte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <source>Economy</source>
+        <translation>Économique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Étape 1 sur 4 — Cible de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Étape 2 sur 4 — Catégories du mix de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Étape 3 sur 4 — Couches fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Étape 4 sur 4 — Vérifier et créer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Avertissement de référence : le total sec résolu est de %1 g/kg ; 1000 g/kg attendus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>Le budget sert pour l&apos;instant d&apos;orientation pour les suggestions, ce n&apos;est pas un vrai optimiseur de coûts.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Un budget équilibré est une orientation neutre.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
+        <source>Shelf stable</source>
+        <translation>Longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <source>Preservation target support:</source>
+        <translation>Soutien de la cible de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Milk protein</source>
+        <translation>Protéines laitières</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Protein base</source>
+        <translation>Base protéique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
+        <source>Preservation:</source>
+        <translation>Conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base liquide pour la cible de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation>Liquides fonctionnels : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation>Arômes : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation>Huiles : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation>Œufs liquides : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation>PG existant : %1 ml/kg déjà présent</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation>Base cible totale : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Preservation target:</source>
+        <translation>Cible de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <source>Target: %1</source>
+        <translation>Cible : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation>Propylène glycol : cible %1 ml/kg (%2% du liquide)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation>Sorbate de potassium : cible %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation>Sel : cible %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan de remplacement par le PG :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation>Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation>Œufs liquides réduits : %1 œufs/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation>Hausse nette du liquide : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
+        <source>Preservation ingredients:</source>
+        <translation>Ingrédients de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation>Cible de conservation déjà atteinte — aucun ingrédient supplémentaire nécessaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation>Propylène glycol : +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation>Sorbate de potassium : +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation>Sel : +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
+        <source>Preservation notes:</source>
+        <translation>Notes de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation>Le PG peut influer sur la flottabilité. Vérifiez la performance du pop-up dans Aperçus après création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation>Le PG peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Aperçus après création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Base / structure</source>
+        <translation>Base / structure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Fishmeal / marine meal</source>
+        <translation>Farine de poisson / farine marine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Digestible bulk</source>
+        <translation>Volume digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Attraction</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Digestibility</source>
+        <translation>Digestibilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Protein boost</source>
+        <translation>Apport protéique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Solubility / leakage</source>
+        <translation>Solubilité / diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Warm-water food signal</source>
+        <translation>Signal alimentaire eau chaude</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Long-session food signal</source>
+        <translation>Signal alimentaire longues sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
+        <source>Insect</source>
+        <translation>Insecte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
+        <source>Spicy</source>
+        <translation>Épicé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Fruité / sucré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation>Référence de base pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Buoyancy support</source>
+        <translation>Soutien de flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Buoyancy / density</source>
+        <translation>Flottabilité / densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <source>Wafter Base Reference</source>
+        <translation>Référence de base wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Density balancing ingredient</source>
+        <translation>Ingrédient d&apos;équilibrage de densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Sélectionnez un remplacement compatible. L&apos;ingrédient de base d&apos;origine sera conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Aucun ingrédient de référence remplaçable trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Remplacement : %1 → %2 à %3 g. Il s&apos;agit d&apos;une substitution 1:1 de la base, pas d&apos;un ingrédient supplémentaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Sélectionnez un ingrédient de base de référence à personnaliser.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
+        <source>Do not replace</source>
+        <translation>Ne pas remplacer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — score %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Aucun candidat de remplacement compatible trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation>Protéines marines</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation>Céréale / liant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation>Protéines végétales / support</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation>Protéines laitières / liant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation>Pâtée pour oiseaux / texture</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation>Support fruits à coque / graines</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation>Attractant soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation>Sel / minéral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation>Liquide humectant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation>Signal aromatique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation>Soutien visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Oil / energy</source>
+        <translation>Huile / énergie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation>Liant / durcisseur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nom :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Type :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Usage prévu :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Mode :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <source>Free Experiment</source>
+        <translation>Expérience libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Cela crée une recette de laboratoire vide, sans ingrédient suggéré.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrédients de la recette de base :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquides facultatifs disponibles :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrédients supplémentaires cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total sec de référence :&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>Creation plan</source>
+        <translation>Plan de création</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Base sèche de référence :&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ajouts secs cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ajouts liquides cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Liquides de référence facultatifs cochés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Les ajouts secs remplacent une partie de la base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Les liquides sont ajoutés séparément.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Aucun ajout sélectionné. La recette utilisera uniquement la base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>dry</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Creation summary</source>
+        <translation>Résumé de la création</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Ce résumé de la création sera enregistré dans les notes de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
+        <source>Base recipe:</source>
+        <translation>Recette de base :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Lignes sèches de la base :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>Manual replacements:</source>
+        <translation>Remplacements manuels :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <source>Suggested extras:</source>
+        <translation>Ajouts suggérés :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
+        <source>replacements</source>
+        <translation>remplacements</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
+        <source>partial splits</source>
+        <translation>répartitions partielles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
+        <source>Selected: %1</source>
+        <translation>Sélectionnés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Unchecked: %1</source>
+        <translation>Non cochés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Mode: %1</source>
+        <translation>Mode : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Dry total: preserved</source>
+        <translation>Total sec : conservé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Les substitutions budgétaires modifient la base de référence ; ce ne sont pas des ajouts suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Des substitutions économiques sont disponibles : les additifs proposés pour l&apos;économie restent donc décochés par défaut. Les ajouts cochés à la main seront quand même appliqués.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
+        <source>None selected.</source>
+        <translation>Rien de sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Vous avez choisi des additifs en plus des substitutions économiques. La recette peut en être plus fortement modifiée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Plusieurs substitutions budgétaires utilisent le même ingrédient de remplacement. La recette peut y perdre en complexité.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
+        <source>replacement</source>
+        <translation>remplacement</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Plusieurs substitutions ajoutent de la LT94/farine de poisson. Décochez-en une pour préserver la complexité marine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>De nombreuses substitutions budgétaires sont sélectionnées. L&apos;identité du profil d&apos;origine peut s&apos;en trouver réduite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>ignoré, car le budget n&apos;est pas « Économique ».</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Le total sec reste à 1000 g/kg avant les liquides facultatifs.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Les remplacements manuels sont des substitutions 1:1 de la base, pas des ajouts.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>L&apos;hydratation d&apos;une base à l&apos;œuf sec est assurée par l&apos;eau supplémentaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Remarque : vous avez remplacé un ingrédient de base qui fait l&apos;identité de la recette. Vérifiez la flottabilité, la structure et l&apos;attraction après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Les ingrédients de la base de référence servent toujours de point de départ. Les ajouts secs cochés prennent leurs grammes aux lignes de la base qui peuvent les céder ; les liquides s&apos;ajoutent en plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Des ajouts sont sélectionnés. Les ajouts secs remplacent une partie de la base de référence, le mix sec garde donc son total ; les liquides s&apos;ajoutent en plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Aucun ingrédient supplémentaire sélectionné. La recette créée utilisera uniquement la recette de base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>De nombreux ajouts sont sélectionnés. Le planificateur peut en écarter certains pour garder la recette équilibrée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Les ajouts secs sont limités afin de préserver l&apos;identité de la recette de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Style de bouillette :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Système œuf :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Profil de conservation :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Reference recipe:</source>
+        <translation>Recette de référence :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Ces ingrédients forment la recette de base sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Total sec de référence retenu :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Lignes sèches de référence retenues :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Suggestions de liquides facultatifs disponibles :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
+        <source>Blueprint:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <source>Strategy</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>Guided</source>
+        <translation>Guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Principale :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Secondaire :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <source>Strategy note:</source>
+        <translation>Note de stratégie :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Base mix category extras</source>
+        <translation>Ajouts des catégories du mix de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
+        <source>Base mix category extras: None</source>
+        <translation>Ajouts des catégories du mix de base : aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Functional layer extras</source>
+        <translation>Ajouts des couches fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Functional layer extras: None</source>
+        <translation>Ajouts des couches fonctionnelles : aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
+        <source>Suggested ingredients</source>
+        <translation>Ingrédients suggérés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sélectionnés :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Quantités de départ :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Total de départ estimé :&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Certaines suggestions en double ont été écartées, car un meilleur ingrédient remplit déjà ce rôle.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Attention : le total de départ dépasse 1000 g/kg. Réduisez la sélection ou ajustez après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Remarque : ceci est une ébauche partielle. Ajoutez des ingrédients de base ou ajustez les quantités après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Les suggestions d&apos;ingrédients sont affinées selon l&apos;usage prévu, les catégories de base et les couches fonctionnelles choisis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Les suggestions sont regroupées selon leur rôle probable dans la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
+        <source>Dry mix</source>
+        <translation>Mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Cible sèche estimée :&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Ingrédients secs sélectionnés estimés :&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Les ingrédients secs sont équilibrés à 1000 g. Les liquides sont ajoutés séparément et ne comptent pas dans le poids du mix sec.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Le système œuf gère les œufs frais ou l&apos;œuf entier en poudre une fois le mix sec complet.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Le mix sec est incomplet ; le système œuf ne sera pas appliqué automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Egg system</source>
+        <translation>Système œuf</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Œufs estimés : ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Les œufs frais sont ajoutés une fois que le mix sec atteint sa cible.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Œuf entier en poudre : ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Eau supplémentaire : ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Œufs/eau non ajustés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Cela crée une recette de laboratoire modifiable. Les quantités ne sont que des valeurs de départ.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
+        <source>Preservation target already met — no additions</source>
+        <translation>Cible de conservation déjà atteinte — aucun ajout</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
+        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
+        <translation>✗ %1 — absent du catalogue (nécessite %2 ml/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
+        <source>Propylene Glycol</source>
+        <translation>Propylène glycol</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
+        <source>✓ Propylene Glycol — +%1 ml/kg</source>
+        <translation>✓ Propylène glycol — +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
+        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
+        <translation>✗ %1 — absent du catalogue (nécessite %2 g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
+        <source>Potassium sorbate</source>
+        <translation>Sorbate de potassium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
+        <source>✓ Potassium sorbate — +%1 g/kg</source>
+        <translation>✓ Sorbate de potassium — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
+        <source>Salt</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
+        <source>✓ Salt — +%1 g/kg</source>
+        <translation>✓ Sel — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
+        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
+        <translation>Le PG peut influer sur la flottabilité — vérifiez la performance du pop-up dans Aperçus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
+        <source>PG may affect wafter balance — check behaviour in Insights</source>
+        <translation>Le PG peut influer sur l&apos;équilibre du wafter — vérifiez le comportement dans Aperçus</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Hardening binder</source>
+        <translation>Liant durcissant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
+        <source>Durability support</source>
+        <translation>Soutien de la durabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Attractor carrier</source>
+        <translation>Support d&apos;attractants</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Hardness / durability</source>
+        <translation>Dureté / durabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Low-leakage structure</source>
+        <translation>Structure à faible diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
+        <source>Oil / energy support</source>
+        <translation>Soutien huile / énergie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Premium competition signal</source>
+        <translation>Signal premium de compétition</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation>La structure d&apos;une esche dure s&apos;oppose à une diffusion rapide. Les ajouts pour la diffusion sont limités.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation>Forte attraction et faible diffusion tirent en sens opposés. Les suggestions sont équilibrées avec prudence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation>Digestibilité et résistance peuvent s&apos;opposer car la résistance augmente généralement la dureté. Les suggestions sont limitées.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation>Formule à bas coût et budget premium s&apos;opposent. Les suggestions budgétaires ne sont qu&apos;indicatives.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
+        <translation>Le budget économique limite les suggestions premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage farine de poisson marine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage commerciale équilibrée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage pâtée pour oiseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage protéines laitières</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage fruits à coque / graines</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation>Bouillette marine longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation>Suggestions de liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation>Suggestions conservation / soutien</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation>Suggestions de mix de base sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation>Suggestions fonctionnelles sèches</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation>Suggestions esche / flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <source>Other Suggestions</source>
+        <translation>Autres suggestions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <source>Why these?</source>
+        <translation>Pourquoi ceux-ci ?</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <source>Show or hide why these ingredients are suggested.</source>
+        <translation>Afficher ou masquer pourquoi ces ingrédients sont suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
+        <source>Spring / autumn bait</source>
+        <translation>Appât de printemps / d&apos;automne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <source>Wafter</source>
+        <translation>Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>Cold water</source>
+        <translation>Eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>Warm water</source>
+        <translation>Eau chaude</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
+        <source>High pressure water</source>
+        <translation>Eau très pêchée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <source>Nuisance fish resistant</source>
+        <translation>Résistant aux poissons indésirables</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <source>Crayfish / crab resistant</source>
+        <translation>Résistant aux écrevisses / crabes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>Low cost</source>
+        <translation>Bas coût</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
+        <source>Premium / competition</source>
+        <translation>Premium / compétition</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Instant attraction bait</source>
+        <translation>Appât d&apos;attraction immédiate</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Long-session food bait</source>
+        <translation>Appât d&apos;amorçage longues sessions</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Prebaiting bait</source>
+        <translation>Appât de pré-amorçage</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
+        <source>Shelf-stable bait</source>
+        <translation>Appât longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
+        <source>Freezer bait</source>
+        <translation>Appât congelé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Colour / visual signal</source>
+        <translation>Couleur / signal visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Cold-water activation</source>
+        <translation>Activation en eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Colour / visual support</source>
+        <translation>Couleur / soutien visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Lightweight structure</source>
+        <translation>Structure légère</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Dry binder structure</source>
+        <translation>Structure de liant sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Low-oil base</source>
+        <translation>Base pauvre en huile</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Soluble protein support</source>
+        <translation>Soutien protéique soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
+        <source>Digestible carrier</source>
+        <translation>Support digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation>Orientation d&apos;ingrédients suggérée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Recommended roles:</source>
+        <translation>Rôles recommandés :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <source>Catalog not available.</source>
+        <translation>Catalogue non disponible.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
+        <source>No target</source>
+        <translation>Aucune cible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation>Choisissez une stratégie principale pour voir des suggestions.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
+        <source>Catalog matches:</source>
+        <translation>Correspondances du catalogue :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation>Aucun ingrédient du catalogue ne correspond à cette stratégie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
+        <translation>Les suggestions reposent uniquement sur une correspondance simple stratégie/catégorie. Elles ne sont pas encore ajoutées automatiquement à la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation>Ingrédient suggéré</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation>Structure du pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation>Équilibre du wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation>Soutien de conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation>Conservation / conservateur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation>Conservation / humectant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation>Conservation / acidifiant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation>Conservation / minéral</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation>Conservation / antioxydant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation>Protéines / base alimentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation>Liant / structure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation>Base / structure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation>Pâtée pour oiseaux / support</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation>Fibres / charge</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation>Attractant / soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation>Huile / diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation>Protéines laitières / liant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation>Protéines végétales / base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation>Base fruits à coque / graines</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation>Signal d&apos;attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation>Protéines digestibles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation>Signal eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation>Attractant / arôme</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation>Attractant / signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation>Signal alimentaire / attractant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
+        <translation>Esche / flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
+        <source>Choose a primary strategy to see guidance.</source>
+        <translation>Choisissez une stratégie principale pour voir des conseils.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
+        <source>Cold-water bait with fast activation and easy digestion.</source>
+        <translation>Appât d&apos;eau froide à activation rapide et digestion facile.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>soluble protein</source>
+        <translation>protéines solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>digestible base</source>
+        <translation>base digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
+        <source>low-oil attractor</source>
+        <translation>attractant pauvre en huile</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <source>low oil</source>
+        <translation>peu d&apos;huile</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>high digestibility</source>
+        <translation>digestibilité élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
+        <source>good solubility</source>
+        <translation>bonne solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
+        <source>avoid excessive oil</source>
+        <translation>éviter l&apos;excès d&apos;huile</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
+        <source>avoid heavy fatty profile</source>
+        <translation>éviter un profil lourd et gras</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
+        <source>Balanced seasonal bait for changing water temperatures.</source>
+        <translation>Appât de saison équilibré pour des températures d&apos;eau changeantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <source>seasonal base</source>
+        <translation>base de saison</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>moderate attractors</source>
+        <translation>attractants modérés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>binder balance</source>
+        <translation>équilibre des liants</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>balanced seasonal base</source>
+        <translation>base de saison équilibrée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>moderate leakage</source>
+        <translation>diffusion modérée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
+        <source>temperature tolerance</source>
+        <translation>tolérance à la température</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
+        <source>avoid extreme seasonal bias</source>
+        <translation>éviter un parti pris saisonnier extrême</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
+        <source>watch temperature swings</source>
+        <translation>surveiller les variations de température</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
+        <source>Warmer-water bait with stronger food signal and sustained release.</source>
+        <translation>Appât d&apos;eau plus chaude avec un signal alimentaire plus fort et une libération soutenue.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>food base</source>
+        <translation>base alimentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>birdfood or cereal carrier</source>
+        <translation>support pâtée pour oiseaux ou céréales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
+        <source>marine attractor</source>
+        <translation>attractant marin</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <source>stronger food signal</source>
+        <translation>signal alimentaire plus fort</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
+        <source>controlled leakage</source>
+        <translation>diffusion maîtrisée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
+        <source>durable structure</source>
+        <translation>structure durable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
+        <source>avoid overloading solubles</source>
+        <translation>éviter de surcharger en solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
+        <source>watch softness in warm water</source>
+        <translation>surveiller le ramollissement en eau chaude</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
+        <source>Fast-response bait designed to create a strong attraction signal.</source>
+        <translation>Appât à réponse rapide conçu pour créer un fort signal d&apos;attraction.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>hydrolysate</source>
+        <translation>hydrolysat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>yeast extract</source>
+        <translation>extrait de levure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
+        <source>liver / krill / GLM style signals</source>
+        <translation>signaux de type foie / krill / GLM</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>soluble attractors</source>
+        <translation>attractants solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>amino signal</source>
+        <translation>signal d&apos;acides aminés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
+        <source>fast leakage</source>
+        <translation>diffusion rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
+        <source>avoid too many strong attractors</source>
+        <translation>éviter trop d&apos;attractants forts</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
+        <source>avoid unbalanced leakage</source>
+        <translation>éviter une diffusion déséquilibrée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
+        <source>Food bait focused on easy digestion and long-term acceptance.</source>
+        <translation>Appât d&apos;amorçage axé sur une digestion facile et une acceptation à long terme.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>predigested protein</source>
+        <translation>protéines prédigérées</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>milk / yeast support</source>
+        <translation>soutien lait / levure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
+        <source>low heavy filler</source>
+        <translation>peu de charges lourdes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>digestible proteins</source>
+        <translation>protéines digestibles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <source>controlled fat</source>
+        <translation>matières grasses maîtrisées</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
+        <source>low heavy fillers</source>
+        <translation>peu de charges lourdes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
+        <source>avoid stripping all food signal</source>
+        <translation>ne pas supprimer tout signal alimentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
+        <source>watch binding vs solubility</source>
+        <translation>surveiller liaison et solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
+        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
+        <translation>Orientation de recette axée sur la conservation, la maîtrise de l&apos;activité de l&apos;eau et la stabilité.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>humectant</source>
+        <translation>humectant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>salt</source>
+        <translation>sel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
+        <source>preservative</source>
+        <translation>conservateur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
+        <source>low-free-water liquid system</source>
+        <translation>système liquide pauvre en eau libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>controlled free water</source>
+        <translation>eau libre maîtrisée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>preservative system</source>
+        <translation>système conservateur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
+        <source>stable moisture</source>
+        <translation>humidité stable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
+        <source>recipe quality and shelf stability are separate</source>
+        <translation>qualité de la recette et conservation sont distinctes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
+        <source>control water phase, not just moisture</source>
+        <translation>maîtriser la phase aqueuse, pas seulement l&apos;humidité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
+        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
+        <translation>Orientation d&apos;esche flottante à structure légère et diffusion maîtrisée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>pop-up base</source>
+        <translation>base pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
+        <source>lightweight structural powder</source>
+        <translation>poudre structurelle légère</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>soluble attractor</source>
+        <translation>attractant soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <source>buoyancy structure</source>
+        <translation>structure de flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>low density</source>
+        <translation>faible densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
+        <source>avoid making the mix too heavy</source>
+        <translation>éviter de trop alourdir le mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
+        <source>protect buoyancy base percentage</source>
+        <translation>préserver la part de base de flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
+        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
+        <translation>Orientation d&apos;esche à flottabilité équilibrée, poids réduit et structure stable.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>wafter base</source>
+        <translation>base wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <source>density balancing ingredient</source>
+        <translation>ingrédient d&apos;équilibrage de densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
+        <source>binder system</source>
+        <translation>système de liants</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <source>balanced buoyancy</source>
+        <translation>flottabilité équilibrée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>stable binders</source>
+        <translation>liants stables</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
+        <source>controlled density</source>
+        <translation>densité maîtrisée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
+        <source>avoid drifting into full sinking bait</source>
+        <translation>éviter de dériver vers un appât qui coule franchement</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
+        <source>balance density carefully</source>
+        <translation>équilibrer la densité avec soin</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
+        <source>Durable hookbait direction designed for strength and resistance.</source>
+        <translation>Orientation d&apos;esche durable conçue pour la solidité et la résistance.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>binder</source>
+        <translation>liant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>hardening protein</source>
+        <translation>protéine durcissante</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
+        <source>low-leakage structure</source>
+        <translation>structure à faible diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>strong binders</source>
+        <translation>liants forts</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>low breakdown</source>
+        <translation>faible désagrégation</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
+        <source>nuisance resistance</source>
+        <translation>résistance aux poissons indésirables</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
+        <source>avoid making bait nutritionally dead</source>
+        <translation>éviter un appât sans valeur nutritive</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
+        <source>hardness should not kill all leakage</source>
+        <translation>la dureté ne doit pas supprimer toute diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
+        <source>Free-form guided target for testing a custom bait idea.</source>
+        <translation>Cible guidée libre pour tester une idée d&apos;appât personnelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
+        <source>Balanced food-base direction for general sessions.</source>
+        <translation>Orientation de base alimentaire équilibrée pour les sessions générales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
+        <source>fishmeal or cereal base</source>
+        <translation>base farine de poisson ou céréales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
+        <source>moderate soluble attractors</source>
+        <translation>attractants solubles modérés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
+        <source>binder / structure</source>
+        <translation>liant / structure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>stable base</source>
+        <translation>base stable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
+        <source>session durability</source>
+        <translation>durabilité sur la session</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
+        <source>avoid overloading extremes</source>
+        <translation>éviter de surcharger les extrêmes</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
+        <source>keep leakage predictable</source>
+        <translation>garder une diffusion prévisible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Nutrient-dense feeding bait direction.</source>
+        <translation>Orientation d&apos;appât d&apos;amorçage riche en nutriments.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>cereal carrier</source>
+        <translation>support céréalier</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
+        <source>marine or milk signal</source>
+        <translation>signal marin ou lacté</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>food signal</source>
+        <translation>signal alimentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
+        <source>balanced protein</source>
+        <translation>protéines équilibrées</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
+        <source>avoid excessive oil in warm water</source>
+        <translation>éviter l&apos;excès d&apos;huile en eau chaude</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
+        <source>watch total soluble load</source>
+        <translation>surveiller la charge soluble totale</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
+        <source>Economical formulation using staple carriers.</source>
+        <translation>Formule économique avec des supports de base.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>staple flours</source>
+        <translation>farines de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>economy carriers</source>
+        <translation>supports économiques</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>simple attractors</source>
+        <translation>attractants simples</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>economical carriers</source>
+        <translation>supports économiques</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
+        <source>repeatable mix</source>
+        <translation>mix reproductible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
+        <source>avoid sacrificing all nutrition for cost</source>
+        <translation>ne pas sacrifier toute la nutrition au coût</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
+        <source>check binding strength</source>
+        <translation>vérifier la force de liaison</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
+        <source>Balanced buoyant hookbait with controlled leakage.</source>
+        <translation>Esche flottante équilibrée à diffusion maîtrisée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>lightweight powder</source>
+        <translation>poudre légère</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <source>buoyancy</source>
+        <translation>flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>Maximum lift pop-up direction.</source>
+        <translation>Orientation pop-up à portance maximale.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>cork / airball</source>
+        <translation>liège / airball</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>minimal dense meals</source>
+        <translation>le moins possible de farines denses</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
+        <source>binder shell</source>
+        <translation>coque de liant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>maximum lift</source>
+        <translation>portance maximale</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
+        <source>air / cork structure</source>
+        <translation>structure air / liège</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
+        <source>Subtle visual and flavour contrast for cautious fish.</source>
+        <translation>Contraste visuel et aromatique discret pour poissons méfiants.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <source>colour / visual</source>
+        <translation>couleur / visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>soft flavour</source>
+        <translation>arôme doux</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
+        <source>low noise attractors</source>
+        <translation>attractants discrets</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>visual contrast</source>
+        <translation>contraste visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
+        <source>subtle leakage</source>
+        <translation>diffusion discrète</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
+        <source>avoid invisible bait with zero signal</source>
+        <translation>éviter un appât invisible sans signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
+        <source>balance subtle vs blank</source>
+        <translation>équilibrer discret et vide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
+        <source>Neutral-density hookbait with stable binder.</source>
+        <translation>Esche de densité neutre avec liant stable.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <source>density balancing</source>
+        <translation>équilibrage de densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>neutral density</source>
+        <translation>densité neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
+        <source>repeatable shape</source>
+        <translation>forme reproductible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
+        <source>Fine-tuned sinking-neutral wafter direction.</source>
+        <translation>Orientation wafter affinée entre coulant et neutre.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>density powder</source>
+        <translation>poudre de densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
+        <source>fine-tuned meal mix</source>
+        <translation>mix de farines affiné</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>density tuning</source>
+        <translation>réglage de densité</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
+        <source>slow breakdown</source>
+        <translation>désagrégation lente</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>soluble digestible signal</source>
+        <translation>signal soluble digestible</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
+        <source>fast activation</source>
+        <translation>activation rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>stable food base</source>
+        <translation>base alimentaire stable</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
+        <source>sustained leakage</source>
+        <translation>diffusion soutenue</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>hydrolysate / soluble attractor</source>
+        <translation>hydrolysat / attractant soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
+        <source>early signal release</source>
+        <translation>libération précoce du signal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>digestible base ingredients</source>
+        <translation>ingrédients de base digestibles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
+        <source>sustained food signal</source>
+        <translation>signal alimentaire soutenu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>balanced subtle attractors</source>
+        <translation>attractants discrets équilibrés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>natural profile</source>
+        <translation>profil naturel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <source>harder structure</source>
+        <translation>structure plus dure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>hard binder system</source>
+        <translation>système de liants dur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
+        <source>stronger physical durability</source>
+        <translation>meilleure durabilité physique</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>economical base ingredients</source>
+        <translation>ingrédients de base économiques</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
+        <source>cost-controlled ingredient choice</source>
+        <translation>choix d&apos;ingrédients à coût maîtrisé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
+        <source>premium attractor system</source>
+        <translation>système d&apos;attractants premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
+        <source>high performance signal</source>
+        <translation>signal haute performance</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>binder / gluten structure</source>
+        <translation>structure liant / gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
+        <source>tighter structure</source>
+        <translation>structure plus serrée</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>soluble hydrolysate layer</source>
+        <translation>couche d&apos;hydrolysat soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
+        <source>faster soluble signal</source>
+        <translation>signal soluble plus rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
+        <source>harder physical structure</source>
+        <translation>structure physique plus dure</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>stronger binder shell</source>
+        <translation>coque de liant plus forte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
+        <source>early soluble burst</source>
+        <translation>libération soluble précoce</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>casein / milk binder</source>
+        <translation>liant caséine / lait</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
+        <source>controlled timed release</source>
+        <translation>libération maîtrisée dans le temps</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>flavour / sweetener accent</source>
+        <translation>touche arôme / édulcorant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>palatability accent</source>
+        <translation>touche d&apos;appétence</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Mode : expérimentation libre</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN ne guidera pas cette recette vers une cible fixe.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Utilisez ce mode pour expérimenter librement avec les ingrédients du catalogue.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Cible : %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Le budget n&apos;est pas pris en compte pour ces conseils.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Privilégier des ingrédients de base moins chers et éviter les attractants coûteux sauf nécessité.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Équilibrer la performance avec un coût d&apos;ingrédients réaliste.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Autoriser des ingrédients plus chers lorsqu&apos;ils apportent un bénéfice fonctionnel clair.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
+        <source>Design focus:</source>
+        <translation>Axe de conception :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
+        <source>Targets:</source>
+        <translation>Cibles :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
+        <source>Ingredient roles:</source>
+        <translation>Rôles des ingrédients :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
+        <source>Watch:</source>
+        <translation>À surveiller :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <source>Budget:</source>
+        <translation>Budget :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Créateur guidé de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <source>Guided Builder help</source>
+        <translation>Aide du créateur guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Créer une nouvelle recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <source>Create Lab Recipe</source>
+        <translation>Créer la recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <source>Guided Mode</source>
+        <translation>Mode guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <source>Recipe name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <source>Boilie style:</source>
+        <translation>Style de bouillette :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <source>Preservation Profile:</source>
+        <translation>Profil de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <source>Egg system:</source>
+        <translation>Système œuf :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <source>Primary Strategy:</source>
+        <translation>Stratégie principale :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <source>Secondary Strategy:</source>
+        <translation>Stratégie secondaire :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <source>Ingredient Availability</source>
+        <translation>Disponibilité des ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <source>Guidance Preview</source>
+        <translation>Aperçu du guidage</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
+        <translation>Ces choix filtrent seulement les ingrédients proposés à la dernière étape. La recette utilisera uniquement la base de référence, plus les extras que vous y cochez.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <source>Functional Layers</source>
+        <translation>Couches fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <source>Review</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Orientation des ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <source>Base ingredient:</source>
+        <translation>Ingrédient de base :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <source>Replace with:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <source>Amount:</source>
+        <translation>Quantité :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <source>Role:</source>
+        <translation>Rôle :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <source>Select all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <source>Clear all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
+        <source>3 months shelf stable</source>
+        <translation>Conservation 3 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
+        <source>6 months shelf stable</source>
+        <translation>Conservation 6 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
+        <source>12+ months shelf stable</source>
+        <translation>Conservation 12+ mois</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation>Utiliser tout le Catalogue d&apos;ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation>Privilégier Mes ingrédients ou le stock</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation>Utiliser uniquement Mes ingrédients ou le stock</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
+        <source>Cold-water</source>
+        <translation>Eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Veuillez saisir un nom de recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Recette de base de référence — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Groupe : %2
+Rôle : %3
+Fait partie de la recette de base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <source>Reference Base Recipe</source>
+        <translation>Recette de base de référence</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Liquides de référence facultatifs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <source>Budget substitutions</source>
+        <translation>Substitutions économiques</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Les substitutions économiques sont approximatives car aucun prix d&apos;ingrédient n&apos;est encore enregistré. Elles réduisent les ingrédients probablement chers en gardant le même rôle. Les lignes sélectionnées sont appliquées comme remplacements ou répartitions partielles, pas comme ajouts. Décochez ce que vous voulez garder premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Mode : %2
+Les lignes sélectionnées sont appliquées comme remplacements de la base à la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <source>Reference recipe mode.</source>
+        <translation>Mode recette de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
+        <source>Guided preview</source>
+        <translation>Aperçu guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Ajouts du profil de conservation</translation>
     </message>
 </context>
 <context>
@@ -26556,6 +30318,367 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
 </context>
 <context>
+    <name>ProductionSheetPrinter</name>
+    <message>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <source>Could not create PDF production sheet.</source>
+        <translation>Impossible de créer la fiche de production PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSheetWorkbook</name>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Not available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Aucune note.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Incomplet (une ligne n&apos;a pas de prix de stock)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Résumé de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Type de recette</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Total du mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
+        <source>Liquid ingredients</source>
+        <translation>Ingrédients liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Œufs par kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Total des œufs (lot de fabrication)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Eau supplémentaire ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Total d&apos;eau supplémentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Masse de pâte humide</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masse d&apos;appât fini</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Rendement %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Hydratation au roulage %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interprétation de l&apos;hydratation</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Coût total par kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
+        <source>Batch cost</source>
+        <translation>Coût du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Note sur les unités</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Les lignes liquides peuvent être affichées dans les unités de quantité de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Nutrition</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nutrition du mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Uniquement d&apos;après les ingrédients secs, avant œufs, eau et liquides.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Protéines %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Matières grasses %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Fibres %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Nutrition de l&apos;appât fini</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Estimé après correction œufs/liquides/séchage/rendement.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Protéines % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Matières grasses % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Fibres % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Profil de séchage</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Séché à l&apos;air (environ %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Humidité résiduelle</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Durée de conservation estimée</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Risque d&apos;altération</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Score de longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Comportement</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Vitesse de désagrégation</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Profil de diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Adaptation à l&apos;eau froide</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Stabilité en été</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Comportement au roulage</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <source>Data Confidence</source>
+        <translation>Confiance des données</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Lacune de données</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Score d&apos;attraction des carpes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Style d&apos;appât / classement ADN</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Version %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Production Approved</source>
+        <translation>Approuvée pour la production</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Généré :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Taille du lot de fabrication (kg) :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Facteur d&apos;échelle :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Base (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Mis à l&apos;échelle (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Œufs (%1 par kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Coût total/kg :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Coût du lot de fabrication :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hydratation % :</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <source>Recipe Notes</source>
+        <translation>Notes de la recette</translation>
+    </message>
+</context>
+<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -27675,6 +31798,306 @@ Continuer quand même ?</translation>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
         <translation>HUILE</translation>
+    </message>
+</context>
+<context>
+    <name>QuickDiagnostics</name>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
+        <source>High lift</source>
+        <translation>Portance élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
+        <source>Strong lift</source>
+        <translation>Forte portance</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
+        <source>Moderate lift</source>
+        <translation>Portance modérée</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
+        <source>Low lift</source>
+        <translation>Faible portance</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
+        <source>Popup Lift: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Portance du pop-up : %1
+Charge liquide : %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
+        <source>Lift boosters improve buoyancy stability.</source>
+        <translation>Les renforçateurs de portance améliorent la stabilité de la flottabilité.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
+        <source>Consider lift boosters for improved stability.</source>
+        <translation>Envisagez des renforçateurs de portance pour plus de stabilité.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
+        <source>Neutral balance</source>
+        <translation>Équilibre neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
+        <source>Optimized for sensitive presentation.</source>
+        <translation>Optimisé pour une présentation délicate.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
+        <source>Lift tendency</source>
+        <translation>Tendance à flotter</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
+        <source>May counteract hook weight strongly.</source>
+        <translation>Peut fortement compenser le poids de l&apos;hameçon.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
+        <source>Heavy tendency</source>
+        <translation>Tendance à peser</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
+        <source>May sit heavier on the rig.</source>
+        <translation>Peut reposer plus lourdement sur le montage.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
+        <source>Variable balance</source>
+        <translation>Équilibre variable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
+        <source>Balance depends on rig weight and hook.</source>
+        <translation>L&apos;équilibre dépend du poids du montage et de l&apos;hameçon.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
+        <source>Wafter Balance: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Équilibre du wafter : %1
+Charge liquide : %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>BUOYANCY</source>
+        <translation>FLOTTABILITÉ</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>----------------</source>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
+        <source>Protein: %1 %</source>
+        <translation>Protéines : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Couverture : %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
+        <source>Fat: %1 %</source>
+        <translation>Matières grasses : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
+        <source>Fiber: %1 %</source>
+        <translation>Fibres : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
+        <source>• Rolling dough: Too dry</source>
+        <translation>• Pâte à rouler : trop sèche</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
+        <source>• Rolling dough: Firm / plasticized</source>
+        <translation>• Pâte à rouler : ferme / plastifiée</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
+        <source>• Rolling dough: Firm</source>
+        <translation>• Pâte à rouler : ferme</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
+        <source>• Rolling dough: Workable</source>
+        <translation>• Pâte à rouler : maniable</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
+        <source>• Rolling dough: Soft</source>
+        <translation>• Pâte à rouler : tendre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
+        <source>• Rolling dough: Wet / sticky</source>
+        <translation>• Pâte à rouler : humide / collante</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Recipe Quick Diagnostics</source>
+        <translation>Diagnostic rapide de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Moisture Model (Air Dried)</source>
+        <translation>Modèle d&apos;humidité (séché à l&apos;air)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
+        <source>Finished mass: %1 g/kg dry</source>
+        <translation>Masse finale : %1 g/kg sec</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
+        <source>Yield: %1 %</source>
+        <translation>Rendement : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Moisture: %1 %</source>
+        <translation>Humidité : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
+        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
+        <translation>Œufs suggérés : 0 (couverts par l&apos;œuf en poudre, éq. ~%1 œufs)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
+        <source>Liquid phase: —</source>
+        <translation>Phase liquide : —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
+        <source>Suggested eggs: %1</source>
+        <translation>Œufs suggérés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>Liquid phase: ~%1 ml</source>
+        <translation>Phase liquide : ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
+        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
+        <translation>Eau supplémentaire suggérée (la poudre remplace les œufs liquides) : ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
+        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
+        <translation>Eau supplémentaire suggérée (pour atteindre la plage d&apos;hydratation au roulage) : ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
+        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
+        <translation>• L&apos;hydratation au roulage concerne la manipulation de la pâte, pas la conservation finale.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
+        <source>• Binding: %1</source>
+        <translation>• Liaison : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
+        <source>• Solubility: %1</source>
+        <translation>• Solubilité : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
+        <source>• Raw dough hardness (before boiling): %1 / 100</source>
+        <translation>• Dureté de la pâte crue (avant cuisson) : %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
+        <source>Wet Dough Nutrition</source>
+        <translation>Nutrition de la pâte humide</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
+        <source>Includes eggs, liquids and water before drying.</source>
+        <translation>Inclut œufs, liquides et eau avant séchage.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
+        <source>Percentages are diluted by wet mass.</source>
+        <translation>Les pourcentages sont dilués par la masse humide.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
+        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
+        <translation>Un %% de protéines plus bas peut être normal car œufs/liquides ajoutent de la masse d&apos;humidité.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Nutrition du mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Based only on the dry ingredient total.</source>
+        <translation>Uniquement d&apos;après le total des ingrédients secs.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
+        <source>Finished Bait Nutrition (Air Dried)</source>
+        <translation>Nutrition de l&apos;appât fini (séché à l&apos;air)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
+        <source>Estimated after drying and yield correction.</source>
+        <translation>Estimé après séchage et correction du rendement.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
+        <source>Finished bait nutrition unavailable</source>
+        <translation>Nutrition de l&apos;appât fini indisponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
+        <source>• High ingredient cost</source>
+        <translation>• Coût des ingrédients élevé</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
+        <source>Cost Drivers</source>
+        <translation>Facteurs de coût</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
+        <source>• %1 – %2</source>
+        <translation>• %1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
+        <source>Protein Contribution</source>
+        <translation>Contribution protéique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
+        <source>• %1 – %2 %</source>
+        <translation>• %1 – %2 %</translation>
     </message>
 </context>
 <context>
@@ -29895,6 +34318,15 @@ Continuer quand même ?</translation>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="221"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Ce remplacement change la famille de l&apos;ingrédient : %1 → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCharacterSource</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
+        <source>v%1</source>
+        <translation>v%1</translation>
     </message>
 </context>
 <context>
@@ -33490,6 +37922,14 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeImportFamily</name>
+    <message>
+        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
+        <source>Imported from file</source>
+        <translation>Importé d&apos;un fichier</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -34535,6 +38975,14 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgeDialog</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -36001,6 +40449,29 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeInventoryLink</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <source>Missing ingredients: %1</source>
+        <translation>Ingrédients manquants : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <source>Inventory changes detected:</source>
+        <translation>Modifications du stock détectées :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1 : prix %2 → %3</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -36505,6 +40976,79 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
         <source>Main limitation: %1</source>
         <translation>Limite principale : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeProductionSheet</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <source>Recipe Character</source>
+        <translation>Caractère de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <source>Primary character</source>
+        <translation>Caractère principal</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <source>Supporting</source>
+        <translation>De soutien</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <source>Accent</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <source>Functional Context</source>
+        <translation>Contexte fonctionnel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Clarity</source>
+        <translation>Clarté du caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Complexity</source>
+        <translation>Complexité du caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <source>Character Confidence</source>
+        <translation>Confiance du caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <source>Base evidence coverage</source>
+        <translation>Couverture des preuves de base</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Couverture des preuves sensorielles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <source>Functional evidence coverage</source>
+        <translation>Couverture des preuves fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <source>Evidence and Limitations</source>
+        <translation>Preuves et limites</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <source>Generated at export</source>
+        <translation>Généré à l&apos;export</translation>
     </message>
 </context>
 <context>
@@ -37123,6 +41667,24 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Commercial équilibré</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeUsagePurpose</name>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <source>Feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <source>Hookbait</source>
+        <translation>Esche</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <source>Hard hookbait</source>
+        <translation>Esche dure</translation>
     </message>
 </context>
 <context>
@@ -37930,18 +42492,11 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
-        <source>Improvement applied</source>
-        <translation>Amélioration appliquée</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -37949,2494 +42504,24 @@ Re-analyze to generate an updated suggestion.</source>
 Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Portance élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Forte portance</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Portance modérée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Faible portance</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
-        <source>Popup Lift: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Portance du pop-up : %1
-Charge liquide : %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
-        <source>Lift boosters improve buoyancy stability.</source>
-        <translation>Les renforçateurs de portance améliorent la stabilité de la flottabilité.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
-        <source>Consider lift boosters for improved stability.</source>
-        <translation>Envisagez des renforçateurs de portance pour plus de stabilité.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
-        <source>Neutral balance</source>
-        <translation>Équilibre neutre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
-        <source>Optimized for sensitive presentation.</source>
-        <translation>Optimisé pour une présentation délicate.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
-        <source>Lift tendency</source>
-        <translation>Tendance à flotter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
-        <source>May counteract hook weight strongly.</source>
-        <translation>Peut fortement compenser le poids de l&apos;hameçon.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
-        <source>Heavy tendency</source>
-        <translation>Tendance à peser</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
-        <source>May sit heavier on the rig.</source>
-        <translation>Peut reposer plus lourdement sur le montage.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
-        <source>Variable balance</source>
-        <translation>Équilibre variable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
-        <source>Balance depends on rig weight and hook.</source>
-        <translation>L&apos;équilibre dépend du poids du montage et de l&apos;hameçon.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
-        <source>Wafter Balance: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Équilibre du wafter : %1
-Charge liquide : %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>BUOYANCY</source>
-        <translation>FLOTTABILITÉ</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>----------------</source>
-        <translation>----------------</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
-        <source>Protein: %1 %</source>
-        <translation>Protéines : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Couverture : %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
-        <source>Fat: %1 %</source>
-        <translation>Matières grasses : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
-        <source>Fiber: %1 %</source>
-        <translation>Fibres : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Pâte à rouler : trop sèche</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Pâte à rouler : ferme / plastifiée</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Pâte à rouler : ferme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Pâte à rouler : maniable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Pâte à rouler : tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Pâte à rouler : humide / collante</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Recipe Quick Diagnostics</source>
-        <translation>Diagnostic rapide de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Moisture Model (Air Dried)</source>
-        <translation>Modèle d&apos;humidité (séché à l&apos;air)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
-        <source>Finished mass: %1 g/kg dry</source>
-        <translation>Masse finale : %1 g/kg sec</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
-        <source>Yield: %1 %</source>
-        <translation>Rendement : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Humidité : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
-        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation>Œufs suggérés : 0 (couverts par l&apos;œuf en poudre, éq. ~%1 œufs)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
-        <source>Liquid phase: —</source>
-        <translation>Phase liquide : —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
-        <source>Suggested eggs: %1</source>
-        <translation>Œufs suggérés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
-        <source>Liquid phase: ~%1 ml</source>
-        <translation>Phase liquide : ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
-        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation>Eau supplémentaire suggérée (la poudre remplace les œufs liquides) : ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
-        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation>Eau supplémentaire suggérée (pour atteindre la plage d&apos;hydratation au roulage) : ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
-        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation>• L&apos;hydratation au roulage concerne la manipulation de la pâte, pas la conservation finale.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
-        <source>• Binding: %1</source>
-        <translation>• Liaison : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
-        <source>• Solubility: %1</source>
-        <translation>• Solubilité : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Dureté de la pâte crue (avant cuisson) : %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
-        <source>Wet Dough Nutrition</source>
-        <translation>Nutrition de la pâte humide</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
-        <source>Includes eggs, liquids and water before drying.</source>
-        <translation>Inclut œufs, liquides et eau avant séchage.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
-        <source>Percentages are diluted by wet mass.</source>
-        <translation>Les pourcentages sont dilués par la masse humide.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
-        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation>Un %% de protéines plus bas peut être normal car œufs/liquides ajoutent de la masse d&apos;humidité.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Nutrition du mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <source>Based only on the dry ingredient total.</source>
-        <translation>Uniquement d&apos;après le total des ingrédients secs.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
-        <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation>Nutrition de l&apos;appât fini (séché à l&apos;air)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
-        <source>Estimated after drying and yield correction.</source>
-        <translation>Estimé après séchage et correction du rendement.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
-        <source>Finished bait nutrition unavailable</source>
-        <translation>Nutrition de l&apos;appât fini indisponible</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
-        <source>• High ingredient cost</source>
-        <translation>• Coût des ingrédients élevé</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
-        <source>Cost Drivers</source>
-        <translation>Facteurs de coût</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
-        <source>• %1 – %2</source>
-        <translation>• %1 – %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
-        <source>Protein Contribution</source>
-        <translation>Contribution protéique</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
-        <source>• %1 – %2 %</source>
-        <translation>• %1 – %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
-        <source>Hookbait</source>
-        <translation>Esche</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
-        <source>Hard hookbait</source>
-        <translation>Esche dure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
-        <source>High-attraction pop-up</source>
-        <translation>Pop-up à forte attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
-        <source>Washed-out pop-up</source>
-        <translation>Pop-up délavé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
-        <source>Cold-water pop-up</source>
-        <translation>Pop-up eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
-        <source>Long-session pop-up</source>
-        <translation>Pop-up longues sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
-        <source>Hard pop-up</source>
-        <translation>Pop-up dur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
-        <source>Shelf-stable pop-up</source>
-        <translation>Pop-up longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
-        <source>Balanced wafter</source>
-        <translation>Wafter équilibré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
-        <source>High-attraction wafter</source>
-        <translation>Wafter à forte attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
-        <source>Cold-water wafter</source>
-        <translation>Wafter eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
-        <source>Long-session wafter</source>
-        <translation>Wafter longues sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
-        <source>Hard wafter</source>
-        <translation>Wafter dur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
-        <source>Shelf-stable wafter</source>
-        <translation>Wafter longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <source>Instant attraction bait</source>
-        <translation>Appât d&apos;attraction immédiate</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Long-session food bait</source>
-        <translation>Appât d&apos;amorçage longues sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Prebaiting bait</source>
-        <translation>Appât de pré-amorçage</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
-        <source>Shelf-stable bait</source>
-        <translation>Appât longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
-        <source>Freezer bait</source>
-        <translation>Appât congelé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Colour / visual signal</source>
-        <translation>Couleur / signal visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Cold-water activation</source>
-        <translation>Activation en eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Colour / visual support</source>
-        <translation>Couleur / soutien visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Lightweight structure</source>
-        <translation>Structure légère</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
-        <source>Dry binder structure</source>
-        <translation>Structure de liant sec</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Low-oil base</source>
-        <translation>Base pauvre en huile</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Soluble protein support</source>
-        <translation>Soutien protéique soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
-        <source>Digestible carrier</source>
-        <translation>Support digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
-        <source>Suggested Ingredient Direction</source>
-        <translation>Orientation d&apos;ingrédients suggérée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <source>Recommended roles:</source>
-        <translation>Rôles recommandés :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
-        <source>Catalog not available.</source>
-        <translation>Catalogue non disponible.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Aucune cible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
-        <source>Choose a primary strategy to see suggestions.</source>
-        <translation>Choisissez une stratégie principale pour voir des suggestions.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
-        <source>Catalog matches:</source>
-        <translation>Correspondances du catalogue :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
-        <source>No matching catalog ingredients found for this strategy.</source>
-        <translation>Aucun ingrédient du catalogue ne correspond à cette stratégie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
-        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation>Les suggestions reposent uniquement sur une correspondance simple stratégie/catégorie. Elles ne sont pas encore ajoutées automatiquement à la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
-        <source>Choose a primary strategy to see guidance.</source>
-        <translation>Choisissez une stratégie principale pour voir des conseils.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
-        <source>Winter bait</source>
-        <translation>Appât d&apos;hiver</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
-        <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation>Appât d&apos;eau froide à activation rapide et digestion facile.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>soluble protein</source>
-        <translation>protéines solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>digestible base</source>
-        <translation>base digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
-        <source>low-oil attractor</source>
-        <translation>attractant pauvre en huile</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <source>low oil</source>
-        <translation>peu d&apos;huile</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>high digestibility</source>
-        <translation>digestibilité élevée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
-        <source>good solubility</source>
-        <translation>bonne solubilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
-        <source>avoid excessive oil</source>
-        <translation>éviter l&apos;excès d&apos;huile</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
-        <source>avoid heavy fatty profile</source>
-        <translation>éviter un profil lourd et gras</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
-        <source>Spring / autumn bait</source>
-        <translation>Appât de printemps / d&apos;automne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
-        <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation>Appât de saison équilibré pour des températures d&apos;eau changeantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <source>seasonal base</source>
-        <translation>base de saison</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>moderate attractors</source>
-        <translation>attractants modérés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>binder balance</source>
-        <translation>équilibre des liants</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>balanced seasonal base</source>
-        <translation>base de saison équilibrée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>moderate leakage</source>
-        <translation>diffusion modérée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
-        <source>temperature tolerance</source>
-        <translation>tolérance à la température</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
-        <source>avoid extreme seasonal bias</source>
-        <translation>éviter un parti pris saisonnier extrême</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
-        <source>watch temperature swings</source>
-        <translation>surveiller les variations de température</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
-        <source>Summer bait</source>
-        <translation>Appât d&apos;été</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
-        <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation>Appât d&apos;eau plus chaude avec un signal alimentaire plus fort et une libération soutenue.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>food base</source>
-        <translation>base alimentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>birdfood or cereal carrier</source>
-        <translation>support pâtée pour oiseaux ou céréales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
-        <source>marine attractor</source>
-        <translation>attractant marin</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <source>stronger food signal</source>
-        <translation>signal alimentaire plus fort</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
-        <source>controlled leakage</source>
-        <translation>diffusion maîtrisée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
-        <source>durable structure</source>
-        <translation>structure durable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
-        <source>avoid overloading solubles</source>
-        <translation>éviter de surcharger en solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
-        <source>watch softness in warm water</source>
-        <translation>surveiller le ramollissement en eau chaude</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Hardening binder</source>
-        <translation>Liant durcissant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
-        <source>Durability support</source>
-        <translation>Soutien de la durabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Attractor carrier</source>
-        <translation>Support d&apos;attractants</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Hardness / durability</source>
-        <translation>Dureté / durabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Low-leakage structure</source>
-        <translation>Structure à faible diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
-        <source>High attraction</source>
-        <translation>Forte attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
-        <source>Oil / energy support</source>
-        <translation>Soutien huile / énergie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
-        <source>Economy</source>
-        <translation>Économique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Premium competition signal</source>
-        <translation>Signal premium de compétition</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
-        <source>Wafter hookbait</source>
-        <translation>Esche wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
-        <source>Pop-up hookbait</source>
-        <translation>Esche pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <source>New Winter Bait</source>
-        <translation>Nouvel appât d&apos;hiver</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <source>New Summer Bait</source>
-        <translation>Nouvel appât d&apos;été</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <source>New High Attraction Bait</source>
-        <translation>Nouvel appât à forte attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
-        <source>New Digestibility Bait</source>
-        <translation>Nouvel appât digeste</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <source>New Food Bait</source>
-        <translation>Nouvel appât nourrissant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <source>New Economy Bait</source>
-        <translation>Nouvel appât économique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <source>New Pop-up</source>
-        <translation>Nouveau pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <source>New Wafter</source>
-        <translation>Nouveau wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <source>New High Buoyancy Pop-up</source>
-        <translation>Nouveau pop-up à forte flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <source>New Neutral Wafter</source>
-        <translation>Nouveau wafter neutre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <source>New Visual Pop-up</source>
-        <translation>Nouveau pop-up visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <source>New Hard Hookbait</source>
-        <translation>Nouvelle esche dure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
-        <source>Fresh eggs</source>
-        <translation>Œufs frais</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
-        <source>Whole egg powder + water</source>
-        <translation>Œuf entier en poudre + eau</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
-        <source>Manual / no egg guidance</source>
-        <translation>Manuel / sans indication d&apos;œufs</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Non pris en compte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
-        <source>Step 1 of 4 — Recipe Target</source>
-        <translation>Étape 1 sur 4 — Cible de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
-        <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation>Étape 2 sur 4 — Catégories du mix de base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
-        <source>Step 3 of 4 — Functional Layers</source>
-        <translation>Étape 3 sur 4 — Couches fonctionnelles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
-        <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation>Étape 4 sur 4 — Vérifier et créer</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
-        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation>Avertissement de référence : le total sec résolu est de %1 g/kg ; 1000 g/kg attendus.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
-        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation>Le budget sert pour l&apos;instant d&apos;orientation pour les suggestions, ce n&apos;est pas un vrai optimiseur de coûts.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
-        <source>Balanced budget is neutral guidance.</source>
-        <translation>Un budget équilibré est une orientation neutre.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
-        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>La structure d&apos;une esche dure s&apos;oppose à une diffusion rapide. Les ajouts pour la diffusion sont limités.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
-        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Forte attraction et faible diffusion tirent en sens opposés. Les suggestions sont équilibrées avec prudence.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
-        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation>Digestibilité et résistance peuvent s&apos;opposer car la résistance augmente généralement la dureté. Les suggestions sont limitées.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
-        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation>Formule à bas coût et budget premium s&apos;opposent. Les suggestions budgétaires ne sont qu&apos;indicatives.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
-        <source>Economy budget limits premium suggestions.</source>
-        <translation>Le budget économique limite les suggestions premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
-        <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation>Appât à réponse rapide conçu pour créer un fort signal d&apos;attraction.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>hydrolysate</source>
-        <translation>hydrolysat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>yeast extract</source>
-        <translation>extrait de levure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
-        <source>liver / krill / GLM style signals</source>
-        <translation>signaux de type foie / krill / GLM</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>soluble attractors</source>
-        <translation>attractants solubles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>amino signal</source>
-        <translation>signal d&apos;acides aminés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
-        <source>fast leakage</source>
-        <translation>diffusion rapide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
-        <source>avoid too many strong attractors</source>
-        <translation>éviter trop d&apos;attractants forts</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
-        <source>avoid unbalanced leakage</source>
-        <translation>éviter une diffusion déséquilibrée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
-        <source>Digestibility focused</source>
-        <translation>Axé digestibilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
-        <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation>Appât d&apos;amorçage axé sur une digestion facile et une acceptation à long terme.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>predigested protein</source>
-        <translation>protéines prédigérées</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>milk / yeast support</source>
-        <translation>soutien lait / levure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
-        <source>low heavy filler</source>
-        <translation>peu de charges lourdes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>digestible proteins</source>
-        <translation>protéines digestibles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <source>controlled fat</source>
-        <translation>matières grasses maîtrisées</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
-        <source>low heavy fillers</source>
-        <translation>peu de charges lourdes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
-        <source>avoid stripping all food signal</source>
-        <translation>ne pas supprimer tout signal alimentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
-        <source>watch binding vs solubility</source>
-        <translation>surveiller liaison et solubilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
-        <source>Shelf stable</source>
-        <translation>Longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
-        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation>Orientation de recette axée sur la conservation, la maîtrise de l&apos;activité de l&apos;eau et la stabilité.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>humectant</source>
-        <translation>humectant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>salt</source>
-        <translation>sel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
-        <source>preservative</source>
-        <translation>conservateur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
-        <source>low-free-water liquid system</source>
-        <translation>système liquide pauvre en eau libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>controlled free water</source>
-        <translation>eau libre maîtrisée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>preservative system</source>
-        <translation>système conservateur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
-        <source>stable moisture</source>
-        <translation>humidité stable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
-        <source>recipe quality and shelf stability are separate</source>
-        <translation>qualité de la recette et conservation sont distinctes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
-        <source>control water phase, not just moisture</source>
-        <translation>maîtriser la phase aqueuse, pas seulement l&apos;humidité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <source>Pop-up</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
-        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Orientation d&apos;esche flottante à structure légère et diffusion maîtrisée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>pop-up base</source>
-        <translation>base pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
-        <source>lightweight structural powder</source>
-        <translation>poudre structurelle légère</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>soluble attractor</source>
-        <translation>attractant soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <source>buoyancy structure</source>
-        <translation>structure de flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>low density</source>
-        <translation>faible densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
-        <source>avoid making the mix too heavy</source>
-        <translation>éviter de trop alourdir le mix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
-        <source>protect buoyancy base percentage</source>
-        <translation>préserver la part de base de flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Pop-up base</source>
-        <translation>Base pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Wafter base</source>
-        <translation>Base wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
-        <source>Marine / fishmeal heavy</source>
-        <translation>Marin / riche en farine de poisson</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
-        <source>Balanced commercial</source>
-        <translation>Commercial équilibré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Birdfood</source>
-        <translation>Pâtée pour oiseaux</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
-        <source>Sweet / creamy milk</source>
-        <translation>Lacté sucré / crémeux</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Nut / seed</source>
-        <translation>Fruits à coque / graines</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
-        <source>Custom guided selection</source>
-        <translation>Sélection guidée personnalisée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <source>Created with Guided Recipe Builder</source>
-        <translation>Créée avec le créateur de recettes guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
-        <source>Recipe name:</source>
-        <translation>Nom de la recette :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
-        <source>(unnamed)</source>
-        <translation>(sans nom)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <source>Base profile:</source>
-        <translation>Profil de base :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
-        <source>Reference id: %1</source>
-        <translation>ID de référence : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
-        <source>Recipe type:</source>
-        <translation>Type de recette :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
-        <source>Usage purpose:</source>
-        <translation>Usage prévu :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Strategy:</source>
-        <translation>Stratégie :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Primary: %1</source>
-        <translation>Principale : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <source>Secondary: %1</source>
-        <translation>Secondaire : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
-        <source>Budget: %1</source>
-        <translation>Budget : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
-        <source>Manual base replacements:</source>
-        <translation>Remplacements manuels de la base :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
-        <source>Budget substitutions:</source>
-        <translation>Substitutions budgétaires :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
-        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation>Ce sont des substitutions de la base de référence en mode économique, pas des ajouts.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
-        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation>Astuce : les substitutions économiques sont approximatives ; vérifiez l&apos;équilibre final si beaucoup visent des ingrédients similaires.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
-        <source>Optional extras:</source>
-        <translation>Extras facultatifs :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
-        <source>Dry extras:</source>
-        <translation>Extras secs :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
-        <source>Liquid extras:</source>
-        <translation>Extras liquides :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
-        <source>Optional reference liquids:</source>
-        <translation>Liquides de référence facultatifs :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
-        <source>None selected</source>
-        <translation>Aucun sélectionné</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
-        <source>Hydration:</source>
-        <translation>Hydratation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
-        <source>Eggs per kg: %1</source>
-        <translation>Œufs par kg : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
-        <source>Extra water: %1 ml/kg</source>
-        <translation>Eau supplémentaire : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <source>Dry base:</source>
-        <translation>Base sèche :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
-        <source>Reference dry total: %1 g/kg</source>
-        <translation>Total sec de référence : %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
-        <source>Created with Free Experiment Lab</source>
-        <translation>Créée avec le laboratoire d&apos;expérimentation libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
-        <source>No ingredients were added automatically.</source>
-        <translation>Aucun ingrédient n&apos;a été ajouté automatiquement.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
-        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation>Orientation d&apos;esche à flottabilité équilibrée, poids réduit et structure stable.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>wafter base</source>
-        <translation>base wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <source>density balancing ingredient</source>
-        <translation>ingrédient d&apos;équilibrage de densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
-        <source>binder system</source>
-        <translation>système de liants</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <source>balanced buoyancy</source>
-        <translation>flottabilité équilibrée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>stable binders</source>
-        <translation>liants stables</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
-        <source>controlled density</source>
-        <translation>densité maîtrisée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
-        <source>avoid drifting into full sinking bait</source>
-        <translation>éviter de dériver vers un appât qui coule franchement</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
-        <source>balance density carefully</source>
-        <translation>équilibrer la densité avec soin</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
-        <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation>Orientation d&apos;esche durable conçue pour la solidité et la résistance.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>binder</source>
-        <translation>liant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>hardening protein</source>
-        <translation>protéine durcissante</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
-        <source>low-leakage structure</source>
-        <translation>structure à faible diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>strong binders</source>
-        <translation>liants forts</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>low breakdown</source>
-        <translation>faible désagrégation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
-        <source>nuisance resistance</source>
-        <translation>résistance aux poissons indésirables</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
-        <source>avoid making bait nutritionally dead</source>
-        <translation>éviter un appât sans valeur nutritive</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
-        <source>hardness should not kill all leakage</source>
-        <translation>la dureté ne doit pas supprimer toute diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
-        <source>Budget:</source>
-        <translation>Budget :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
-        <source>Custom / experimental</source>
-        <translation>Personnalisé / expérimental</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
-        <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation>Cible guidée libre pour tester une idée d&apos;appât personnelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
-        <source>Balanced</source>
-        <translation>Équilibré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
-        <source>Balanced food-base direction for general sessions.</source>
-        <translation>Orientation de base alimentaire équilibrée pour les sessions générales.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
-        <source>fishmeal or cereal base</source>
-        <translation>base farine de poisson ou céréales</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
-        <source>moderate soluble attractors</source>
-        <translation>attractants solubles modérés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
-        <source>binder / structure</source>
-        <translation>liant / structure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>stable base</source>
-        <translation>base stable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
-        <source>session durability</source>
-        <translation>durabilité sur la session</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
-        <source>avoid overloading extremes</source>
-        <translation>éviter de surcharger les extrêmes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
-        <source>keep leakage predictable</source>
-        <translation>garder une diffusion prévisible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Food bait</source>
-        <translation>Appât d&apos;amorçage</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Nutrient-dense feeding bait direction.</source>
-        <translation>Orientation d&apos;appât d&apos;amorçage riche en nutriments.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>cereal carrier</source>
-        <translation>support céréalier</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
-        <source>marine or milk signal</source>
-        <translation>signal marin ou lacté</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>food signal</source>
-        <translation>signal alimentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
-        <source>balanced protein</source>
-        <translation>protéines équilibrées</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
-        <source>avoid excessive oil in warm water</source>
-        <translation>éviter l&apos;excès d&apos;huile en eau chaude</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
-        <source>watch total soluble load</source>
-        <translation>surveiller la charge soluble totale</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
-        <source>Low-cost formulation</source>
-        <translation>Formule à bas coût</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
-        <source>Economical formulation using staple carriers.</source>
-        <translation>Formule économique avec des supports de base.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>staple flours</source>
-        <translation>farines de base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>economy carriers</source>
-        <translation>supports économiques</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>simple attractors</source>
-        <translation>attractants simples</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>economical carriers</source>
-        <translation>supports économiques</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
-        <source>repeatable mix</source>
-        <translation>mix reproductible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
-        <source>avoid sacrificing all nutrition for cost</source>
-        <translation>ne pas sacrifier toute la nutrition au coût</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
-        <source>check binding strength</source>
-        <translation>vérifier la force de liaison</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
-        <source>Popup balanced</source>
-        <translation>Pop-up équilibré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
-        <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Esche flottante équilibrée à diffusion maîtrisée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>lightweight powder</source>
-        <translation>poudre légère</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <source>buoyancy</source>
-        <translation>flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>High buoyancy</source>
-        <translation>Forte flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>Maximum lift pop-up direction.</source>
-        <translation>Orientation pop-up à portance maximale.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>cork / airball</source>
-        <translation>liège / airball</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>minimal dense meals</source>
-        <translation>le moins possible de farines denses</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
-        <source>binder shell</source>
-        <translation>coque de liant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>maximum lift</source>
-        <translation>portance maximale</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
-        <source>air / cork structure</source>
-        <translation>structure air / liège</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
-        <source>Washed-out / visual</source>
-        <translation>Délavé / visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
-        <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation>Contraste visuel et aromatique discret pour poissons méfiants.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <source>colour / visual</source>
-        <translation>couleur / visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>soft flavour</source>
-        <translation>arôme doux</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
-        <source>low noise attractors</source>
-        <translation>attractants discrets</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>visual contrast</source>
-        <translation>contraste visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
-        <source>subtle leakage</source>
-        <translation>diffusion discrète</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
-        <source>avoid invisible bait with zero signal</source>
-        <translation>éviter un appât invisible sans signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
-        <source>balance subtle vs blank</source>
-        <translation>équilibrer discret et vide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
-        <source>Wafter balanced</source>
-        <translation>Wafter équilibré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
-        <source>Neutral-density hookbait with stable binder.</source>
-        <translation>Esche de densité neutre avec liant stable.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <source>density balancing</source>
-        <translation>équilibrage de densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>neutral density</source>
-        <translation>densité neutre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
-        <source>repeatable shape</source>
-        <translation>forme reproductible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
-        <source>Neutral buoyancy</source>
-        <translation>Flottabilité neutre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
-        <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation>Orientation wafter affinée entre coulant et neutre.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>density powder</source>
-        <translation>poudre de densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
-        <source>fine-tuned meal mix</source>
-        <translation>mix de farines affiné</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>density tuning</source>
-        <translation>réglage de densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
-        <source>slow breakdown</source>
-        <translation>désagrégation lente</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>Cold water</source>
-        <translation>Eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>soluble digestible signal</source>
-        <translation>signal soluble digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
-        <source>fast activation</source>
-        <translation>activation rapide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>Warm water</source>
-        <translation>Eau chaude</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>stable food base</source>
-        <translation>base alimentaire stable</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
-        <source>sustained leakage</source>
-        <translation>diffusion soutenue</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>Instant action</source>
-        <translation>Action immédiate</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>hydrolysate / soluble attractor</source>
-        <translation>hydrolysat / attractant soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
-        <source>early signal release</source>
-        <translation>libération précoce du signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>Long session</source>
-        <translation>Longue session</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>digestible base ingredients</source>
-        <translation>ingrédients de base digestibles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
-        <source>sustained food signal</source>
-        <translation>signal alimentaire soutenu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
-        <source>High pressure water</source>
-        <translation>Eau très pêchée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>balanced subtle attractors</source>
-        <translation>attractants discrets équilibrés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>natural profile</source>
-        <translation>profil naturel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <source>Nuisance fish resistant</source>
-        <translation>Résistant aux poissons indésirables</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <source>harder structure</source>
-        <translation>structure plus dure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <source>Crayfish / crab resistant</source>
-        <translation>Résistant aux écrevisses / crabes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>hard binder system</source>
-        <translation>système de liants dur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
-        <source>stronger physical durability</source>
-        <translation>meilleure durabilité physique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>Low cost</source>
-        <translation>Bas coût</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>economical base ingredients</source>
-        <translation>ingrédients de base économiques</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
-        <source>cost-controlled ingredient choice</source>
-        <translation>choix d&apos;ingrédients à coût maîtrisé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
-        <source>Premium / competition</source>
-        <translation>Premium / compétition</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
-        <source>premium attractor system</source>
-        <translation>système d&apos;attractants premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
-        <source>high performance signal</source>
-        <translation>signal haute performance</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>Low leakage</source>
-        <translation>Diffusion faible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>binder / gluten structure</source>
-        <translation>structure liant / gluten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
-        <source>tighter structure</source>
-        <translation>structure plus serrée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>High leakage</source>
-        <translation>Diffusion élevée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>soluble hydrolysate layer</source>
-        <translation>couche d&apos;hydrolysat soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
-        <source>faster soluble signal</source>
-        <translation>signal soluble plus rapide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Nuisance fish resistance</source>
-        <translation>Résistance aux poissons indésirables</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
-        <source>harder physical structure</source>
-        <translation>structure physique plus dure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Crayfish / crab resistance</source>
-        <translation>Résistance aux écrevisses / crabes</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>stronger binder shell</source>
-        <translation>coque de liant plus forte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>Fast leakage</source>
-        <translation>Diffusion rapide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
-        <source>early soluble burst</source>
-        <translation>libération soluble précoce</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>Slow leakage</source>
-        <translation>Diffusion lente</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>casein / milk binder</source>
-        <translation>liant caséine / lait</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
-        <source>controlled timed release</source>
-        <translation>libération maîtrisée dans le temps</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Base / structure</source>
-        <translation>Base / structure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Binder / structure</source>
-        <translation>Liant / structure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Cereal / carrier</source>
-        <translation>Céréale / support</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Fishmeal / marine meal</source>
-        <translation>Farine de poisson / farine marine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Digestible bulk</source>
-        <translation>Volume digestible</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Attraction</source>
-        <translation>Attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Digestibility</source>
-        <translation>Digestibilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Protein boost</source>
-        <translation>Apport protéique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Solubility / leakage</source>
-        <translation>Solubilité / diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Warm-water food signal</source>
-        <translation>Signal alimentaire eau chaude</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Long-session food signal</source>
-        <translation>Signal alimentaire longues sessions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Flavour / sweetener</source>
-        <translation>Arôme / édulcorant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
-        <source>Insect</source>
-        <translation>Insecte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
-        <source>Spicy</source>
-        <translation>Épicé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruity / sweet</source>
-        <translation>Fruité / sucré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
-        <source>Pop-up Base Reference</source>
-        <translation>Référence de base pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Buoyancy support</source>
-        <translation>Soutien de flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Buoyancy / density</source>
-        <translation>Flottabilité / densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <source>Wafter Base Reference</source>
-        <translation>Référence de base wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Density balancing ingredient</source>
-        <translation>Ingrédient d&apos;équilibrage de densité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>flavour / sweetener accent</source>
-        <translation>touche arôme / édulcorant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>palatability accent</source>
-        <translation>touche d&apos;appétence</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Mode : expérimentation libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN ne guidera pas cette recette vers une cible fixe.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Utilisez ce mode pour expérimenter librement avec les ingrédients du catalogue.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Cible : %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Le budget n&apos;est pas pris en compte pour ces conseils.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Privilégier des ingrédients de base moins chers et éviter les attractants coûteux sauf nécessité.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Équilibrer la performance avec un coût d&apos;ingrédients réaliste.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Autoriser des ingrédients plus chers lorsqu&apos;ils apportent un bénéfice fonctionnel clair.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
-        <source>Design focus:</source>
-        <translation>Axe de conception :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
-        <source>Targets:</source>
-        <translation>Cibles :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
-        <source>Ingredient roles:</source>
-        <translation>Rôles des ingrédients :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
-        <source>Watch:</source>
-        <translation>À surveiller :</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Importé d&apos;un fichier</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
@@ -40493,302 +42578,9 @@ Charge liquide : %2 %
         <translation>Sec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
-        <source>No notes.</source>
-        <translation>Aucune note.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Incomplet (une ligne n&apos;a pas de prix de stock)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe Summary</source>
-        <translation>Résumé de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe type</source>
-        <translation>Type de recette</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
-        <source>Dry mix total</source>
-        <translation>Total du mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Liquid ingredients</source>
         <translation>Ingrédients liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
-        <source>Eggs per kg</source>
-        <translation>Œufs par kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
-        <source>Eggs total (batch)</source>
-        <translation>Total des œufs (lot de fabrication)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
-        <source>Extra water ml/kg</source>
-        <translation>Eau supplémentaire ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Extra water total</source>
-        <translation>Total d&apos;eau supplémentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Wet dough mass</source>
-        <translation>Masse de pâte humide</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Finished bait mass</source>
-        <translation>Masse d&apos;appât fini</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Yield %</source>
-        <translation>Rendement %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Rolling hydration %</source>
-        <translation>Hydratation au roulage %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Hydration interpretation</source>
-        <translation>Interprétation de l&apos;hydratation</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Total cost per kg</source>
-        <translation>Coût total par kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Unit note</source>
-        <translation>Note sur les unités</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Les lignes liquides peuvent être affichées dans les unités de quantité de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Nutrition</source>
-        <translation>Nutrition</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Uniquement d&apos;après les ingrédients secs, avant œufs, eau et liquides.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Protein %</source>
-        <translation>Protéines %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Fat %</source>
-        <translation>Matières grasses %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
-        <source>Fiber %</source>
-        <translation>Fibres %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Nutrition de l&apos;appât fini</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Estimé après correction œufs/liquides/séchage/rendement.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Protein % </source>
-        <translation>Protéines % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Fat % </source>
-        <translation>Matières grasses % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fiber % </source>
-        <translation>Fibres % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Shelf Life</source>
-        <translation>Conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Drying profile</source>
-        <translation>Profil de séchage</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Séché à l&apos;air (environ %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Humidité résiduelle</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Estimated shelf life</source>
-        <translation>Durée de conservation estimée</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
-        <source>Spoilage risk</source>
-        <translation>Risque d&apos;altération</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf-stable score</source>
-        <translation>Score de longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Behaviour</source>
-        <translation>Comportement</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Breakdown speed</source>
-        <translation>Vitesse de désagrégation</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Leakage profile</source>
-        <translation>Profil de diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Hardness</source>
-        <translation>Dureté</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Adaptation à l&apos;eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Summer stability</source>
-        <translation>Stabilité en été</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Rolling behaviour</source>
-        <translation>Comportement au roulage</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Band</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Methodology</source>
-        <translation>Méthode</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <source>Data gap</source>
-        <translation>Lacune de données</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Carp Attraction score</source>
-        <translation>Score d&apos;attraction des carpes</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Style d&apos;appât / classement ADN</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
-        <source>Version %1  •  %2</source>
-        <translation>Version %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
-        <source>Generated:</source>
-        <translation>Généré :</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
-        <source>Batch size (kg):</source>
-        <translation>Taille du lot de fabrication (kg) :</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
-        <source>Scale factor:</source>
-        <translation>Facteur d&apos;échelle :</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Base (g)</source>
-        <translation>Base (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Scaled (g)</source>
-        <translation>Mis à l&apos;échelle (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Œufs (%1 par kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
-        <source>Total Cost/kg:</source>
-        <translation>Coût total/kg :</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
-        <source>Batch Cost:</source>
-        <translation>Coût du lot de fabrication :</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
-        <source>Incomplete</source>
-        <translation>Incomplet</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
-        <source>Hydration %:</source>
-        <translation>Hydratation % :</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
@@ -40858,7 +42650,6 @@ Charge liquide : %2 %
         <translation>Analyse de la recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
@@ -40999,12 +42790,6 @@ Charge liquide : %2 %
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
-        <source>v%1</source>
-        <translation>v%1</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
@@ -41020,7 +42805,6 @@ Charge liquide : %2 %
         <translation>Version en lecture seule</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
@@ -41044,8 +42828,6 @@ Charge liquide : %2 %
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>New Lab Recipe</source>
         <translation>Nouvelle recette de laboratoire</translation>
@@ -41058,7 +42840,6 @@ Charge liquide : %2 %
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
@@ -41081,8 +42862,6 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
     </message>
@@ -41282,26 +43061,6 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Modifications du stock acceptées</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
-        <source>Missing ingredients: %1</source>
-        <translation>Ingrédients manquants : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
-        <source>Inventory changes detected:</source>
-        <translation>Modifications du stock détectées :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
-        <source>%1: price %2 → %3</source>
-        <translation>%1 : prix %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
@@ -41550,7 +43309,6 @@ v%2 • %3</translation>
         <translation>L&apos;appât fini affiche la masse de pâte humide ; estimation de séchage indisponible.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
         <translation>Coût du lot de fabrication</translation>
@@ -41561,7 +43319,6 @@ v%2 • %3</translation>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
         <source>Cost</source>
@@ -41638,7 +43395,6 @@ v%2 • %3</translation>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
@@ -41649,9 +43405,6 @@ v%2 • %3</translation>
         <translation>Les valeurs du système œuf sont un résumé de recoupement. Les quantités physiques d&apos;ingrédients restent dans la liste des ingrédients. L&apos;eau de reconstitution recommandée est indicative et n&apos;est incluse que si elle figure dans l&apos;eau supplémentaire réelle.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
@@ -41692,11 +43445,6 @@ v%2 • %3</translation>
         <translation>Veuillez d&apos;abord choisir une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
-        <source>Could not create PDF production sheet.</source>
-        <translation>Impossible de créer la fiche de production PDF.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
@@ -41707,7 +43455,6 @@ v%2 • %3</translation>
         <translation>Modifiez le profil d&apos;objectif dans Aperçus. La conservation est un réglage distinct.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Recipe Notes</source>
         <translation>Notes de la recette</translation>
@@ -42424,7 +44171,6 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
@@ -42496,8 +44242,6 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
@@ -42669,1492 +44413,6 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Panneau de navigation replié</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
-        <source>Usage Purpose Additions</source>
-        <translation>Ajouts selon l&apos;usage prévu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
-        <source>Primary Strategy Additions</source>
-        <translation>Ajouts de la stratégie principale</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
-        <source>Secondary Strategy Additions</source>
-        <translation>Ajouts de la stratégie secondaire</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
-        <source>Budget Additions</source>
-        <translation>Ajouts selon le budget</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
-        <source>Base Category Additions</source>
-        <translation>Ajouts selon la catégorie de base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
-        <source>Functional Layer Additions</source>
-        <translation>Ajouts de la couche fonctionnelle</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
-        <source>Other Optional Additions</source>
-        <translation>Autres ajouts facultatifs</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
-        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation>Réduit les protéines marines coûteuses tout en gardant le profil marin/farine de poisson.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
-        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation>Réduit les attractants solubles coûteux tout en gardant le soutien d&apos;attraction.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
-        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation>Remplace en partie les protéines laitières premium par des protéines laitières moins chères.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
-        <source>Uses economical birdfood texture alternatives.</source>
-        <translation>Utilise des alternatives économiques de pâtée pour oiseaux pour la texture.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
-        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation>Réduit les farines coûteuses de fruits à coque/graines tout en gardant le volume et le rôle de support.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
-        <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation>Remplace en partie les attractants solubles premium par des attractants économiques.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
-        <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation>Remplace en partie les liquides premium par des aliments liquides moins chers.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
-        <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation>Réduit les huiles premium tout en gardant un peu de soutien énergétique/lipidique.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
-        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle contrôle la flottabilité.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
-        <source>%1 → %2 — %3 g</source>
-        <translation>%1 → %2 — %3 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
-        <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation>%1 → garder %2 g + %3 %4 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Milk protein</source>
-        <translation>Protéines laitières</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Protein base</source>
-        <translation>Base protéique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
-        <source>Preservation:</source>
-        <translation>Conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base liquide pour la cible de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
-        <source>Functional liquids: %1 ml/kg</source>
-        <translation>Liquides fonctionnels : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
-        <source>Flavours: %1 ml/kg</source>
-        <translation>Arômes : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
-        <source>Oils: %1 ml/kg</source>
-        <translation>Huiles : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <source>Liquid eggs: %1 ml/kg</source>
-        <translation>Œufs liquides : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
-        <source>Existing PG: %1 ml/kg already present</source>
-        <translation>PG existant : %1 ml/kg déjà présent</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
-        <source>Total target basis: %1 ml/kg</source>
-        <translation>Base cible totale : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
-        <source>Preservation target:</source>
-        <translation>Cible de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Cible : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
-        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation>Propylène glycol : cible %1 ml/kg (%2% du liquide)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
-        <source>Potassium sorbate: target %1 g/kg</source>
-        <translation>Sorbate de potassium : cible %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
-        <source>Salt: target %1 g/kg</source>
-        <translation>Sel : cible %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan de remplacement par le PG :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
-        <source>Replace extra water: %1 ml/kg</source>
-        <translation>Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
-        <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
-        <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation>Œufs liquides réduits : %1 œufs/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
-        <source>Net liquid increase: %1 ml/kg</source>
-        <translation>Hausse nette du liquide : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
-        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
-        <source>Preservation ingredients:</source>
-        <translation>Ingrédients de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
-        <source>Preservation target already met — no additional ingredients required.</source>
-        <translation>Cible de conservation déjà atteinte — aucun ingrédient supplémentaire nécessaire.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
-        <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation>Propylène glycol : +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
-        <source>Potassium sorbate: +%1 g/kg</source>
-        <translation>Sorbate de potassium : +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
-        <source>Salt: +%1 g/kg</source>
-        <translation>Sel : +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
-        <source>Preservation notes:</source>
-        <translation>Notes de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
-        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation>Le PG peut influer sur la flottabilité. Vérifiez la performance du pop-up dans Aperçus après création.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
-        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation>Le PG peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez le comportement dans Aperçus après création.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
-        <source>Humectant liquid system</source>
-        <translation>Système liquide humectant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
-        <source>Preservative support</source>
-        <translation>Soutien conservateur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
-        <source>Salt / mineral support</source>
-        <translation>Soutien sel / minéraux</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
-        <source>Low-free-water base</source>
-        <translation>Base pauvre en eau libre</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <source>Shelf stability</source>
-        <translation>Conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
-        <source>Suggested because of: %1
-Role: %2
-A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
-        <translation>Suggéré en raison de : %1
-Rôle : %2
-Un ajout sec coché remplace une partie de la base de référence ; un liquide s&apos;ajoute en plus.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
-        <source>Marine protein</source>
-        <translation>Protéines marines</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
-        <source>Cereal / binder</source>
-        <translation>Céréale / liant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
-        <source>Plant protein / carrier</source>
-        <translation>Protéines végétales / support</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
-        <source>Milk protein / binder</source>
-        <translation>Protéines laitières / liant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
-        <source>Birdfood / texture</source>
-        <translation>Pâtée pour oiseaux / texture</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
-        <source>Nut / seed carrier</source>
-        <translation>Support fruits à coque / graines</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
-        <source>Soluble attractor</source>
-        <translation>Attractant soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
-        <source>Salt / mineral</source>
-        <translation>Sel / minéral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
-        <source>Humectant liquid</source>
-        <translation>Liquide humectant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
-        <source>Flavour signal</source>
-        <translation>Signal aromatique</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
-        <source>Visual support</source>
-        <translation>Soutien visuel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Oil / energy</source>
-        <translation>Huile / énergie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
-        <source>Binder / hardener</source>
-        <translation>Liant / durcisseur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
-        <source>Marine fishmeal feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage farine de poisson marine</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
-        <source>Balanced commercial feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage commerciale équilibrée</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
-        <source>Birdfood feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage pâtée pour oiseaux</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
-        <source>Milk protein feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage protéines laitières</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
-        <source>Nut / seed feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage fruits à coque / graines</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
-        <source>Shelf-stable marine boilie</source>
-        <translation>Bouillette marine longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
-        <source>Dry Functional Suggestions</source>
-        <translation>Suggestions fonctionnelles sèches</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
-        <source>Liquid Suggestions</source>
-        <translation>Suggestions de liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
-        <source>Shelf / Support Suggestions</source>
-        <translation>Suggestions conservation / soutien</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
-        <source>Hookbait / Buoyancy Suggestions</source>
-        <translation>Suggestions esche / flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <source>Other Suggestions</source>
-        <translation>Autres suggestions</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
-        <source>Why these?</source>
-        <translation>Pourquoi ceux-ci ?</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
-        <source>Show or hide why these ingredients are suggested.</source>
-        <translation>Afficher ou masquer pourquoi ces ingrédients sont suggérés.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
-        <source>Dry Base Mix Suggestions</source>
-        <translation>Suggestions de mix de base sec</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
-        <source>Suggested Ingredient</source>
-        <translation>Ingrédient suggéré</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
-        <source>Pop-up Structure</source>
-        <translation>Structure du pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
-        <source>Wafter Balance</source>
-        <translation>Équilibre du wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
-        <source>Shelf Support</source>
-        <translation>Soutien de conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
-        <source>Shelf Support / Preservative</source>
-        <translation>Conservation / conservateur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
-        <source>Shelf Support / Humectant</source>
-        <translation>Conservation / humectant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
-        <source>Shelf Support / Acidifier</source>
-        <translation>Conservation / acidifiant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
-        <source>Shelf Support / Mineral</source>
-        <translation>Conservation / minéral</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
-        <source>Shelf Support / Antioxidant</source>
-        <translation>Conservation / antioxydant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
-        <source>Protein / Food Base</source>
-        <translation>Protéines / base alimentaire</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
-        <source>Binder / Structure</source>
-        <translation>Liant / structure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
-        <source>Base / Structure</source>
-        <translation>Base / structure</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
-        <source>Birdfood / Carrier</source>
-        <translation>Pâtée pour oiseaux / support</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
-        <source>Fiber / filler</source>
-        <translation>Fibres / charge</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
-        <source>Attractor / Soluble</source>
-        <translation>Attractant / soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
-        <source>Oil / Leakage</source>
-        <translation>Huile / diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
-        <source>Milk Protein / Binder</source>
-        <translation>Protéines laitières / liant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
-        <source>Plant Protein / Base</source>
-        <translation>Protéines végétales / base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
-        <source>Nut / Seed Base</source>
-        <translation>Base fruits à coque / graines</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
-        <source>Attraction Signal</source>
-        <translation>Signal d&apos;attraction</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
-        <source>Digestible Protein</source>
-        <translation>Protéines digestibles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
-        <source>Cold-water Signal</source>
-        <translation>Signal eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
-        <source>Attractor / Flavour</source>
-        <translation>Attractant / arôme</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
-        <source>Attractor / Signal</source>
-        <translation>Attractant / signal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
-        <source>Food Signal / Attractor</source>
-        <translation>Signal alimentaire / attractant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
-        <source>Hookbait / Buoyancy</source>
-        <translation>Esche / flottabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
-        <source>Guided Recipe Builder</source>
-        <translation>Créateur guidé de recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
-        <source>Guided Builder help</source>
-        <translation>Aide du créateur guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
-        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
-        <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
-        <source>Create New Lab Recipe</source>
-        <translation>Créer une nouvelle recette de laboratoire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
-        <source>Create a new Lab recipe from the current selections.</source>
-        <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
-        <source>Create Lab Recipe</source>
-        <translation>Créer la recette de laboratoire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
-        <source>Create a blank Lab recipe with no guided ingredients.</source>
-        <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
-        <source>Free Experiment</source>
-        <translation>Expérience libre</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
-        <source>Guided Mode</source>
-        <translation>Mode guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
-        <source>Recipe</source>
-        <translation>Recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
-        <source>Boilie style:</source>
-        <translation>Style de bouillette :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
-        <source>3 months shelf stable</source>
-        <translation>Conservation 3 mois</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
-        <source>6 months shelf stable</source>
-        <translation>Conservation 6 mois</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
-        <source>12+ months shelf stable</source>
-        <translation>Conservation 12+ mois</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
-        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
-        <source>Preservation Profile:</source>
-        <translation>Profil de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
-        <source>Egg system:</source>
-        <translation>Système œuf :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
-        <source>Strategy</source>
-        <translation>Stratégie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
-        <source>Primary Strategy:</source>
-        <translation>Stratégie principale :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
-        <source>Secondary Strategy:</source>
-        <translation>Stratégie secondaire :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
-        <source>Ingredient Availability</source>
-        <translation>Disponibilité des ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
-        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
-        <source>Use full Ingredient Catalog</source>
-        <translation>Utiliser tout le Catalogue d&apos;ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
-        <source>Prefer My Ingredients or stock</source>
-        <translation>Privilégier Mes ingrédients ou le stock</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
-        <source>Use only My Ingredients or stock</source>
-        <translation>Utiliser uniquement Mes ingrédients ou le stock</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
-        <source>Guidance Preview</source>
-        <translation>Aperçu du guidage</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
-        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
-        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Ces choix filtrent seulement les ingrédients proposés à la dernière étape. La recette utilisera uniquement la base de référence, plus les extras que vous y cochez.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
-        <source>Pop-up / Wafter</source>
-        <translation>Pop-up / Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
-        <source>Cold-water</source>
-        <translation>Eau froide</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
-        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
-        <source>Functional Layers</source>
-        <translation>Couches fonctionnelles</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
-        <source>Review</source>
-        <translation>Examiner</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
-        <source>Ingredient direction</source>
-        <translation>Orientation des ingrédients</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
-        <source>Customize base recipe ingredients manually</source>
-        <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
-        <source>Guided preview</source>
-        <translation>Aperçu guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
-        <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
-        <source>Base ingredient:</source>
-        <translation>Ingrédient de base :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
-        <source>Replace with:</source>
-        <translation>Remplacer par :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
-        <source>Amount:</source>
-        <translation>Quantité :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
-        <source>Role:</source>
-        <translation>Rôle :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
-        <source>Select all</source>
-        <translation>Tout cocher</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
-        <source>Clear all</source>
-        <translation>Tout décocher</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
-        <source>Add selected ingredients with safe starter amounts</source>
-        <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
-        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
-        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
-        <source>Strategy note:</source>
-        <translation>Note de stratégie :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
-        <source>No reference recipe matches these choices in the catalog.</source>
-        <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
-        <source>Reference base recipe — %1</source>
-        <translation>Recette de base de référence — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
-        <source>%1
-Group: %2
-Role: %3
-Part of reference base recipe.</source>
-        <translation>%1
-Groupe : %2
-Rôle : %3
-Fait partie de la recette de base de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
-        <source>Reference Base Recipe</source>
-        <translation>Recette de base de référence</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
-        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Les substitutions économiques sont approximatives car aucun prix d&apos;ingrédient n&apos;est encore enregistré. Elles réduisent les ingrédients probablement chers en gardant le même rôle. Les lignes sélectionnées sont appliquées comme remplacements ou répartitions partielles, pas comme ajouts. Décochez ce que vous voulez garder premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
-        <source>%1
-Mode: %2
-Selected rows are applied as base replacements during create.</source>
-        <translation>%1
-Mode : %2
-Les lignes sélectionnées sont appliquées comme remplacements de la base à la création.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
-        <source>Optional Reference Liquids</source>
-        <translation>Liquides de référence facultatifs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
-        <source>Budget substitutions</source>
-        <translation>Substitutions économiques</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
-        <source>Reference recipe mode.</source>
-        <translation>Mode recette de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
-        <source>The selected base recipe will be created as-is.</source>
-        <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
-        <source>Optional liquids are shown below but are not selected by default.</source>
-        <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
-        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
-        <source>No extra additions selected. This will create the reference recipe only.</source>
-        <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
-        <source>No suggested ingredients for this strategy yet.</source>
-        <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
-        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Nom :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
-        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Type :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
-        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Usage prévu :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Mode :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
-        <translation>Cela crée une recette de laboratoire vide, sans ingrédient suggéré.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
-        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ingrédients de la recette de base :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
-        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Liquides facultatifs disponibles :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
-        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ingrédients supplémentaires cochés :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
-        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Total sec de référence :&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
-        <source>Creation plan</source>
-        <translation>Plan de création</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
-        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Base sèche de référence :&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
-        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ajouts secs cochés :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ajouts liquides cochés :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
-        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Liquides de référence facultatifs cochés :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
-        <source>Dry extras will replace part of the reference base.</source>
-        <translation>Les ajouts secs remplacent une partie de la base de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
-        <source>Liquids will be added separately.</source>
-        <translation>Les liquides sont ajoutés séparément.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
-        <source>No extras selected. The recipe will use the reference base only.</source>
-        <translation>Aucun ajout sélectionné. La recette utilisera uniquement la base de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>liquid</source>
-        <translation>liquide</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>dry</source>
-        <translation>sec</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
-        <source>Creation summary</source>
-        <translation>Résumé de la création</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
-        <source>This creation summary will be saved in the recipe notes.</source>
-        <translation>Ce résumé de la création sera enregistré dans les notes de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
-        <source>Base recipe:</source>
-        <translation>Recette de base :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
-        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Lignes sèches de la base :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
-        <source>Manual replacements:</source>
-        <translation>Remplacements manuels :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <source>Suggested extras:</source>
-        <translation>Ajouts suggérés :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
-        <source>replacements</source>
-        <translation>remplacements</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
-        <source>partial splits</source>
-        <translation>répartitions partielles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
-        <source>Selected: %1</source>
-        <translation>Sélectionnés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
-        <source>Unchecked: %1</source>
-        <translation>Non cochés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>Mode: %1</source>
-        <translation>Mode : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
-        <source>Dry total: preserved</source>
-        <translation>Total sec : conservé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
-        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
-        <translation>Les substitutions budgétaires modifient la base de référence ; ce ne sont pas des ajouts suggérés.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
-        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
-        <translation>Des substitutions économiques sont disponibles : les additifs proposés pour l&apos;économie restent donc décochés par défaut. Les ajouts cochés à la main seront quand même appliqués.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
-        <source>None selected.</source>
-        <translation>Rien de sélectionné.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
-        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>Vous avez choisi des additifs en plus des substitutions économiques. La recette peut en être plus fortement modifiée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
-        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
-        <translation>Plusieurs substitutions budgétaires utilisent le même ingrédient de remplacement. La recette peut y perdre en complexité.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
-        <source>replacement</source>
-        <translation>remplacement</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
-        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
-        <translation>Plusieurs substitutions ajoutent de la LT94/farine de poisson. Décochez-en une pour préserver la complexité marine.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
-        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
-        <translation>De nombreuses substitutions budgétaires sont sélectionnées. L&apos;identité du profil d&apos;origine peut s&apos;en trouver réduite.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
-        <source>ignored because Budget is not Economy.</source>
-        <translation>ignoré, car le budget n&apos;est pas « Économique ».</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
-        <source>Dry total remains 1000 g/kg before optional liquids.</source>
-        <translation>Le total sec reste à 1000 g/kg avant les liquides facultatifs.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
-        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
-        <translation>Les remplacements manuels sont des substitutions 1:1 de la base, pas des ajouts.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
-        <source>Dry-egg base hydration is handled by extra water.</source>
-        <translation>L&apos;hydratation d&apos;une base à l&apos;œuf sec est assurée par l&apos;eau supplémentaire.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
-        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Remarque : vous avez remplacé un ingrédient de base qui fait l&apos;identité de la recette. Vérifiez la flottabilité, la structure et l&apos;attraction après la création.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
-        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
-        <translation>Les ingrédients de la base de référence servent toujours de point de départ. Les ajouts secs cochés prennent leurs grammes aux lignes de la base qui peuvent les céder ; les liquides s&apos;ajoutent en plus.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
-        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
-        <translation>Des ajouts sont sélectionnés. Les ajouts secs remplacent une partie de la base de référence, le mix sec garde donc son total ; les liquides s&apos;ajoutent en plus.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
-        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
-        <translation>Aucun ingrédient supplémentaire sélectionné. La recette créée utilisera uniquement la recette de base de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
-        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
-        <translation>De nombreux ajouts sont sélectionnés. Le planificateur peut en écarter certains pour garder la recette équilibrée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
-        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
-        <translation>Les ajouts secs sont limités afin de préserver l&apos;identité de la recette de référence.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
-        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Style de bouillette :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
-        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Système œuf :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
-        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Profil de conservation :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
-        <source>Reference recipe:</source>
-        <translation>Recette de référence :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
-        <source>These ingredients are the selected base recipe.</source>
-        <translation>Ces ingrédients forment la recette de base sélectionnée.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
-        <source>Resolved reference dry total:</source>
-        <translation>Total sec de référence retenu :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
-        <source>Resolved dry reference lines:</source>
-        <translation>Lignes sèches de référence retenues :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
-        <source>Optional liquid suggestions available:</source>
-        <translation>Suggestions de liquides facultatifs disponibles :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
-        <source>Blueprint:</source>
-        <translation>Modèle :</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>Guided</source>
-        <translation>Guidé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
-        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Principale :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
-        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Secondaire :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
-        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Budget :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
-        <source>Base mix category extras</source>
-        <translation>Ajouts des catégories du mix de base</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
-        <source>Base mix category extras: None</source>
-        <translation>Ajouts des catégories du mix de base : aucun</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
-        <source>Functional layer extras</source>
-        <translation>Ajouts des couches fonctionnelles</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
-        <source>Functional layer extras: None</source>
-        <translation>Ajouts des couches fonctionnelles : aucun</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
-        <source>Suggested ingredients</source>
-        <translation>Ingrédients suggérés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
-        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Sélectionnés :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Quantités de départ :&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
-        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Total de départ estimé :&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
-        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
-        <translation>Certaines suggestions en double ont été écartées, car un meilleur ingrédient remplit déjà ce rôle.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
-        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
-        <translation>Attention : le total de départ dépasse 1000 g/kg. Réduisez la sélection ou ajustez après la création.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
-        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
-        <translation>Remarque : ceci est une ébauche partielle. Ajoutez des ingrédients de base ou ajustez les quantités après la création.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
-        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
-        <translation>Les suggestions d&apos;ingrédients sont affinées selon l&apos;usage prévu, les catégories de base et les couches fonctionnelles choisis.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
-        <source>Suggestions are grouped by their likely role in the recipe.</source>
-        <translation>Les suggestions sont regroupées selon leur rôle probable dans la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
-        <source>Dry mix</source>
-        <translation>Mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
-        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Cible sèche estimée :&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
-        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
-        <translation>&lt;b&gt;Ingrédients secs sélectionnés estimés :&lt;/b&gt; ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
-        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
-        <translation>Les ingrédients secs sont équilibrés à 1000 g. Les liquides sont ajoutés séparément et ne comptent pas dans le poids du mix sec.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
-        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
-        <translation>Le système œuf gère les œufs frais ou l&apos;œuf entier en poudre une fois le mix sec complet.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
-        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
-        <translation>Le mix sec est incomplet ; le système œuf ne sera pas appliqué automatiquement.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
-        <source>Egg system</source>
-        <translation>Système œuf</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
-        <source>Estimated eggs: ~7 / kg</source>
-        <translation>Œufs estimés : ~7 / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
-        <source>Fresh eggs are applied after dry mix reaches target.</source>
-        <translation>Les œufs frais sont ajoutés une fois que le mix sec atteint sa cible.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
-        <source>Whole egg powder: ~%1 g/kg</source>
-        <translation>Œuf entier en poudre : ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
-        <source>Extra water: ~%1 ml/kg</source>
-        <translation>Eau supplémentaire : ~%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
-        <source>Egg/water not adjusted</source>
-        <translation>Œufs/eau non ajustés</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
-        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
-        <translation>Cela crée une recette de laboratoire modifiable. Les quantités ne sont que des valeurs de départ.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
-        <source>Preservation Profile Additions</source>
-        <translation>Ajouts du profil de conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
-        <source>No replaceable reference ingredients found.</source>
-        <translation>Aucun ingrédient de référence remplaçable trouvé.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
-        <source>%1 — %2 — %3</source>
-        <translation>%1 — %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
-        <source>Select a reference base ingredient to customize.</source>
-        <translation>Sélectionnez un ingrédient de base de référence à personnaliser.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
-        <source>Do not replace</source>
-        <translation>Ne pas remplacer</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
-        <source>%1 — score %2</source>
-        <translation>%1 — score %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
-        <source>No compatible replacement candidates found.</source>
-        <translation>Aucun candidat de remplacement compatible trouvé.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
-        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Sélectionnez un remplacement compatible. L&apos;ingrédient de base d&apos;origine sera conservé.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
-        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
-        <translation>Remplacement : %1 → %2 à %3 g. Il s&apos;agit d&apos;une substitution 1:1 de la base, pas d&apos;un ingrédient supplémentaire.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
         <source>Guided Builder — How it works</source>
         <translation>Créateur guidé — Fonctionnement</translation>
@@ -44219,137 +44477,6 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • les suggestions d&apos;optimisation
 
 Utilisez le Créateur guidé comme point de départ, puis affinez la recette avec Aperçus et votre propre expérience de pêche.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
-        <source>Preservation target support:</source>
-        <translation>Soutien de la cible de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
-        <source>Recipe Character</source>
-        <translation>Caractère de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
-        <source>Primary character</source>
-        <translation>Caractère principal</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
-        <source>Supporting</source>
-        <translation>De soutien</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
-        <source>Accent</source>
-        <translation>Accent</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
-        <source>Functional Context</source>
-        <translation>Contexte fonctionnel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
-        <source>Character Clarity</source>
-        <translation>Clarté du caractère</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
-        <source>Character Complexity</source>
-        <translation>Complexité du caractère</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
-        <source>Character Confidence</source>
-        <translation>Confiance du caractère</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
-        <source>Base evidence coverage</source>
-        <translation>Couverture des preuves de base</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Couverture des preuves sensorielles</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
-        <source>Functional evidence coverage</source>
-        <translation>Couverture des preuves fonctionnelles</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
-        <source>Evidence and Limitations</source>
-        <translation>Preuves et limites</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
-        <source>Generated at export</source>
-        <translation>Généré à l&apos;export</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
-        <source>Preservation target already met — no additions</source>
-        <translation>Cible de conservation déjà atteinte — aucun ajout</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
-        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation>✗ %1 — absent du catalogue (nécessite %2 ml/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
-        <source>Propylene Glycol</source>
-        <translation>Propylène glycol</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
-        <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation>✓ Propylène glycol — +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
-        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation>✗ %1 — absent du catalogue (nécessite %2 g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
-        <source>Potassium sorbate</source>
-        <translation>Sorbate de potassium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
-        <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation>✓ Sorbate de potassium — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
-        <source>Salt</source>
-        <translation>Sel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
-        <source>✓ Salt — +%1 g/kg</source>
-        <translation>✓ Sel — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
-        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation>Le PG peut influer sur la flottabilité — vérifiez la performance du pop-up dans Aperçus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
-        <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation>Le PG peut influer sur l&apos;équilibre du wafter — vérifiez le comportement dans Aperçus</translation>
     </message>
 </context>
 <context>

@@ -7227,6 +7227,26 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
 </context>
 <context>
+    <name>GuidedImprovementUndo</name>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
+        <source>Improvement applied</source>
+        <translation>Verbetering toegepast</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Deze suggestie is niet meer actueel omdat het recept is gewijzigd.
+Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
+    </message>
+</context>
+<context>
     <name>GuidedRecipeImprovement</name>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="39"/>
@@ -7267,6 +7287,3748 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedText</name>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Humectant liquid system</source>
+        <translation>Vloeistofsysteem met bevochtigingsmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
+        <source>Preservative support</source>
+        <translation>Ondersteuning conserveermiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
+        <source>Salt / mineral support</source>
+        <translation>Ondersteuning zout / mineralen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Low-free-water base</source>
+        <translation>Basis met weinig vrij water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Shelf stability</source>
+        <translation>Houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Cereal / carrier</source>
+        <translation>Graan / drager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Binder / structure</source>
+        <translation>Bindmiddel / structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
+        <source>Low-cost formulation</source>
+        <translation>Goedkope samenstelling</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <source>Suggested because of: %1
+Role: %2
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
+        <translation>Voorgesteld vanwege: %1
+Rol: %2
+Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeistof komt erbovenop.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation>Toevoegingen voor gebruiksdoel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation>Toevoegingen voor primaire strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation>Toevoegingen voor secundaire strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation>Budgettoevoegingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation>Toevoegingen voor basiscategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation>Toevoegingen voor functionele laag</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation>Overige optionele toevoegingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation>Vermindert dure mariene eiwitten met behoud van het mariene/vismeelprofiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation>Vermindert dure oplosbare lokstoffen met behoud van ondersteuning van de aantrekkingskracht.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation>Vervangt premium melkeiwitten deels door goedkopere melkeiwitondersteuning.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation>Gebruikt voordelige alternatieven voor de vogelvoertextuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation>Vermindert dure noot-/zaadmelen met behoud van volume- en dragerfunctie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation>Vervangt premium oplosbare lokstoffen deels door voordelige lokstofondersteuning.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation>Vervangt premium vloeistoffen deels door goedkopere vloeibare voedingsondersteuning.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation>Vermindert premium oliën met behoud van enige energie-/vetondersteuning.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation>De pop-up-/wafterbasis wordt niet automatisch vervangen voor het budget, omdat ze het drijfvermogen bepaalt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation>%1 → %2 — %3 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation>%1 → %2 g behouden + %3 %4 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Pop-up base</source>
+        <translation>Pop-up-basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Wafter base</source>
+        <translation>Wafterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation>Veel marien / vismeel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
+        <source>Balanced commercial</source>
+        <translation>Gebalanceerd commercieel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Birdfood</source>
+        <translation>Vogelvoer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
+        <source>Sweet / creamy milk</source>
+        <translation>Zoete / romige melk</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Nut / seed</source>
+        <translation>Noot / zaad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
+        <source>Custom guided selection</source>
+        <translation>Eigen begeleide selectie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation>Gemaakt met de begeleide receptbouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <source>Recipe name:</source>
+        <translation>Receptnaam:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
+        <source>(unnamed)</source>
+        <translation>(naamloos)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Base profile:</source>
+        <translation>Basisprofiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Reference id: %1</source>
+        <translation>Referentie-id: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <source>Recipe type:</source>
+        <translation>Recepttype:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <source>Usage purpose:</source>
+        <translation>Gebruiksdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Strategy:</source>
+        <translation>Strategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Primary: %1</source>
+        <translation>Primair: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <source>Secondary: %1</source>
+        <translation>Secundair: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Budget: %1</source>
+        <translation>Budget: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Manual base replacements:</source>
+        <translation>Handmatige basisvervangingen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
+        <source>Budget substitutions:</source>
+        <translation>Budgetvervangingen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation>Dit zijn vervangingen van de referentiebasis in de voordelige modus, geen extra toevoegingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation>Tip: voordelige vervangingen zijn vuistregels; controleer de uiteindelijke balans als veel vervangingen vergelijkbare ingrediënten betreffen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
+        <source>Optional extras:</source>
+        <translation>Optionele extra&apos;s:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
+        <source>Dry extras:</source>
+        <translation>Droge extra&apos;s:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Liquid extras:</source>
+        <translation>Vloeibare extra&apos;s:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Optional reference liquids:</source>
+        <translation>Optionele referentievloeistoffen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
+        <source>None selected</source>
+        <translation>Niets gekozen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
+        <source>Hydration:</source>
+        <translation>Hydratatie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
+        <source>Eggs per kg: %1</source>
+        <translation>Eieren per kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation>Extra water: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Dry base:</source>
+        <translation>Droge basis:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation>Totaal droge referentie: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation>Gemaakt met het vrije experimentenlab</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
+        <source>No ingredients were added automatically.</source>
+        <translation>Er zijn geen ingrediënten automatisch toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
+        <source>Wafter hookbait</source>
+        <translation>Wafter-haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>Balanced wafter</source>
+        <translation>Gebalanceerde wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>High-attraction wafter</source>
+        <translation>Wafter met hoge aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
+        <source>Cold-water wafter</source>
+        <translation>Koudwater-wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Long-session wafter</source>
+        <translation>Wafter voor lange sessies</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Hard wafter</source>
+        <translation>Harde wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
+        <source>Shelf-stable wafter</source>
+        <translation>Houdbare wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
+        <source>Custom / experimental</source>
+        <translation>Eigen / experimenteel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>Pop-up hookbait</source>
+        <translation>Pop-up-haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>High-attraction pop-up</source>
+        <translation>Pop-up met hoge aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Washed-out pop-up</source>
+        <translation>Uitgewassen pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Cold-water pop-up</source>
+        <translation>Koudwater-pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Long-session pop-up</source>
+        <translation>Pop-up voor lange sessies</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Hard pop-up</source>
+        <translation>Harde pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Shelf-stable pop-up</source>
+        <translation>Houdbare pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Feeding boilie</source>
+        <translation>Voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
+        <source>Hookbait</source>
+        <translation>Haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
+        <source>Hard hookbait</source>
+        <translation>Hard haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
+        <source>Wafter balanced</source>
+        <translation>Wafter gebalanceerd</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
+        <source>Neutral buoyancy</source>
+        <translation>Neutraal drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
+        <source>High attraction</source>
+        <translation>Hoge aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
+        <source>Popup balanced</source>
+        <translation>Pop-up gebalanceerd</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>High buoyancy</source>
+        <translation>Hoog drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
+        <source>Washed-out / visual</source>
+        <translation>Uitgewassen / visueel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
+        <source>Summer bait</source>
+        <translation>Zomeraas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
+        <source>Winter bait</source>
+        <translation>Winteraas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
+        <source>Digestibility focused</source>
+        <translation>Gericht op verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Food bait</source>
+        <translation>Voedingsaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>Fast leakage</source>
+        <translation>Snelle afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>Slow leakage</source>
+        <translation>Langzame afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Nuisance fish resistance</source>
+        <translation>Bestendigheid tegen ongewenste vis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Crayfish / crab resistance</source>
+        <translation>Bestendigheid tegen rivierkreeft / krab</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Flavour / sweetener</source>
+        <translation>Flavour / zoetstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>Instant action</source>
+        <translation>Directe werking</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>Long session</source>
+        <translation>Lange sessie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>Low leakage</source>
+        <translation>Weinig afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>High leakage</source>
+        <translation>Veel afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>New Lab Recipe</source>
+        <translation>Nieuw labrecept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <source>New Winter Bait</source>
+        <translation>Nieuw winteraas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <source>New Summer Bait</source>
+        <translation>Nieuw zomeraas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>New High Attraction Bait</source>
+        <translation>Nieuw aas met hoge aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <source>New Digestibility Bait</source>
+        <translation>Nieuw verteerbaar aas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <source>New Food Bait</source>
+        <translation>Nieuw voedingsaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <source>New Economy Bait</source>
+        <translation>Nieuw voordelig aas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <source>New Pop-up</source>
+        <translation>Nieuwe pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <source>New Wafter</source>
+        <translation>Nieuwe wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation>Nieuwe pop-up met hoog drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <source>New Neutral Wafter</source>
+        <translation>Nieuwe neutrale wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <source>New Visual Pop-up</source>
+        <translation>Nieuwe visuele pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <source>New Hard Hookbait</source>
+        <translation>Nieuw hard haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
+        <source>Fresh eggs</source>
+        <translation>Verse eieren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
+        <source>Whole egg powder + water</source>
+        <translation>Heel-eipoeder + water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <source>Manual / no egg guidance</source>
+        <translation>Handmatig / geen eiadvies</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
+        <source>Not considered</source>
+        <translation>Niet meegenomen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <source>Economy</source>
+        <translation>Voordelig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Stap 1 van 4 — Receptdoel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Stap 2 van 4 — Categorieën basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Stap 3 van 4 — Functionele lagen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Stap 4 van 4 — Controleren en aanmaken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Referentiewaarschuwing: het bepaalde droge totaal is %1 g/kg; verwacht is 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>Het budget is momenteel een richtlijn voor suggesties, geen echte kostenoptimalisatie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Een gebalanceerd budget is een neutrale richtlijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
+        <source>Shelf stable</source>
+        <translation>Houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <source>Preservation target support:</source>
+        <translation>Ondersteuning voor het conserveringsdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Milk protein</source>
+        <translation>Melkeiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Protein base</source>
+        <translation>Eiwitbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
+        <source>Preservation:</source>
+        <translation>Conservering:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation>Functionele vloeistoffen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation>Flavours: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation>Oliën: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation>Vloeibare eieren: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation>Bestaande PG: %1 ml/kg al aanwezig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation>Totale doelbasis: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Preservation target:</source>
+        <translation>Conserveringsdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <source>Target: %1</source>
+        <translation>Doel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation>Propyleenglycol: doel %1 ml/kg (%2% van de vloeistof)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation>Kaliumsorbaat: doel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation>Zout: doel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
+        <source>PG replacement plan:</source>
+        <translation>Vervangingsplan PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation>Extra water vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>Bijdrage vloeibare eieren vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation>Vloeibare eieren verminderd: %1 eieren/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation>Netto toename vloeistof: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
+        <source>Preservation ingredients:</source>
+        <translation>Conserveringsingrediënten:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation>Conserveringsdoel al bereikt — geen extra ingrediënten nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation>Propyleenglycol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation>Kaliumsorbaat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation>Zout: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
+        <source>Preservation notes:</source>
+        <translation>Opmerkingen over conservering:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation>PG kan het drijfvermogen beïnvloeden. Controleer na het aanmaken de pop-upprestaties in Inzichten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation>PG kan de wafterbalans en zinksnelheid beïnvloeden. Controleer na het aanmaken het gedrag in Inzichten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Base / structure</source>
+        <translation>Basis / structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Fishmeal / marine meal</source>
+        <translation>Vismeel / marien meel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Digestible bulk</source>
+        <translation>Verteerbaar volume</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Attraction</source>
+        <translation>Aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Digestibility</source>
+        <translation>Verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Protein boost</source>
+        <translation>Eiwitboost</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Solubility / leakage</source>
+        <translation>Oplosbaarheid / afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Warm-water food signal</source>
+        <translation>Voedingssignaal voor warm water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Long-session food signal</source>
+        <translation>Voedingssignaal voor lange sessies</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
+        <source>Insect</source>
+        <translation>Insect</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
+        <source>Spicy</source>
+        <translation>Pittig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Fruitig / zoet</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation>Referentie pop-up-basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Buoyancy support</source>
+        <translation>Ondersteuning drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Buoyancy / density</source>
+        <translation>Drijfvermogen / dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <source>Wafter Base Reference</source>
+        <translation>Referentie wafterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Density balancing ingredient</source>
+        <translation>Ingrediënt voor dichtheidsbalans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Kies een passende vervanger. Het oorspronkelijke basisingrediënt blijft behouden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Geen vervangbare referentie-ingrediënten gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Wordt vervangen: %1 → %2 bij %3 g. Dit is een 1:1-vervanging van de basis, geen extra ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Kies een referentiebasisingrediënt om aan te passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
+        <source>Do not replace</source>
+        <translation>Niet vervangen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — score %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Geen passende vervangingskandidaten gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation>Marien eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation>Graan / bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation>Plantaardig eiwit / drager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation>Melkeiwit / bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation>Vogelvoer / textuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation>Noot-/zaaddrager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation>Oplosbare lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation>Zout / mineraal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation>Vloeibaar bevochtigingsmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation>Flavoursignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation>Visuele ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Oil / energy</source>
+        <translation>Olie / energie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation>Bindmiddel / verharder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Type:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gebruiksdoel:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Modus:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <source>Free Experiment</source>
+        <translation>Vrij experiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Er wordt een leeg labrecept zonder voorgestelde ingrediënten gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ingrediënten van het basisrecept:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Beschikbare optionele vloeistoffen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte extra ingrediënten:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Droog totaal van de referentie:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>Creation plan</source>
+        <translation>Aanmaakplan</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Droge referentiebasis:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte droge extra&apos;s:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte vloeibare extra&apos;s:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Aangevinkte optionele referentievloeistoffen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Droge extra&apos;s vervangen een deel van de referentiebasis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Vloeistoffen worden apart toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Geen extra&apos;s gekozen. Het recept gebruikt alleen de referentiebasis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>liquid</source>
+        <translation>vloeibaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>dry</source>
+        <translation>droog</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Creation summary</source>
+        <translation>Overzicht van het aanmaken</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Dit overzicht van het aanmaken wordt in de receptnotities bewaard.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
+        <source>Base recipe:</source>
+        <translation>Basisrecept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Droge basisregels:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>Manual replacements:</source>
+        <translation>Handmatige vervangingen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <source>Suggested extras:</source>
+        <translation>Voorgestelde extra&apos;s:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
+        <source>replacements</source>
+        <translation>vervangingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
+        <source>partial splits</source>
+        <translation>gedeeltelijke splitsingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
+        <source>Selected: %1</source>
+        <translation>Gekozen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Unchecked: %1</source>
+        <translation>Niet aangevinkt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Mode: %1</source>
+        <translation>Modus: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Dry total: preserved</source>
+        <translation>Droog totaal: behouden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Budgetvervangingen wijzigen de referentiebasis; het zijn geen voorgestelde extra&apos;s.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Er zijn voordelige vervangingen beschikbaar, dus additieven die om de prijs worden voorgesteld blijven standaard uitgevinkt. Zelf aangevinkte extra&apos;s worden toch toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
+        <source>None selected.</source>
+        <translation>Niets gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Je hebt naast de voordelige vervangingen ook additieven gekozen. Dat kan het recept sterker veranderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Meerdere budgetvervangingen gebruiken hetzelfde vervangende ingrediënt. Het recept kan daardoor minder gelaagd worden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
+        <source>replacement</source>
+        <translation>vervanging</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Meerdere vervangingen voegen LT94/vismeel toe. Vink er een uit om de mariene gelaagdheid te behouden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Er zijn veel budgetvervangingen gekozen. Dat kan de identiteit van het oorspronkelijke profiel verminderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>genegeerd omdat het budget niet „Voordelig” is.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Het droge totaal blijft 1000 g/kg vóór de optionele vloeistoffen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Handmatige vervangingen zijn 1:1-vervangingen in de basis, geen extra toevoegingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>De hydratatie van een basis met eipoeder komt van het extra water.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Let op: je hebt een basisingrediënt vervangen dat de identiteit van het recept bepaalt. Controleer na het aanmaken drijfvermogen, structuur en aantrekking.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>De ingrediënten van de referentiebasis zijn altijd het vertrekpunt. Aangevinkte droge extra&apos;s nemen hun grammen uit basisregels die ze kunnen missen; vloeistoffen komen erbovenop.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Er zijn extra&apos;s gekozen. Droge vervangen een deel van de referentiebasis, zodat de droge mix zijn totaal houdt; vloeistoffen komen erbovenop.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Geen extra ingrediënten gekozen. Het aangemaakte recept gebruikt alleen het referentiebasisrecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Er zijn veel extra&apos;s gekozen. De planner kan er enkele weglaten om het recept in balans te houden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Droge extra&apos;s zijn beperkt om de identiteit van het referentierecept te behouden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Boiliestijl:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Eisysteem:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Conserveringsprofiel:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Reference recipe:</source>
+        <translation>Referentierecept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Deze ingrediënten vormen het gekozen basisrecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Vastgesteld droog totaal van de referentie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Vastgestelde droge referentieregels:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Beschikbare suggesties voor optionele vloeistoffen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
+        <source>Blueprint:</source>
+        <translation>Blauwdruk:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>Guided</source>
+        <translation>Begeleid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Hoofd:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Neven:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <source>Strategy note:</source>
+        <translation>Strategienotitie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Base mix category extras</source>
+        <translation>Extra&apos;s uit de categorieën van de basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
+        <source>Base mix category extras: None</source>
+        <translation>Extra&apos;s van basismixcategorieën: geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Functional layer extras</source>
+        <translation>Extra&apos;s uit de functionele lagen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Functional layer extras: None</source>
+        <translation>Extra&apos;s van functionele lagen: geen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
+        <source>Suggested ingredients</source>
+        <translation>Voorgestelde ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gekozen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Starthoeveelheden:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Geschat starttotaal:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Sommige dubbele suggesties zijn weggelaten omdat een beter ingrediënt die rol al vervult.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Waarschuwing: het starttotaal is hoger dan 1000 g/kg. Kies minder of pas het recept na het aanmaken aan.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Let op: dit is een gedeeltelijk ontwerp. Voeg na het aanmaken basisingrediënten toe of pas de hoeveelheden aan.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>De ingrediëntsuggesties worden verfijnd op basis van het gekozen gebruiksdoel, de basiscategorieën en de functionele lagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>De suggesties zijn gegroepeerd naar hun waarschijnlijke rol in het recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
+        <source>Dry mix</source>
+        <translation>Droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Geschat droog doel:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Geschatte gekozen droge ingrediënten:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>De droge ingrediënten worden op 1000 g afgestemd. Vloeistoffen worden apart toegevoegd en tellen niet mee voor het gewicht van de droge mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Het eisysteem regelt verse eieren of heel-eipoeder zodra de droge mix compleet is.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>De droge mix is onvolledig; het eisysteem wordt niet automatisch toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Egg system</source>
+        <translation>Eisysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Geschatte eieren: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Verse eieren worden toegevoegd zodra de droge mix zijn doel bereikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Heel-eipoeder: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Extra water: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Ei/water niet aangepast</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Er wordt een bewerkbaar labrecept gemaakt. De hoeveelheden zijn alleen startwaarden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
+        <source>Preservation target already met — no additions</source>
+        <translation>Conserveringsdoel al bereikt — geen toevoegingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
+        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
+        <translation>✗ %1 — niet in de catalogus (nodig: %2 ml/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
+        <source>Propylene Glycol</source>
+        <translation>Propyleenglycol</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
+        <source>✓ Propylene Glycol — +%1 ml/kg</source>
+        <translation>✓ Propyleenglycol — +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
+        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
+        <translation>✗ %1 — niet in de catalogus (nodig: %2 g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
+        <source>Potassium sorbate</source>
+        <translation>Kaliumsorbaat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
+        <source>✓ Potassium sorbate — +%1 g/kg</source>
+        <translation>✓ Kaliumsorbaat — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
+        <source>Salt</source>
+        <translation>Zout</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
+        <source>✓ Salt — +%1 g/kg</source>
+        <translation>✓ Zout — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
+        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
+        <translation>PG kan het drijfvermogen beïnvloeden — controleer Pop-upprestaties in Inzichten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
+        <source>PG may affect wafter balance — check behaviour in Insights</source>
+        <translation>PG kan de wafterbalans beïnvloeden — controleer het gedrag in Inzichten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Hardening binder</source>
+        <translation>Hardend bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
+        <source>Durability support</source>
+        <translation>Ondersteuning duurzaamheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Attractor carrier</source>
+        <translation>Lokstofdrager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Hardness / durability</source>
+        <translation>Hardheid / duurzaamheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Low-leakage structure</source>
+        <translation>Structuur met weinig afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
+        <source>Oil / energy support</source>
+        <translation>Ondersteuning olie / energie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Premium competition signal</source>
+        <translation>Premium wedstrijdsignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation>Een harde haakaasstructuur botst met snelle afgifte. Toevoegingen voor afgifte worden beperkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation>Hoge aantrekkingskracht en weinig afgifte werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation>Doelen voor verteerbaarheid en weerstand kunnen botsen, omdat weerstand meestal de hardheid verhoogt. Suggesties worden beperkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation>Goedkope samenstelling en Premium-budget botsen. Budgetsuggesties gelden alleen als richtlijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
+        <translation>Het voordelige budget beperkt premiumsuggesties.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation>Voerboilie met marien vismeel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation>Gebalanceerde commerciële voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation>Vogelvoer-voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation>Melkeiwit-voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation>Noot-/zaad-voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation>Houdbare mariene boilie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation>Vloeistofsuggesties</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation>Suggesties voor houdbaarheid / ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation>Suggesties voor de droge basismix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation>Droge functionele suggesties</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation>Suggesties voor haakaas / drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <source>Other Suggestions</source>
+        <translation>Overige suggesties</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <source>Why these?</source>
+        <translation>Waarom deze?</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <source>Show or hide why these ingredients are suggested.</source>
+        <translation>Tonen of verbergen waarom deze ingrediënten worden voorgesteld.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
+        <source>Spring / autumn bait</source>
+        <translation>Voorjaars-/najaarsaas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <source>Wafter</source>
+        <translation>Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>Cold water</source>
+        <translation>Koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>Warm water</source>
+        <translation>Warm water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
+        <source>High pressure water</source>
+        <translation>Water met hoge visdruk</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <source>Nuisance fish resistant</source>
+        <translation>Bestand tegen ongewenste vis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <source>Crayfish / crab resistant</source>
+        <translation>Bestand tegen rivierkreeft / krab</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>Low cost</source>
+        <translation>Lage kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
+        <source>Premium / competition</source>
+        <translation>Premium / wedstrijd</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Instant attraction bait</source>
+        <translation>Aas met directe aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Long-session food bait</source>
+        <translation>Voedingsaas voor lange sessies</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Prebaiting bait</source>
+        <translation>Voeraas voor het voorvoeren</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
+        <source>Shelf-stable bait</source>
+        <translation>Houdbaar aas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
+        <source>Freezer bait</source>
+        <translation>Vriezeraas</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Colour / visual signal</source>
+        <translation>Kleur / visueel signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Cold-water activation</source>
+        <translation>Activering in koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Colour / visual support</source>
+        <translation>Kleur / visuele ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Lightweight structure</source>
+        <translation>Lichte structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Dry binder structure</source>
+        <translation>Droge bindmiddelstructuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Low-oil base</source>
+        <translation>Olie-arme basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Soluble protein support</source>
+        <translation>Ondersteuning met oplosbaar eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
+        <source>Digestible carrier</source>
+        <translation>Verteerbare drager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation>Voorgestelde ingrediëntrichting</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Recommended roles:</source>
+        <translation>Aanbevolen rollen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <source>Catalog not available.</source>
+        <translation>Catalogus niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
+        <source>No target</source>
+        <translation>Geen doel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation>Kies een primaire strategie om suggesties te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
+        <source>Catalog matches:</source>
+        <translation>Overeenkomsten in de catalogus:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation>Geen overeenkomende catalogusingrediënten gevonden voor deze strategie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
+        <translation>Suggesties zijn alleen gebaseerd op eenvoudige strategie-/categorie-overeenkomsten. Ze worden nog niet automatisch aan het recept toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation>Voorgesteld ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation>Pop-up-structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation>Wafterbalans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation>Ondersteuning houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation>Houdbaarheid / conserveermiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation>Houdbaarheid / bevochtigingsmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation>Houdbaarheid / zuurteregelaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation>Houdbaarheid / mineraal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation>Houdbaarheid / antioxidant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation>Eiwit / voedingsbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation>Bindmiddel / structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation>Basis / structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation>Vogelvoer / drager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation>Vezels / vulstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation>Lokstof / oplosbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation>Olie / afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation>Melkeiwit / bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation>Plantaardig eiwit / basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation>Noot-/zaadbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation>Aantrekkingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation>Verteerbaar eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation>Koudwatersignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation>Lokstof / flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation>Lokstof / signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation>Voedingssignaal / lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
+        <translation>Haakaas / drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
+        <source>Choose a primary strategy to see guidance.</source>
+        <translation>Kies een primaire strategie om advies te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
+        <source>Cold-water bait with fast activation and easy digestion.</source>
+        <translation>Koudwateraas met snelle activering en gemakkelijke vertering.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>soluble protein</source>
+        <translation>oplosbaar eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>digestible base</source>
+        <translation>verteerbare basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
+        <source>low-oil attractor</source>
+        <translation>olie-arme lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <source>low oil</source>
+        <translation>weinig olie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>high digestibility</source>
+        <translation>hoge verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
+        <source>good solubility</source>
+        <translation>goede oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
+        <source>avoid excessive oil</source>
+        <translation>vermijd te veel olie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
+        <source>avoid heavy fatty profile</source>
+        <translation>vermijd een zwaar vettig profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
+        <source>Balanced seasonal bait for changing water temperatures.</source>
+        <translation>Gebalanceerd seizoensaas voor wisselende watertemperaturen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <source>seasonal base</source>
+        <translation>seizoensbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>moderate attractors</source>
+        <translation>matige lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>binder balance</source>
+        <translation>bindmiddelbalans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>balanced seasonal base</source>
+        <translation>gebalanceerde seizoensbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>moderate leakage</source>
+        <translation>matige afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
+        <source>temperature tolerance</source>
+        <translation>temperatuurtolerantie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
+        <source>avoid extreme seasonal bias</source>
+        <translation>vermijd een extreme seizoensgerichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
+        <source>watch temperature swings</source>
+        <translation>let op temperatuurschommelingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
+        <source>Warmer-water bait with stronger food signal and sustained release.</source>
+        <translation>Aas voor warmer water met een sterker voedingssignaal en langdurige afgifte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>food base</source>
+        <translation>voedingsbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>birdfood or cereal carrier</source>
+        <translation>vogelvoer- of graandrager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
+        <source>marine attractor</source>
+        <translation>mariene lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <source>stronger food signal</source>
+        <translation>sterker voedingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
+        <source>controlled leakage</source>
+        <translation>gecontroleerde afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
+        <source>durable structure</source>
+        <translation>duurzame structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
+        <source>avoid overloading solubles</source>
+        <translation>vermijd overbelasting met oplosbare stoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
+        <source>watch softness in warm water</source>
+        <translation>let op zachtheid in warm water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
+        <source>Fast-response bait designed to create a strong attraction signal.</source>
+        <translation>Snel werkend aas dat een sterk aantrekkingssignaal geeft.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>hydrolysate</source>
+        <translation>hydrolysaat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>yeast extract</source>
+        <translation>gistextract</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
+        <source>liver / krill / GLM style signals</source>
+        <translation>signalen in de stijl van lever / krill / GLM</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>soluble attractors</source>
+        <translation>oplosbare lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>amino signal</source>
+        <translation>aminosignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
+        <source>fast leakage</source>
+        <translation>snelle afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
+        <source>avoid too many strong attractors</source>
+        <translation>vermijd te veel sterke lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
+        <source>avoid unbalanced leakage</source>
+        <translation>vermijd onevenwichtige afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
+        <source>Food bait focused on easy digestion and long-term acceptance.</source>
+        <translation>Voedingsaas gericht op gemakkelijke vertering en acceptatie op lange termijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>predigested protein</source>
+        <translation>voorverteerd eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>milk / yeast support</source>
+        <translation>ondersteuning met melk / gist</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
+        <source>low heavy filler</source>
+        <translation>weinig zware vulstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>digestible proteins</source>
+        <translation>verteerbare eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <source>controlled fat</source>
+        <translation>gecontroleerd vet</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
+        <source>low heavy fillers</source>
+        <translation>weinig zware vulstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
+        <source>avoid stripping all food signal</source>
+        <translation>verwijder niet het hele voedingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
+        <source>watch binding vs solubility</source>
+        <translation>let op binding tegenover oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
+        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
+        <translation>Receptrichting gericht op conservering, gecontroleerde wateractiviteit en stabiliteit.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>humectant</source>
+        <translation>bevochtigingsmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>salt</source>
+        <translation>zout</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
+        <source>preservative</source>
+        <translation>conserveermiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
+        <source>low-free-water liquid system</source>
+        <translation>vloeistofsysteem met weinig vrij water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>controlled free water</source>
+        <translation>gecontroleerd vrij water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>preservative system</source>
+        <translation>conserveringssysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
+        <source>stable moisture</source>
+        <translation>stabiel vocht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
+        <source>recipe quality and shelf stability are separate</source>
+        <translation>receptkwaliteit en houdbaarheid zijn verschillende dingen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
+        <source>control water phase, not just moisture</source>
+        <translation>beheers de waterfase, niet alleen het vocht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
+        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
+        <translation>Drijvende haakaasrichting met lichte structuur en gecontroleerde afgifte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>pop-up base</source>
+        <translation>pop-up-basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
+        <source>lightweight structural powder</source>
+        <translation>licht structuurpoeder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>soluble attractor</source>
+        <translation>oplosbare lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <source>buoyancy structure</source>
+        <translation>drijfstructuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>low density</source>
+        <translation>lage dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
+        <source>avoid making the mix too heavy</source>
+        <translation>vermijd een te zware mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
+        <source>protect buoyancy base percentage</source>
+        <translation>bescherm het percentage drijvende basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
+        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
+        <translation>Haakaasrichting met gebalanceerd drijfvermogen, minder gewicht en stabiele structuur.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>wafter base</source>
+        <translation>wafterbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <source>density balancing ingredient</source>
+        <translation>ingrediënt voor dichtheidsbalans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
+        <source>binder system</source>
+        <translation>bindmiddelsysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <source>balanced buoyancy</source>
+        <translation>gebalanceerd drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>stable binders</source>
+        <translation>stabiele bindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
+        <source>controlled density</source>
+        <translation>gecontroleerde dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
+        <source>avoid drifting into full sinking bait</source>
+        <translation>voorkom dat het een volledig zinkend aas wordt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
+        <source>balance density carefully</source>
+        <translation>balanceer de dichtheid zorgvuldig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
+        <source>Durable hookbait direction designed for strength and resistance.</source>
+        <translation>Duurzame haakaasrichting ontworpen voor sterkte en weerstand.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>binder</source>
+        <translation>bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>hardening protein</source>
+        <translation>hardend eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
+        <source>low-leakage structure</source>
+        <translation>structuur met weinig afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>strong binders</source>
+        <translation>sterke bindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>low breakdown</source>
+        <translation>weinig afbraak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
+        <source>nuisance resistance</source>
+        <translation>bestand tegen ongewenste vis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
+        <source>avoid making bait nutritionally dead</source>
+        <translation>voorkom dat het aas voedingskundig dood is</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
+        <source>hardness should not kill all leakage</source>
+        <translation>hardheid mag niet alle afgifte tegenhouden</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
+        <source>Free-form guided target for testing a custom bait idea.</source>
+        <translation>Vrij begeleid doel om een eigen aasidee te testen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
+        <source>Balanced food-base direction for general sessions.</source>
+        <translation>Gebalanceerde voedingsbasis voor algemene sessies.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
+        <source>fishmeal or cereal base</source>
+        <translation>vismeel- of graanbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
+        <source>moderate soluble attractors</source>
+        <translation>matige oplosbare lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
+        <source>binder / structure</source>
+        <translation>bindmiddel / structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>stable base</source>
+        <translation>stabiele basis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
+        <source>session durability</source>
+        <translation>duurzaamheid tijdens de sessie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
+        <source>avoid overloading extremes</source>
+        <translation>vermijd overdreven extremen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
+        <source>keep leakage predictable</source>
+        <translation>houd de afgifte voorspelbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Nutrient-dense feeding bait direction.</source>
+        <translation>Richting voor voedingsrijk voeraas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>cereal carrier</source>
+        <translation>graandrager</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
+        <source>marine or milk signal</source>
+        <translation>marien of melksignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>food signal</source>
+        <translation>voedingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
+        <source>balanced protein</source>
+        <translation>gebalanceerd eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
+        <source>avoid excessive oil in warm water</source>
+        <translation>vermijd te veel olie in warm water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
+        <source>watch total soluble load</source>
+        <translation>let op de totale oplosbare lading</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
+        <source>Economical formulation using staple carriers.</source>
+        <translation>Voordelige samenstelling met basisdragers.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>staple flours</source>
+        <translation>basismelen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>economy carriers</source>
+        <translation>voordelige dragers</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>simple attractors</source>
+        <translation>eenvoudige lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>economical carriers</source>
+        <translation>voordelige dragers</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
+        <source>repeatable mix</source>
+        <translation>herhaalbare mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
+        <source>avoid sacrificing all nutrition for cost</source>
+        <translation>offer niet alle voedingswaarde op voor de kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
+        <source>check binding strength</source>
+        <translation>controleer de bindkracht</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
+        <source>Balanced buoyant hookbait with controlled leakage.</source>
+        <translation>Gebalanceerd drijvend haakaas met gecontroleerde afgifte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>lightweight powder</source>
+        <translation>licht poeder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <source>buoyancy</source>
+        <translation>drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>Maximum lift pop-up direction.</source>
+        <translation>Pop-uprichting met maximale lift.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>cork / airball</source>
+        <translation>kurk / airball</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>minimal dense meals</source>
+        <translation>minimaal zware melen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
+        <source>binder shell</source>
+        <translation>bindmiddelschil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>maximum lift</source>
+        <translation>maximale lift</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
+        <source>air / cork structure</source>
+        <translation>lucht- / kurkstructuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
+        <source>Subtle visual and flavour contrast for cautious fish.</source>
+        <translation>Subtiel visueel en smaakcontrast voor voorzichtige vissen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <source>colour / visual</source>
+        <translation>kleur / visueel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>soft flavour</source>
+        <translation>zachte flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
+        <source>low noise attractors</source>
+        <translation>rustige lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>visual contrast</source>
+        <translation>visueel contrast</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
+        <source>subtle leakage</source>
+        <translation>subtiele afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
+        <source>avoid invisible bait with zero signal</source>
+        <translation>vermijd onzichtbaar aas zonder signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
+        <source>balance subtle vs blank</source>
+        <translation>balanceer tussen subtiel en leeg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
+        <source>Neutral-density hookbait with stable binder.</source>
+        <translation>Haakaas met neutrale dichtheid en stabiel bindmiddel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <source>density balancing</source>
+        <translation>dichtheidsbalans</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>neutral density</source>
+        <translation>neutrale dichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
+        <source>repeatable shape</source>
+        <translation>herhaalbare vorm</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
+        <source>Fine-tuned sinking-neutral wafter direction.</source>
+        <translation>Fijn afgestemde, zinkend-neutrale wafterrichting.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>density powder</source>
+        <translation>dichtheidspoeder</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
+        <source>fine-tuned meal mix</source>
+        <translation>fijn afgestemde meelmix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>density tuning</source>
+        <translation>dichtheid afstemmen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
+        <source>slow breakdown</source>
+        <translation>langzame afbraak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>soluble digestible signal</source>
+        <translation>oplosbaar verteerbaar signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
+        <source>fast activation</source>
+        <translation>snelle activering</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>stable food base</source>
+        <translation>stabiele voedingsbasis</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
+        <source>sustained leakage</source>
+        <translation>langdurige afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>hydrolysate / soluble attractor</source>
+        <translation>hydrolysaat / oplosbare lokstof</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
+        <source>early signal release</source>
+        <translation>vroege signaalafgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>digestible base ingredients</source>
+        <translation>verteerbare basisingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
+        <source>sustained food signal</source>
+        <translation>langdurig voedingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>balanced subtle attractors</source>
+        <translation>gebalanceerde subtiele lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>natural profile</source>
+        <translation>natuurlijk profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <source>harder structure</source>
+        <translation>hardere structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>hard binder system</source>
+        <translation>hard bindmiddelsysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
+        <source>stronger physical durability</source>
+        <translation>grotere fysieke duurzaamheid</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>economical base ingredients</source>
+        <translation>voordelige basisingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
+        <source>cost-controlled ingredient choice</source>
+        <translation>kostenbewuste ingrediëntkeuze</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
+        <source>premium attractor system</source>
+        <translation>premium lokstofsysteem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
+        <source>high performance signal</source>
+        <translation>krachtig signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>binder / gluten structure</source>
+        <translation>bindmiddel- / glutenstructuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
+        <source>tighter structure</source>
+        <translation>compactere structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>soluble hydrolysate layer</source>
+        <translation>oplosbare hydrolysaatlaag</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
+        <source>faster soluble signal</source>
+        <translation>sneller oplosbaar signaal</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
+        <source>harder physical structure</source>
+        <translation>hardere fysieke structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>stronger binder shell</source>
+        <translation>sterkere bindmiddelschil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
+        <source>early soluble burst</source>
+        <translation>vroege oplosbare uitbarsting</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>casein / milk binder</source>
+        <translation>caseïne- / melkbindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
+        <source>controlled timed release</source>
+        <translation>gecontroleerde getimede afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>flavour / sweetener accent</source>
+        <translation>flavour- / zoetstofaccent</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>palatability accent</source>
+        <translation>smakelijkheidsaccent</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Modus: vrij experiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN stuurt dit recept niet naar een vast doel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Doel: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Voor dit advies wordt geen rekening gehouden met het budget.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Breng prestaties in balans met realistische ingrediëntkosten.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
+        <source>Design focus:</source>
+        <translation>Ontwerpfocus:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
+        <source>Targets:</source>
+        <translation>Doelen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
+        <source>Ingredient roles:</source>
+        <translation>Ingrediëntrollen:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
+        <source>Watch:</source>
+        <translation>Let op:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <source>Budget:</source>
+        <translation>Budget:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Begeleide receptbouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <source>Guided Builder help</source>
+        <translation>Help bij de begeleide bouwer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Nieuw labrecept maken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <source>Create Lab Recipe</source>
+        <translation>Labrecept maken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <source>Guided Mode</source>
+        <translation>Begeleide modus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <source>Recipe name</source>
+        <translation>Receptnaam</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <source>Boilie style:</source>
+        <translation>Boiliestijl:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <source>Preservation Profile:</source>
+        <translation>Conserveringsprofiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <source>Egg system:</source>
+        <translation>Eisysteem:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <source>Primary Strategy:</source>
+        <translation>Hoofdstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <source>Secondary Strategy:</source>
+        <translation>Nevenstrategie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <source>Ingredient Availability</source>
+        <translation>Beschikbaarheid van ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <source>Guidance Preview</source>
+        <translation>Voorbeeld van de begeleiding</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
+        <translation>Deze keuzes filteren alleen de ingrediënten die in de laatste stap worden voorgesteld. Het recept gebruikt alleen de referentiebasis, plus de extra&apos;s die je daar aanvinkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <source>Functional Layers</source>
+        <translation>Functionele lagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <source>Review</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Ingrediëntrichting</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <source>Base ingredient:</source>
+        <translation>Basisingrediënt:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <source>Replace with:</source>
+        <translation>Vervangen door:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <source>Amount:</source>
+        <translation>Hoeveelheid:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <source>Role:</source>
+        <translation>Rol:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <source>Select all</source>
+        <translation>Alles aanvinken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <source>Clear all</source>
+        <translation>Alles uitvinken</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. Je kunt ze daarna bewerken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
+        <source>3 months shelf stable</source>
+        <translation>3 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
+        <source>6 months shelf stable</source>
+        <translation>6 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
+        <source>12+ months shelf stable</source>
+        <translation>12+ maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation>Volledige ingrediëntencatalogus gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
+        <source>Cold-water</source>
+        <translation>Koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Voer een receptnaam in.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Referentiebasisrecept — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Groep: %2
+Rol: %3
+Deel van het referentiebasisrecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <source>Reference Base Recipe</source>
+        <translation>Referentiebasisrecept</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Optionele referentievloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <source>Budget substitutions</source>
+        <translation>Budgetvervangingen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Modus: %2
+Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <source>Reference recipe mode.</source>
+        <translation>Modus referentierecept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
+        <source>Guided preview</source>
+        <translation>Begeleid voorbeeld</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Toevoegingen van het conserveringsprofiel</translation>
     </message>
 </context>
 <context>
@@ -26556,6 +30318,367 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
 </context>
 <context>
+    <name>ProductionSheetPrinter</name>
+    <message>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <source>Could not create PDF production sheet.</source>
+        <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSheetWorkbook</name>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Not available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Geen notities.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Receptoverzicht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Recepttype</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Totaal droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
+        <source>Liquid ingredients</source>
+        <translation>Vloeibare ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Eieren per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Totaal eieren (batch)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Extra water ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Totaal extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Massa nat deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Massa afgewerkt aas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Opbrengst %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Rolhydratatie %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interpretatie hydratatie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Totale kosten per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
+        <source>Batch cost</source>
+        <translation>Batchkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Opmerking over eenheden</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Voedingswaarde droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Eiwit %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Vet %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Vezels %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Voedingswaarde afgewerkt aas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Eiwit % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Vet % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Vezels % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Droogprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Restvocht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Geschatte houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Bederfrisico</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Houdbaarheidsscore</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Gedrag</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Afbraaksnelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Afgifteprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Geschiktheid voor koud water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Zomerstabiliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Rolgedrag</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <source>Data Confidence</source>
+        <translation>Gegevensbetrouwbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Methodologie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Ontbrekende gegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Aantrekkingsscore karper</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Aasstijl / DNA-classificatie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Versie %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Production Approved</source>
+        <translation>Goedgekeurd voor productie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Draft</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Gemaakt:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Batchgrootte (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Schaalfactor:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Basis (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Geschaald (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Eieren (%1 per kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Totale kosten/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Batchkosten:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Onvolledig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Hydratatie %:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <source>Recipe Notes</source>
+        <translation>Receptnotities</translation>
+    </message>
+</context>
+<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -27675,6 +31798,306 @@ Toch doorgaan?</translation>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
         <translation>OLIE</translation>
+    </message>
+</context>
+<context>
+    <name>QuickDiagnostics</name>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
+        <source>High lift</source>
+        <translation>Hoge lift</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
+        <source>Strong lift</source>
+        <translation>Sterke lift</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
+        <source>Moderate lift</source>
+        <translation>Matige lift</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
+        <source>Low lift</source>
+        <translation>Lage lift</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
+        <source>Popup Lift: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Pop-up-lift: %1
+Vloeistoflading: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
+        <source>Lift boosters improve buoyancy stability.</source>
+        <translation>Liftversterkers verbeteren de stabiliteit van het drijfvermogen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
+        <source>Consider lift boosters for improved stability.</source>
+        <translation>Overweeg liftversterkers voor een betere stabiliteit.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
+        <source>Neutral balance</source>
+        <translation>Neutrale balans</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
+        <source>Optimized for sensitive presentation.</source>
+        <translation>Geoptimaliseerd voor een gevoelige presentatie.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
+        <source>Lift tendency</source>
+        <translation>Neiging tot lift</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
+        <source>May counteract hook weight strongly.</source>
+        <translation>Kan het haakgewicht sterk compenseren.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
+        <source>Heavy tendency</source>
+        <translation>Neiging tot zwaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
+        <source>May sit heavier on the rig.</source>
+        <translation>Kan zwaarder op de rig liggen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
+        <source>Variable balance</source>
+        <translation>Wisselende balans</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
+        <source>Balance depends on rig weight and hook.</source>
+        <translation>De balans hangt af van rig-gewicht en haak.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
+        <source>Wafter Balance: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Wafterbalans: %1
+Vloeistoflading: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>BUOYANCY</source>
+        <translation>DRIJFVERMOGEN</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>----------------</source>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
+        <source>Protein: %1 %</source>
+        <translation>Eiwit: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Dekking: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
+        <source>Fat: %1 %</source>
+        <translation>Vet: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
+        <source>Fiber: %1 %</source>
+        <translation>Vezels: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
+        <source>• Rolling dough: Too dry</source>
+        <translation>• Rolbaar deeg: te droog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
+        <source>• Rolling dough: Firm / plasticized</source>
+        <translation>• Rolbaar deeg: stevig / geplastificeerd</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
+        <source>• Rolling dough: Firm</source>
+        <translation>• Rolbaar deeg: stevig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
+        <source>• Rolling dough: Workable</source>
+        <translation>• Rolbaar deeg: verwerkbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
+        <source>• Rolling dough: Soft</source>
+        <translation>• Rolbaar deeg: zacht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
+        <source>• Rolling dough: Wet / sticky</source>
+        <translation>• Rolbaar deeg: nat / plakkerig</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Recipe Quick Diagnostics</source>
+        <translation>Snelle receptdiagnose</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Moisture Model (Air Dried)</source>
+        <translation>Vochtmodel (luchtgedroogd)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
+        <source>Finished mass: %1 g/kg dry</source>
+        <translation>Afgewerkte massa: %1 g/kg droog</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
+        <source>Yield: %1 %</source>
+        <translation>Opbrengst: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Moisture: %1 %</source>
+        <translation>Vocht: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
+        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
+        <translation>Voorgestelde eieren: 0 (gedekt door eipoeder, eq. ~%1 eieren)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
+        <source>Liquid phase: —</source>
+        <translation>Vloeibare fase: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
+        <source>Suggested eggs: %1</source>
+        <translation>Voorgestelde eieren: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>Liquid phase: ~%1 ml</source>
+        <translation>Vloeibare fase: ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
+        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
+        <translation>Voorgesteld extra water (poeder vervangt vloeibare eieren): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
+        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
+        <translation>Voorgesteld extra water (om de rolhydratatieband te bereiken): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
+        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
+        <translation>• Rolhydratatie weerspiegelt de verwerking van het deeg, niet de uiteindelijke houdbaarheid.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
+        <source>• Binding: %1</source>
+        <translation>• Binding: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
+        <source>• Solubility: %1</source>
+        <translation>• Oplosbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
+        <source>• Raw dough hardness (before boiling): %1 / 100</source>
+        <translation>• Hardheid rauw deeg (vóór het koken): %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
+        <source>Wet Dough Nutrition</source>
+        <translation>Voedingswaarde nat deeg</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
+        <source>Includes eggs, liquids and water before drying.</source>
+        <translation>Inclusief eieren, vloeistoffen en water vóór het drogen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
+        <source>Percentages are diluted by wet mass.</source>
+        <translation>Percentages worden verdund door de natte massa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
+        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
+        <translation>Een lager eiwit-%% kan normaal zijn omdat eieren/vloeistoffen vochtmassa toevoegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Voedingswaarde droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Based only on the dry ingredient total.</source>
+        <translation>Alleen gebaseerd op het totaal aan droge ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
+        <source>Finished Bait Nutrition (Air Dried)</source>
+        <translation>Voedingswaarde afgewerkt aas (luchtgedroogd)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
+        <source>Estimated after drying and yield correction.</source>
+        <translation>Geschat na drogen en opbrengstcorrectie.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
+        <source>Finished bait nutrition unavailable</source>
+        <translation>Voedingswaarde afgewerkt aas niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
+        <source>• High ingredient cost</source>
+        <translation>• Hoge ingrediëntkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
+        <source>Cost Drivers</source>
+        <translation>Kostenbepalers</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
+        <source>• %1 – %2</source>
+        <translation>• %1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
+        <source>Protein Contribution</source>
+        <translation>Eiwitbijdrage</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
+        <source>• %1 – %2 %</source>
+        <translation>• %1 – %2 %</translation>
     </message>
 </context>
 <context>
@@ -29895,6 +34318,15 @@ Toch doorgaan?</translation>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="221"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Deze vervanging verandert de ingrediëntfamilie: %1 → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCharacterSource</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
+        <source>v%1</source>
+        <translation>v%1</translation>
     </message>
 </context>
 <context>
@@ -33490,6 +37922,14 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeImportFamily</name>
+    <message>
+        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
+        <source>Imported from file</source>
+        <translation>Geïmporteerd uit bestand</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -34535,6 +38975,14 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgeDialog</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -36001,6 +40449,29 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInventoryLink</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <source>Missing ingredients: %1</source>
+        <translation>Ontbrekende ingrediënten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <source>Inventory changes detected:</source>
+        <translation>Voorraadwijzigingen gevonden:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: prijs %2 → %3</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -36505,6 +40976,79 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
         <source>Main limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeProductionSheet</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <source>Recipe Character</source>
+        <translation>Receptkarakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <source>Primary character</source>
+        <translation>Primair karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <source>Supporting</source>
+        <translation>Ondersteunend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <source>Accent</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <source>Functional Context</source>
+        <translation>Functionele context</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Clarity</source>
+        <translation>Helderheid van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Complexity</source>
+        <translation>Complexiteit van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <source>Character Confidence</source>
+        <translation>Betrouwbaarheid van het karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <source>Base evidence coverage</source>
+        <translation>Dekking basisbewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Dekking zintuiglijk bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <source>Functional evidence coverage</source>
+        <translation>Dekking functioneel bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <source>Evidence and Limitations</source>
+        <translation>Bewijs en beperkingen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <source>Generated at export</source>
+        <translation>Gemaakt bij export</translation>
     </message>
 </context>
 <context>
@@ -37123,6 +41667,24 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Gebalanceerd commercieel</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeUsagePurpose</name>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <source>Feeding boilie</source>
+        <translation>Voerboilie</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <source>Hookbait</source>
+        <translation>Haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <source>Hard hookbait</source>
+        <translation>Hard haakaas</translation>
     </message>
 </context>
 <context>
@@ -37930,18 +42492,11 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
-        <source>Improvement applied</source>
-        <translation>Verbetering toegepast</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -37949,2494 +42504,24 @@ Re-analyze to generate an updated suggestion.</source>
 Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Hoge lift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Sterke lift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Matige lift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Lage lift</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
-        <source>Popup Lift: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Pop-up-lift: %1
-Vloeistoflading: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
-        <source>Lift boosters improve buoyancy stability.</source>
-        <translation>Liftversterkers verbeteren de stabiliteit van het drijfvermogen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
-        <source>Consider lift boosters for improved stability.</source>
-        <translation>Overweeg liftversterkers voor een betere stabiliteit.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
-        <source>Neutral balance</source>
-        <translation>Neutrale balans</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
-        <source>Optimized for sensitive presentation.</source>
-        <translation>Geoptimaliseerd voor een gevoelige presentatie.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
-        <source>Lift tendency</source>
-        <translation>Neiging tot lift</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
-        <source>May counteract hook weight strongly.</source>
-        <translation>Kan het haakgewicht sterk compenseren.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
-        <source>Heavy tendency</source>
-        <translation>Neiging tot zwaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
-        <source>May sit heavier on the rig.</source>
-        <translation>Kan zwaarder op de rig liggen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
-        <source>Variable balance</source>
-        <translation>Wisselende balans</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
-        <source>Balance depends on rig weight and hook.</source>
-        <translation>De balans hangt af van rig-gewicht en haak.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
-        <source>Wafter Balance: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Wafterbalans: %1
-Vloeistoflading: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>BUOYANCY</source>
-        <translation>DRIJFVERMOGEN</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>----------------</source>
-        <translation>----------------</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
-        <source>Protein: %1 %</source>
-        <translation>Eiwit: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Dekking: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
-        <source>Fat: %1 %</source>
-        <translation>Vet: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
-        <source>Fiber: %1 %</source>
-        <translation>Vezels: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Rolbaar deeg: te droog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Rolbaar deeg: stevig / geplastificeerd</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Rolbaar deeg: stevig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Rolbaar deeg: verwerkbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Rolbaar deeg: zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Rolbaar deeg: nat / plakkerig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Recipe Quick Diagnostics</source>
-        <translation>Snelle receptdiagnose</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Moisture Model (Air Dried)</source>
-        <translation>Vochtmodel (luchtgedroogd)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
-        <source>Finished mass: %1 g/kg dry</source>
-        <translation>Afgewerkte massa: %1 g/kg droog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
-        <source>Yield: %1 %</source>
-        <translation>Opbrengst: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Vocht: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
-        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation>Voorgestelde eieren: 0 (gedekt door eipoeder, eq. ~%1 eieren)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
-        <source>Liquid phase: —</source>
-        <translation>Vloeibare fase: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
-        <source>Suggested eggs: %1</source>
-        <translation>Voorgestelde eieren: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
-        <source>Liquid phase: ~%1 ml</source>
-        <translation>Vloeibare fase: ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
-        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation>Voorgesteld extra water (poeder vervangt vloeibare eieren): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
-        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation>Voorgesteld extra water (om de rolhydratatieband te bereiken): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
-        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation>• Rolhydratatie weerspiegelt de verwerking van het deeg, niet de uiteindelijke houdbaarheid.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
-        <source>• Binding: %1</source>
-        <translation>• Binding: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
-        <source>• Solubility: %1</source>
-        <translation>• Oplosbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Hardheid rauw deeg (vóór het koken): %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
-        <source>Wet Dough Nutrition</source>
-        <translation>Voedingswaarde nat deeg</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
-        <source>Includes eggs, liquids and water before drying.</source>
-        <translation>Inclusief eieren, vloeistoffen en water vóór het drogen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
-        <source>Percentages are diluted by wet mass.</source>
-        <translation>Percentages worden verdund door de natte massa.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
-        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation>Een lager eiwit-%% kan normaal zijn omdat eieren/vloeistoffen vochtmassa toevoegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Voedingswaarde droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <source>Based only on the dry ingredient total.</source>
-        <translation>Alleen gebaseerd op het totaal aan droge ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
-        <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation>Voedingswaarde afgewerkt aas (luchtgedroogd)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
-        <source>Estimated after drying and yield correction.</source>
-        <translation>Geschat na drogen en opbrengstcorrectie.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
-        <source>Finished bait nutrition unavailable</source>
-        <translation>Voedingswaarde afgewerkt aas niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
-        <source>• High ingredient cost</source>
-        <translation>• Hoge ingrediëntkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
-        <source>Cost Drivers</source>
-        <translation>Kostenbepalers</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
-        <source>• %1 – %2</source>
-        <translation>• %1 – %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
-        <source>Protein Contribution</source>
-        <translation>Eiwitbijdrage</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
-        <source>• %1 – %2 %</source>
-        <translation>• %1 – %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Feeding boilie</source>
-        <translation>Voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
-        <source>Hookbait</source>
-        <translation>Haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
-        <source>Hard hookbait</source>
-        <translation>Hard haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
-        <source>High-attraction pop-up</source>
-        <translation>Pop-up met hoge aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
-        <source>Washed-out pop-up</source>
-        <translation>Uitgewassen pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
-        <source>Cold-water pop-up</source>
-        <translation>Koudwater-pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
-        <source>Long-session pop-up</source>
-        <translation>Pop-up voor lange sessies</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
-        <source>Hard pop-up</source>
-        <translation>Harde pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
-        <source>Shelf-stable pop-up</source>
-        <translation>Houdbare pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
-        <source>Balanced wafter</source>
-        <translation>Gebalanceerde wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
-        <source>High-attraction wafter</source>
-        <translation>Wafter met hoge aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
-        <source>Cold-water wafter</source>
-        <translation>Koudwater-wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
-        <source>Long-session wafter</source>
-        <translation>Wafter voor lange sessies</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
-        <source>Hard wafter</source>
-        <translation>Harde wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
-        <source>Shelf-stable wafter</source>
-        <translation>Houdbare wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <source>Instant attraction bait</source>
-        <translation>Aas met directe aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Long-session food bait</source>
-        <translation>Voedingsaas voor lange sessies</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Prebaiting bait</source>
-        <translation>Voeraas voor het voorvoeren</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
-        <source>Shelf-stable bait</source>
-        <translation>Houdbaar aas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
-        <source>Freezer bait</source>
-        <translation>Vriezeraas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Colour / visual signal</source>
-        <translation>Kleur / visueel signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Cold-water activation</source>
-        <translation>Activering in koud water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Colour / visual support</source>
-        <translation>Kleur / visuele ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Lightweight structure</source>
-        <translation>Lichte structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
-        <source>Dry binder structure</source>
-        <translation>Droge bindmiddelstructuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Low-oil base</source>
-        <translation>Olie-arme basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Soluble protein support</source>
-        <translation>Ondersteuning met oplosbaar eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
-        <source>Digestible carrier</source>
-        <translation>Verteerbare drager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
-        <source>Suggested Ingredient Direction</source>
-        <translation>Voorgestelde ingrediëntrichting</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <source>Recommended roles:</source>
-        <translation>Aanbevolen rollen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
-        <source>Catalog not available.</source>
-        <translation>Catalogus niet beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Geen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
-        <source>Choose a primary strategy to see suggestions.</source>
-        <translation>Kies een primaire strategie om suggesties te zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
-        <source>Catalog matches:</source>
-        <translation>Overeenkomsten in de catalogus:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
-        <source>No matching catalog ingredients found for this strategy.</source>
-        <translation>Geen overeenkomende catalogusingrediënten gevonden voor deze strategie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
-        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation>Suggesties zijn alleen gebaseerd op eenvoudige strategie-/categorie-overeenkomsten. Ze worden nog niet automatisch aan het recept toegevoegd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
-        <source>Choose a primary strategy to see guidance.</source>
-        <translation>Kies een primaire strategie om advies te zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
-        <source>Winter bait</source>
-        <translation>Winteraas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
-        <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation>Koudwateraas met snelle activering en gemakkelijke vertering.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>soluble protein</source>
-        <translation>oplosbaar eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>digestible base</source>
-        <translation>verteerbare basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
-        <source>low-oil attractor</source>
-        <translation>olie-arme lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <source>low oil</source>
-        <translation>weinig olie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>high digestibility</source>
-        <translation>hoge verteerbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
-        <source>good solubility</source>
-        <translation>goede oplosbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
-        <source>avoid excessive oil</source>
-        <translation>vermijd te veel olie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
-        <source>avoid heavy fatty profile</source>
-        <translation>vermijd een zwaar vettig profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
-        <source>Spring / autumn bait</source>
-        <translation>Voorjaars-/najaarsaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
-        <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation>Gebalanceerd seizoensaas voor wisselende watertemperaturen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <source>seasonal base</source>
-        <translation>seizoensbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>moderate attractors</source>
-        <translation>matige lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>binder balance</source>
-        <translation>bindmiddelbalans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>balanced seasonal base</source>
-        <translation>gebalanceerde seizoensbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>moderate leakage</source>
-        <translation>matige afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
-        <source>temperature tolerance</source>
-        <translation>temperatuurtolerantie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
-        <source>avoid extreme seasonal bias</source>
-        <translation>vermijd een extreme seizoensgerichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
-        <source>watch temperature swings</source>
-        <translation>let op temperatuurschommelingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
-        <source>Summer bait</source>
-        <translation>Zomeraas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
-        <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation>Aas voor warmer water met een sterker voedingssignaal en langdurige afgifte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>food base</source>
-        <translation>voedingsbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>birdfood or cereal carrier</source>
-        <translation>vogelvoer- of graandrager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
-        <source>marine attractor</source>
-        <translation>mariene lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <source>stronger food signal</source>
-        <translation>sterker voedingssignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
-        <source>controlled leakage</source>
-        <translation>gecontroleerde afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
-        <source>durable structure</source>
-        <translation>duurzame structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
-        <source>avoid overloading solubles</source>
-        <translation>vermijd overbelasting met oplosbare stoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
-        <source>watch softness in warm water</source>
-        <translation>let op zachtheid in warm water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Hardening binder</source>
-        <translation>Hardend bindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
-        <source>Durability support</source>
-        <translation>Ondersteuning duurzaamheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Attractor carrier</source>
-        <translation>Lokstofdrager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Hardness / durability</source>
-        <translation>Hardheid / duurzaamheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Low-leakage structure</source>
-        <translation>Structuur met weinig afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
-        <source>High attraction</source>
-        <translation>Hoge aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
-        <source>Oil / energy support</source>
-        <translation>Ondersteuning olie / energie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
-        <source>Economy</source>
-        <translation>Voordelig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Premium competition signal</source>
-        <translation>Premium wedstrijdsignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
-        <source>Wafter hookbait</source>
-        <translation>Wafter-haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
-        <source>Pop-up hookbait</source>
-        <translation>Pop-up-haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <source>New Winter Bait</source>
-        <translation>Nieuw winteraas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <source>New Summer Bait</source>
-        <translation>Nieuw zomeraas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <source>New High Attraction Bait</source>
-        <translation>Nieuw aas met hoge aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
-        <source>New Digestibility Bait</source>
-        <translation>Nieuw verteerbaar aas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <source>New Food Bait</source>
-        <translation>Nieuw voedingsaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <source>New Economy Bait</source>
-        <translation>Nieuw voordelig aas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <source>New Pop-up</source>
-        <translation>Nieuwe pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <source>New Wafter</source>
-        <translation>Nieuwe wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <source>New High Buoyancy Pop-up</source>
-        <translation>Nieuwe pop-up met hoog drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <source>New Neutral Wafter</source>
-        <translation>Nieuwe neutrale wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <source>New Visual Pop-up</source>
-        <translation>Nieuwe visuele pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <source>New Hard Hookbait</source>
-        <translation>Nieuw hard haakaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
-        <source>Fresh eggs</source>
-        <translation>Verse eieren</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
-        <source>Whole egg powder + water</source>
-        <translation>Heel-eipoeder + water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
-        <source>Manual / no egg guidance</source>
-        <translation>Handmatig / geen eiadvies</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Niet meegenomen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
-        <source>Step 1 of 4 — Recipe Target</source>
-        <translation>Stap 1 van 4 — Receptdoel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
-        <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation>Stap 2 van 4 — Categorieën basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
-        <source>Step 3 of 4 — Functional Layers</source>
-        <translation>Stap 3 van 4 — Functionele lagen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
-        <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation>Stap 4 van 4 — Controleren en aanmaken</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
-        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation>Referentiewaarschuwing: het bepaalde droge totaal is %1 g/kg; verwacht is 1000 g/kg.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
-        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation>Het budget is momenteel een richtlijn voor suggesties, geen echte kostenoptimalisatie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
-        <source>Balanced budget is neutral guidance.</source>
-        <translation>Een gebalanceerd budget is een neutrale richtlijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
-        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Een harde haakaasstructuur botst met snelle afgifte. Toevoegingen voor afgifte worden beperkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
-        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Hoge aantrekkingskracht en weinig afgifte werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
-        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation>Doelen voor verteerbaarheid en weerstand kunnen botsen, omdat weerstand meestal de hardheid verhoogt. Suggesties worden beperkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
-        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation>Goedkope samenstelling en Premium-budget botsen. Budgetsuggesties gelden alleen als richtlijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
-        <source>Economy budget limits premium suggestions.</source>
-        <translation>Het voordelige budget beperkt premiumsuggesties.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
-        <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation>Snel werkend aas dat een sterk aantrekkingssignaal geeft.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>hydrolysate</source>
-        <translation>hydrolysaat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>yeast extract</source>
-        <translation>gistextract</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
-        <source>liver / krill / GLM style signals</source>
-        <translation>signalen in de stijl van lever / krill / GLM</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>soluble attractors</source>
-        <translation>oplosbare lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>amino signal</source>
-        <translation>aminosignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
-        <source>fast leakage</source>
-        <translation>snelle afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
-        <source>avoid too many strong attractors</source>
-        <translation>vermijd te veel sterke lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
-        <source>avoid unbalanced leakage</source>
-        <translation>vermijd onevenwichtige afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
-        <source>Digestibility focused</source>
-        <translation>Gericht op verteerbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
-        <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation>Voedingsaas gericht op gemakkelijke vertering en acceptatie op lange termijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>predigested protein</source>
-        <translation>voorverteerd eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>milk / yeast support</source>
-        <translation>ondersteuning met melk / gist</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
-        <source>low heavy filler</source>
-        <translation>weinig zware vulstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>digestible proteins</source>
-        <translation>verteerbare eiwitten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <source>controlled fat</source>
-        <translation>gecontroleerd vet</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
-        <source>low heavy fillers</source>
-        <translation>weinig zware vulstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
-        <source>avoid stripping all food signal</source>
-        <translation>verwijder niet het hele voedingssignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
-        <source>watch binding vs solubility</source>
-        <translation>let op binding tegenover oplosbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
-        <source>Shelf stable</source>
-        <translation>Houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
-        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation>Receptrichting gericht op conservering, gecontroleerde wateractiviteit en stabiliteit.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>humectant</source>
-        <translation>bevochtigingsmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>salt</source>
-        <translation>zout</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
-        <source>preservative</source>
-        <translation>conserveermiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
-        <source>low-free-water liquid system</source>
-        <translation>vloeistofsysteem met weinig vrij water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>controlled free water</source>
-        <translation>gecontroleerd vrij water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>preservative system</source>
-        <translation>conserveringssysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
-        <source>stable moisture</source>
-        <translation>stabiel vocht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
-        <source>recipe quality and shelf stability are separate</source>
-        <translation>receptkwaliteit en houdbaarheid zijn verschillende dingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
-        <source>control water phase, not just moisture</source>
-        <translation>beheers de waterfase, niet alleen het vocht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <source>Pop-up</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
-        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Drijvende haakaasrichting met lichte structuur en gecontroleerde afgifte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>pop-up base</source>
-        <translation>pop-up-basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
-        <source>lightweight structural powder</source>
-        <translation>licht structuurpoeder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>soluble attractor</source>
-        <translation>oplosbare lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <source>buoyancy structure</source>
-        <translation>drijfstructuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>low density</source>
-        <translation>lage dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
-        <source>avoid making the mix too heavy</source>
-        <translation>vermijd een te zware mix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
-        <source>protect buoyancy base percentage</source>
-        <translation>bescherm het percentage drijvende basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
-        <source>None</source>
-        <translation>Geen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Pop-up base</source>
-        <translation>Pop-up-basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Wafter base</source>
-        <translation>Wafterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
-        <source>Marine / fishmeal heavy</source>
-        <translation>Veel marien / vismeel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
-        <source>Balanced commercial</source>
-        <translation>Gebalanceerd commercieel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Birdfood</source>
-        <translation>Vogelvoer</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
-        <source>Sweet / creamy milk</source>
-        <translation>Zoete / romige melk</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Nut / seed</source>
-        <translation>Noot / zaad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
-        <source>Custom guided selection</source>
-        <translation>Eigen begeleide selectie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <source>Created with Guided Recipe Builder</source>
-        <translation>Gemaakt met de begeleide receptbouwer</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
-        <source>Recipe name:</source>
-        <translation>Receptnaam:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
-        <source>(unnamed)</source>
-        <translation>(naamloos)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <source>Base profile:</source>
-        <translation>Basisprofiel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
-        <source>Reference id: %1</source>
-        <translation>Referentie-id: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
-        <source>Recipe type:</source>
-        <translation>Recepttype:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
-        <source>Usage purpose:</source>
-        <translation>Gebruiksdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Strategy:</source>
-        <translation>Strategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Primary: %1</source>
-        <translation>Primair: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <source>Secondary: %1</source>
-        <translation>Secundair: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
-        <source>Budget: %1</source>
-        <translation>Budget: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
-        <source>Manual base replacements:</source>
-        <translation>Handmatige basisvervangingen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
-        <source>Budget substitutions:</source>
-        <translation>Budgetvervangingen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
-        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation>Dit zijn vervangingen van de referentiebasis in de voordelige modus, geen extra toevoegingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
-        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation>Tip: voordelige vervangingen zijn vuistregels; controleer de uiteindelijke balans als veel vervangingen vergelijkbare ingrediënten betreffen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
-        <source>Optional extras:</source>
-        <translation>Optionele extra&apos;s:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
-        <source>Dry extras:</source>
-        <translation>Droge extra&apos;s:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
-        <source>Liquid extras:</source>
-        <translation>Vloeibare extra&apos;s:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
-        <source>Optional reference liquids:</source>
-        <translation>Optionele referentievloeistoffen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
-        <source>None selected</source>
-        <translation>Niets gekozen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
-        <source>Hydration:</source>
-        <translation>Hydratatie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
-        <source>Eggs per kg: %1</source>
-        <translation>Eieren per kg: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
-        <source>Extra water: %1 ml/kg</source>
-        <translation>Extra water: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <source>Dry base:</source>
-        <translation>Droge basis:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
-        <source>Reference dry total: %1 g/kg</source>
-        <translation>Totaal droge referentie: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
-        <source>Created with Free Experiment Lab</source>
-        <translation>Gemaakt met het vrije experimentenlab</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
-        <source>No ingredients were added automatically.</source>
-        <translation>Er zijn geen ingrediënten automatisch toegevoegd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
-        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation>Haakaasrichting met gebalanceerd drijfvermogen, minder gewicht en stabiele structuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>wafter base</source>
-        <translation>wafterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <source>density balancing ingredient</source>
-        <translation>ingrediënt voor dichtheidsbalans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
-        <source>binder system</source>
-        <translation>bindmiddelsysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <source>balanced buoyancy</source>
-        <translation>gebalanceerd drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>stable binders</source>
-        <translation>stabiele bindmiddelen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
-        <source>controlled density</source>
-        <translation>gecontroleerde dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
-        <source>avoid drifting into full sinking bait</source>
-        <translation>voorkom dat het een volledig zinkend aas wordt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
-        <source>balance density carefully</source>
-        <translation>balanceer de dichtheid zorgvuldig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
-        <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation>Duurzame haakaasrichting ontworpen voor sterkte en weerstand.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>binder</source>
-        <translation>bindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>hardening protein</source>
-        <translation>hardend eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
-        <source>low-leakage structure</source>
-        <translation>structuur met weinig afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>strong binders</source>
-        <translation>sterke bindmiddelen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>low breakdown</source>
-        <translation>weinig afbraak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
-        <source>nuisance resistance</source>
-        <translation>bestand tegen ongewenste vis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
-        <source>avoid making bait nutritionally dead</source>
-        <translation>voorkom dat het aas voedingskundig dood is</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
-        <source>hardness should not kill all leakage</source>
-        <translation>hardheid mag niet alle afgifte tegenhouden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
-        <source>Budget:</source>
-        <translation>Budget:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
-        <source>Custom / experimental</source>
-        <translation>Eigen / experimenteel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
-        <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation>Vrij begeleid doel om een eigen aasidee te testen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
-        <source>Balanced</source>
-        <translation>Gebalanceerd</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
-        <source>Balanced food-base direction for general sessions.</source>
-        <translation>Gebalanceerde voedingsbasis voor algemene sessies.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
-        <source>fishmeal or cereal base</source>
-        <translation>vismeel- of graanbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
-        <source>moderate soluble attractors</source>
-        <translation>matige oplosbare lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
-        <source>binder / structure</source>
-        <translation>bindmiddel / structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>stable base</source>
-        <translation>stabiele basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
-        <source>session durability</source>
-        <translation>duurzaamheid tijdens de sessie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
-        <source>avoid overloading extremes</source>
-        <translation>vermijd overdreven extremen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
-        <source>keep leakage predictable</source>
-        <translation>houd de afgifte voorspelbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Food bait</source>
-        <translation>Voedingsaas</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Nutrient-dense feeding bait direction.</source>
-        <translation>Richting voor voedingsrijk voeraas.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>cereal carrier</source>
-        <translation>graandrager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
-        <source>marine or milk signal</source>
-        <translation>marien of melksignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>food signal</source>
-        <translation>voedingssignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
-        <source>balanced protein</source>
-        <translation>gebalanceerd eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
-        <source>avoid excessive oil in warm water</source>
-        <translation>vermijd te veel olie in warm water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
-        <source>watch total soluble load</source>
-        <translation>let op de totale oplosbare lading</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
-        <source>Low-cost formulation</source>
-        <translation>Goedkope samenstelling</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
-        <source>Economical formulation using staple carriers.</source>
-        <translation>Voordelige samenstelling met basisdragers.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>staple flours</source>
-        <translation>basismelen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>economy carriers</source>
-        <translation>voordelige dragers</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>simple attractors</source>
-        <translation>eenvoudige lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>economical carriers</source>
-        <translation>voordelige dragers</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
-        <source>repeatable mix</source>
-        <translation>herhaalbare mix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
-        <source>avoid sacrificing all nutrition for cost</source>
-        <translation>offer niet alle voedingswaarde op voor de kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
-        <source>check binding strength</source>
-        <translation>controleer de bindkracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
-        <source>Popup balanced</source>
-        <translation>Pop-up gebalanceerd</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
-        <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Gebalanceerd drijvend haakaas met gecontroleerde afgifte.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>lightweight powder</source>
-        <translation>licht poeder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <source>buoyancy</source>
-        <translation>drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>High buoyancy</source>
-        <translation>Hoog drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>Maximum lift pop-up direction.</source>
-        <translation>Pop-uprichting met maximale lift.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>cork / airball</source>
-        <translation>kurk / airball</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>minimal dense meals</source>
-        <translation>minimaal zware melen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
-        <source>binder shell</source>
-        <translation>bindmiddelschil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>maximum lift</source>
-        <translation>maximale lift</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
-        <source>air / cork structure</source>
-        <translation>lucht- / kurkstructuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
-        <source>Washed-out / visual</source>
-        <translation>Uitgewassen / visueel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
-        <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation>Subtiel visueel en smaakcontrast voor voorzichtige vissen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <source>colour / visual</source>
-        <translation>kleur / visueel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>soft flavour</source>
-        <translation>zachte flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
-        <source>low noise attractors</source>
-        <translation>rustige lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>visual contrast</source>
-        <translation>visueel contrast</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
-        <source>subtle leakage</source>
-        <translation>subtiele afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
-        <source>avoid invisible bait with zero signal</source>
-        <translation>vermijd onzichtbaar aas zonder signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
-        <source>balance subtle vs blank</source>
-        <translation>balanceer tussen subtiel en leeg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
-        <source>Wafter balanced</source>
-        <translation>Wafter gebalanceerd</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
-        <source>Neutral-density hookbait with stable binder.</source>
-        <translation>Haakaas met neutrale dichtheid en stabiel bindmiddel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <source>density balancing</source>
-        <translation>dichtheidsbalans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>neutral density</source>
-        <translation>neutrale dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
-        <source>repeatable shape</source>
-        <translation>herhaalbare vorm</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
-        <source>Neutral buoyancy</source>
-        <translation>Neutraal drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
-        <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation>Fijn afgestemde, zinkend-neutrale wafterrichting.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>density powder</source>
-        <translation>dichtheidspoeder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
-        <source>fine-tuned meal mix</source>
-        <translation>fijn afgestemde meelmix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>density tuning</source>
-        <translation>dichtheid afstemmen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
-        <source>slow breakdown</source>
-        <translation>langzame afbraak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>Cold water</source>
-        <translation>Koud water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>soluble digestible signal</source>
-        <translation>oplosbaar verteerbaar signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
-        <source>fast activation</source>
-        <translation>snelle activering</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>Warm water</source>
-        <translation>Warm water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>stable food base</source>
-        <translation>stabiele voedingsbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
-        <source>sustained leakage</source>
-        <translation>langdurige afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>Instant action</source>
-        <translation>Directe werking</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>hydrolysate / soluble attractor</source>
-        <translation>hydrolysaat / oplosbare lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
-        <source>early signal release</source>
-        <translation>vroege signaalafgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>Long session</source>
-        <translation>Lange sessie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>digestible base ingredients</source>
-        <translation>verteerbare basisingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
-        <source>sustained food signal</source>
-        <translation>langdurig voedingssignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
-        <source>High pressure water</source>
-        <translation>Water met hoge visdruk</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>balanced subtle attractors</source>
-        <translation>gebalanceerde subtiele lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>natural profile</source>
-        <translation>natuurlijk profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <source>Nuisance fish resistant</source>
-        <translation>Bestand tegen ongewenste vis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <source>harder structure</source>
-        <translation>hardere structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <source>Crayfish / crab resistant</source>
-        <translation>Bestand tegen rivierkreeft / krab</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>hard binder system</source>
-        <translation>hard bindmiddelsysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
-        <source>stronger physical durability</source>
-        <translation>grotere fysieke duurzaamheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>Low cost</source>
-        <translation>Lage kosten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>economical base ingredients</source>
-        <translation>voordelige basisingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
-        <source>cost-controlled ingredient choice</source>
-        <translation>kostenbewuste ingrediëntkeuze</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
-        <source>Premium / competition</source>
-        <translation>Premium / wedstrijd</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
-        <source>premium attractor system</source>
-        <translation>premium lokstofsysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
-        <source>high performance signal</source>
-        <translation>krachtig signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>Low leakage</source>
-        <translation>Weinig afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>binder / gluten structure</source>
-        <translation>bindmiddel- / glutenstructuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
-        <source>tighter structure</source>
-        <translation>compactere structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>High leakage</source>
-        <translation>Veel afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>soluble hydrolysate layer</source>
-        <translation>oplosbare hydrolysaatlaag</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
-        <source>faster soluble signal</source>
-        <translation>sneller oplosbaar signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Nuisance fish resistance</source>
-        <translation>Bestendigheid tegen ongewenste vis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
-        <source>harder physical structure</source>
-        <translation>hardere fysieke structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Crayfish / crab resistance</source>
-        <translation>Bestendigheid tegen rivierkreeft / krab</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>stronger binder shell</source>
-        <translation>sterkere bindmiddelschil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>Fast leakage</source>
-        <translation>Snelle afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
-        <source>early soluble burst</source>
-        <translation>vroege oplosbare uitbarsting</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>Slow leakage</source>
-        <translation>Langzame afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>casein / milk binder</source>
-        <translation>caseïne- / melkbindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
-        <source>controlled timed release</source>
-        <translation>gecontroleerde getimede afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Base / structure</source>
-        <translation>Basis / structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Binder / structure</source>
-        <translation>Bindmiddel / structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Cereal / carrier</source>
-        <translation>Graan / drager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Fishmeal / marine meal</source>
-        <translation>Vismeel / marien meel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Digestible bulk</source>
-        <translation>Verteerbaar volume</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Attraction</source>
-        <translation>Aantrekkingskracht</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Digestibility</source>
-        <translation>Verteerbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Protein boost</source>
-        <translation>Eiwitboost</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Solubility / leakage</source>
-        <translation>Oplosbaarheid / afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Warm-water food signal</source>
-        <translation>Voedingssignaal voor warm water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Long-session food signal</source>
-        <translation>Voedingssignaal voor lange sessies</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Flavour / sweetener</source>
-        <translation>Flavour / zoetstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
-        <source>Insect</source>
-        <translation>Insect</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
-        <source>Spicy</source>
-        <translation>Pittig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruity / sweet</source>
-        <translation>Fruitig / zoet</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
-        <source>Pop-up Base Reference</source>
-        <translation>Referentie pop-up-basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Buoyancy support</source>
-        <translation>Ondersteuning drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Buoyancy / density</source>
-        <translation>Drijfvermogen / dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <source>Wafter Base Reference</source>
-        <translation>Referentie wafterbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Density balancing ingredient</source>
-        <translation>Ingrediënt voor dichtheidsbalans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>flavour / sweetener accent</source>
-        <translation>flavour- / zoetstofaccent</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>palatability accent</source>
-        <translation>smakelijkheidsaccent</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Modus: vrij experiment</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN stuurt dit recept niet naar een vast doel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Doel: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Voor dit advies wordt geen rekening gehouden met het budget.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Breng prestaties in balans met realistische ingrediëntkosten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
-        <source>Design focus:</source>
-        <translation>Ontwerpfocus:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
-        <source>Targets:</source>
-        <translation>Doelen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
-        <source>Ingredient roles:</source>
-        <translation>Ingrediëntrollen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
-        <source>Watch:</source>
-        <translation>Let op:</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Geïmporteerd uit bestand</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
@@ -40493,302 +42578,9 @@ Vloeistoflading: %2 %
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
-        <source>No notes.</source>
-        <translation>Geen notities.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe Summary</source>
-        <translation>Receptoverzicht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe type</source>
-        <translation>Recepttype</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
-        <source>Dry mix total</source>
-        <translation>Totaal droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
-        <source>Eggs per kg</source>
-        <translation>Eieren per kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
-        <source>Eggs total (batch)</source>
-        <translation>Totaal eieren (batch)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
-        <source>Extra water ml/kg</source>
-        <translation>Extra water ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Extra water total</source>
-        <translation>Totaal extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Wet dough mass</source>
-        <translation>Massa nat deeg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Finished bait mass</source>
-        <translation>Massa afgewerkt aas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Yield %</source>
-        <translation>Opbrengst %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Rolling hydration %</source>
-        <translation>Rolhydratatie %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Hydration interpretation</source>
-        <translation>Interpretatie hydratatie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Total cost per kg</source>
-        <translation>Totale kosten per kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Unit note</source>
-        <translation>Opmerking over eenheden</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Nutrition</source>
-        <translation>Voedingswaarde</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Protein %</source>
-        <translation>Eiwit %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Fat %</source>
-        <translation>Vet %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
-        <source>Fiber %</source>
-        <translation>Vezels %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Voedingswaarde afgewerkt aas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Protein % </source>
-        <translation>Eiwit % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Fat % </source>
-        <translation>Vet % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fiber % </source>
-        <translation>Vezels % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Shelf Life</source>
-        <translation>Houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Drying profile</source>
-        <translation>Droogprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Restvocht</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Estimated shelf life</source>
-        <translation>Geschatte houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
-        <source>Spoilage risk</source>
-        <translation>Bederfrisico</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf-stable score</source>
-        <translation>Houdbaarheidsscore</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Behaviour</source>
-        <translation>Gedrag</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Breakdown speed</source>
-        <translation>Afbraaksnelheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Leakage profile</source>
-        <translation>Afgifteprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Hardness</source>
-        <translation>Hardheid</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Geschiktheid voor koud water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Summer stability</source>
-        <translation>Zomerstabiliteit</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Rolling behaviour</source>
-        <translation>Rolgedrag</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Methodology</source>
-        <translation>Methodologie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <source>Data gap</source>
-        <translation>Ontbrekende gegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Carp Attraction score</source>
-        <translation>Aantrekkingsscore karper</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Aasstijl / DNA-classificatie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
-        <source>Version %1  •  %2</source>
-        <translation>Versie %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
-        <source>Generated:</source>
-        <translation>Gemaakt:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
-        <source>Batch size (kg):</source>
-        <translation>Batchgrootte (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
-        <source>Scale factor:</source>
-        <translation>Schaalfactor:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Base (g)</source>
-        <translation>Basis (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Scaled (g)</source>
-        <translation>Geschaald (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Eieren (%1 per kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
-        <source>Total Cost/kg:</source>
-        <translation>Totale kosten/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
-        <source>Batch Cost:</source>
-        <translation>Batchkosten:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
-        <source>Incomplete</source>
-        <translation>Onvolledig</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
-        <source>Hydration %:</source>
-        <translation>Hydratatie %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
@@ -40858,7 +42650,6 @@ Vloeistoflading: %2 %
         <translation>Receptanalyse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
@@ -40999,12 +42790,6 @@ Vloeistoflading: %2 %
         <translation>Verbetering toepassen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
-        <source>v%1</source>
-        <translation>v%1</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
@@ -41020,7 +42805,6 @@ Vloeistoflading: %2 %
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
@@ -41044,8 +42828,6 @@ Vloeistoflading: %2 %
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
@@ -41058,7 +42840,6 @@ Vloeistoflading: %2 %
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
@@ -41081,8 +42862,6 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
     </message>
@@ -41282,26 +43061,6 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Voorraadwijzigingen geaccepteerd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
-        <source>Missing ingredients: %1</source>
-        <translation>Ontbrekende ingrediënten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
-        <source>Inventory changes detected:</source>
-        <translation>Voorraadwijzigingen gevonden:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
-        <source>%1: price %2 → %3</source>
-        <translation>%1: prijs %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
@@ -41550,7 +43309,6 @@ v%2 • %3</translation>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
@@ -41561,7 +43319,6 @@ v%2 • %3</translation>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
         <source>Cost</source>
@@ -41638,7 +43395,6 @@ v%2 • %3</translation>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Concept</translation>
@@ -41649,9 +43405,6 @@ v%2 • %3</translation>
         <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
@@ -41692,11 +43445,6 @@ v%2 • %3</translation>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
-        <source>Could not create PDF production sheet.</source>
-        <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
@@ -41707,7 +43455,6 @@ v%2 • %3</translation>
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
@@ -42424,7 +44171,6 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
@@ -42496,8 +44242,6 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
@@ -42669,1492 +44413,6 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Navigatiepaneel ingeklapt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
-        <source>Usage Purpose Additions</source>
-        <translation>Toevoegingen voor gebruiksdoel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
-        <source>Primary Strategy Additions</source>
-        <translation>Toevoegingen voor primaire strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
-        <source>Secondary Strategy Additions</source>
-        <translation>Toevoegingen voor secundaire strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
-        <source>Budget Additions</source>
-        <translation>Budgettoevoegingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
-        <source>Base Category Additions</source>
-        <translation>Toevoegingen voor basiscategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
-        <source>Functional Layer Additions</source>
-        <translation>Toevoegingen voor functionele laag</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
-        <source>Other Optional Additions</source>
-        <translation>Overige optionele toevoegingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
-        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation>Vermindert dure mariene eiwitten met behoud van het mariene/vismeelprofiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
-        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation>Vermindert dure oplosbare lokstoffen met behoud van ondersteuning van de aantrekkingskracht.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
-        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation>Vervangt premium melkeiwitten deels door goedkopere melkeiwitondersteuning.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
-        <source>Uses economical birdfood texture alternatives.</source>
-        <translation>Gebruikt voordelige alternatieven voor de vogelvoertextuur.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
-        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation>Vermindert dure noot-/zaadmelen met behoud van volume- en dragerfunctie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
-        <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation>Vervangt premium oplosbare lokstoffen deels door voordelige lokstofondersteuning.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
-        <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation>Vervangt premium vloeistoffen deels door goedkopere vloeibare voedingsondersteuning.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
-        <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation>Vermindert premium oliën met behoud van enige energie-/vetondersteuning.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
-        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation>De pop-up-/wafterbasis wordt niet automatisch vervangen voor het budget, omdat ze het drijfvermogen bepaalt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
-        <source>%1 → %2 — %3 g</source>
-        <translation>%1 → %2 — %3 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
-        <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation>%1 → %2 g behouden + %3 %4 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Milk protein</source>
-        <translation>Melkeiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Protein base</source>
-        <translation>Eiwitbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
-        <source>Preservation:</source>
-        <translation>Conservering:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
-        <source>Functional liquids: %1 ml/kg</source>
-        <translation>Functionele vloeistoffen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
-        <source>Flavours: %1 ml/kg</source>
-        <translation>Flavours: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
-        <source>Oils: %1 ml/kg</source>
-        <translation>Oliën: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <source>Liquid eggs: %1 ml/kg</source>
-        <translation>Vloeibare eieren: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
-        <source>Existing PG: %1 ml/kg already present</source>
-        <translation>Bestaande PG: %1 ml/kg al aanwezig</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
-        <source>Total target basis: %1 ml/kg</source>
-        <translation>Totale doelbasis: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
-        <source>Preservation target:</source>
-        <translation>Conserveringsdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Doel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
-        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation>Propyleenglycol: doel %1 ml/kg (%2% van de vloeistof)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
-        <source>Potassium sorbate: target %1 g/kg</source>
-        <translation>Kaliumsorbaat: doel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
-        <source>Salt: target %1 g/kg</source>
-        <translation>Zout: doel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
-        <source>PG replacement plan:</source>
-        <translation>Vervangingsplan PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
-        <source>Replace extra water: %1 ml/kg</source>
-        <translation>Extra water vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
-        <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>Bijdrage vloeibare eieren vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
-        <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation>Vloeibare eieren verminderd: %1 eieren/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
-        <source>Net liquid increase: %1 ml/kg</source>
-        <translation>Netto toename vloeistof: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
-        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
-        <source>Preservation ingredients:</source>
-        <translation>Conserveringsingrediënten:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
-        <source>Preservation target already met — no additional ingredients required.</source>
-        <translation>Conserveringsdoel al bereikt — geen extra ingrediënten nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
-        <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation>Propyleenglycol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
-        <source>Potassium sorbate: +%1 g/kg</source>
-        <translation>Kaliumsorbaat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
-        <source>Salt: +%1 g/kg</source>
-        <translation>Zout: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
-        <source>Preservation notes:</source>
-        <translation>Opmerkingen over conservering:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
-        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation>PG kan het drijfvermogen beïnvloeden. Controleer na het aanmaken de pop-upprestaties in Inzichten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
-        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation>PG kan de wafterbalans en zinksnelheid beïnvloeden. Controleer na het aanmaken het gedrag in Inzichten.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
-        <source>Humectant liquid system</source>
-        <translation>Vloeistofsysteem met bevochtigingsmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
-        <source>Preservative support</source>
-        <translation>Ondersteuning conserveermiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
-        <source>Salt / mineral support</source>
-        <translation>Ondersteuning zout / mineralen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
-        <source>Low-free-water base</source>
-        <translation>Basis met weinig vrij water</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <source>Shelf stability</source>
-        <translation>Houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
-        <source>Suggested because of: %1
-Role: %2
-A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
-        <translation>Voorgesteld vanwege: %1
-Rol: %2
-Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeistof komt erbovenop.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
-        <source>General</source>
-        <translation>Algemeen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
-        <source>Marine protein</source>
-        <translation>Marien eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
-        <source>Cereal / binder</source>
-        <translation>Graan / bindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
-        <source>Plant protein / carrier</source>
-        <translation>Plantaardig eiwit / drager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
-        <source>Milk protein / binder</source>
-        <translation>Melkeiwit / bindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
-        <source>Birdfood / texture</source>
-        <translation>Vogelvoer / textuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
-        <source>Nut / seed carrier</source>
-        <translation>Noot-/zaaddrager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
-        <source>Soluble attractor</source>
-        <translation>Oplosbare lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
-        <source>Salt / mineral</source>
-        <translation>Zout / mineraal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
-        <source>Humectant liquid</source>
-        <translation>Vloeibaar bevochtigingsmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
-        <source>Flavour signal</source>
-        <translation>Flavoursignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
-        <source>Visual support</source>
-        <translation>Visuele ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Oil / energy</source>
-        <translation>Olie / energie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
-        <source>Binder / hardener</source>
-        <translation>Bindmiddel / verharder</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
-        <source>Marine fishmeal feeding boilie</source>
-        <translation>Voerboilie met marien vismeel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
-        <source>Balanced commercial feeding boilie</source>
-        <translation>Gebalanceerde commerciële voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
-        <source>Birdfood feeding boilie</source>
-        <translation>Vogelvoer-voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
-        <source>Milk protein feeding boilie</source>
-        <translation>Melkeiwit-voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
-        <source>Nut / seed feeding boilie</source>
-        <translation>Noot-/zaad-voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
-        <source>Shelf-stable marine boilie</source>
-        <translation>Houdbare mariene boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
-        <source>Dry Functional Suggestions</source>
-        <translation>Droge functionele suggesties</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
-        <source>Liquid Suggestions</source>
-        <translation>Vloeistofsuggesties</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
-        <source>Shelf / Support Suggestions</source>
-        <translation>Suggesties voor houdbaarheid / ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
-        <source>Hookbait / Buoyancy Suggestions</source>
-        <translation>Suggesties voor haakaas / drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <source>Other Suggestions</source>
-        <translation>Overige suggesties</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
-        <source>Why these?</source>
-        <translation>Waarom deze?</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
-        <source>Show or hide why these ingredients are suggested.</source>
-        <translation>Tonen of verbergen waarom deze ingrediënten worden voorgesteld.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
-        <source>Dry Base Mix Suggestions</source>
-        <translation>Suggesties voor de droge basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
-        <source>Suggested Ingredient</source>
-        <translation>Voorgesteld ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
-        <source>Pop-up Structure</source>
-        <translation>Pop-up-structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
-        <source>Wafter Balance</source>
-        <translation>Wafterbalans</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
-        <source>Shelf Support</source>
-        <translation>Ondersteuning houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
-        <source>Shelf Support / Preservative</source>
-        <translation>Houdbaarheid / conserveermiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
-        <source>Shelf Support / Humectant</source>
-        <translation>Houdbaarheid / bevochtigingsmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
-        <source>Shelf Support / Acidifier</source>
-        <translation>Houdbaarheid / zuurteregelaar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
-        <source>Shelf Support / Mineral</source>
-        <translation>Houdbaarheid / mineraal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
-        <source>Shelf Support / Antioxidant</source>
-        <translation>Houdbaarheid / antioxidant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
-        <source>Protein / Food Base</source>
-        <translation>Eiwit / voedingsbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
-        <source>Binder / Structure</source>
-        <translation>Bindmiddel / structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
-        <source>Base / Structure</source>
-        <translation>Basis / structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
-        <source>Birdfood / Carrier</source>
-        <translation>Vogelvoer / drager</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
-        <source>Fiber / filler</source>
-        <translation>Vezels / vulstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
-        <source>Attractor / Soluble</source>
-        <translation>Lokstof / oplosbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
-        <source>Oil / Leakage</source>
-        <translation>Olie / afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
-        <source>Milk Protein / Binder</source>
-        <translation>Melkeiwit / bindmiddel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
-        <source>Plant Protein / Base</source>
-        <translation>Plantaardig eiwit / basis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
-        <source>Nut / Seed Base</source>
-        <translation>Noot-/zaadbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
-        <source>Attraction Signal</source>
-        <translation>Aantrekkingssignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
-        <source>Digestible Protein</source>
-        <translation>Verteerbaar eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
-        <source>Cold-water Signal</source>
-        <translation>Koudwatersignaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
-        <source>Attractor / Flavour</source>
-        <translation>Lokstof / flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
-        <source>Attractor / Signal</source>
-        <translation>Lokstof / signaal</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
-        <source>Food Signal / Attractor</source>
-        <translation>Voedingssignaal / lokstof</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
-        <source>Hookbait / Buoyancy</source>
-        <translation>Haakaas / drijfvermogen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
-        <source>Guided Recipe Builder</source>
-        <translation>Begeleide receptbouwer</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
-        <source>Guided Builder help</source>
-        <translation>Help bij de begeleide bouwer</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
-        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
-        <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
-        <source>Next</source>
-        <translation>Volgende</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
-        <source>Create New Lab Recipe</source>
-        <translation>Nieuw labrecept maken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
-        <source>Create a new Lab recipe from the current selections.</source>
-        <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
-        <source>Create Lab Recipe</source>
-        <translation>Labrecept maken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
-        <source>Create a blank Lab recipe with no guided ingredients.</source>
-        <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
-        <source>Free Experiment</source>
-        <translation>Vrij experiment</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
-        <source>Guided Mode</source>
-        <translation>Begeleide modus</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
-        <source>Recipe</source>
-        <translation>Recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
-        <source>Boilie style:</source>
-        <translation>Boiliestijl:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
-        <source>3 months shelf stable</source>
-        <translation>3 maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
-        <source>6 months shelf stable</source>
-        <translation>6 maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
-        <source>12+ months shelf stable</source>
-        <translation>12+ maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
-        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
-        <source>Preservation Profile:</source>
-        <translation>Conserveringsprofiel:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
-        <source>Egg system:</source>
-        <translation>Eisysteem:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
-        <source>Strategy</source>
-        <translation>Strategie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
-        <source>Primary Strategy:</source>
-        <translation>Hoofdstrategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
-        <source>Secondary Strategy:</source>
-        <translation>Nevenstrategie:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
-        <source>Ingredient Availability</source>
-        <translation>Beschikbaarheid van ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
-        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
-        <source>Use full Ingredient Catalog</source>
-        <translation>Volledige ingrediëntencatalogus gebruiken</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
-        <source>Prefer My Ingredients or stock</source>
-        <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
-        <source>Use only My Ingredients or stock</source>
-        <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
-        <source>Guidance Preview</source>
-        <translation>Voorbeeld van de begeleiding</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
-        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
-        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Deze keuzes filteren alleen de ingrediënten die in de laatste stap worden voorgesteld. Het recept gebruikt alleen de referentiebasis, plus de extra&apos;s die je daar aanvinkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
-        <source>Pop-up / Wafter</source>
-        <translation>Pop-up / Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
-        <source>Cold-water</source>
-        <translation>Koud water</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
-        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
-        <source>Functional Layers</source>
-        <translation>Functionele lagen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
-        <source>Review</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
-        <source>Ingredient direction</source>
-        <translation>Ingrediëntrichting</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
-        <source>Customize base recipe ingredients manually</source>
-        <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
-        <source>Guided preview</source>
-        <translation>Begeleid voorbeeld</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
-        <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
-        <source>Base ingredient:</source>
-        <translation>Basisingrediënt:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
-        <source>Replace with:</source>
-        <translation>Vervangen door:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
-        <source>Amount:</source>
-        <translation>Hoeveelheid:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
-        <source>Role:</source>
-        <translation>Rol:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
-        <source>Select all</source>
-        <translation>Alles aanvinken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
-        <source>Clear all</source>
-        <translation>Alles uitvinken</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
-        <source>Add selected ingredients with safe starter amounts</source>
-        <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
-        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. Je kunt ze daarna bewerken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
-        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
-        <source>Strategy note:</source>
-        <translation>Strategienotitie:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
-        <source>No reference recipe matches these choices in the catalog.</source>
-        <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
-        <source>Reference base recipe — %1</source>
-        <translation>Referentiebasisrecept — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
-        <source>%1
-Group: %2
-Role: %3
-Part of reference base recipe.</source>
-        <translation>%1
-Groep: %2
-Rol: %3
-Deel van het referentiebasisrecept.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
-        <source>Reference Base Recipe</source>
-        <translation>Referentiebasisrecept</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
-        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
-        <source>%1
-Mode: %2
-Selected rows are applied as base replacements during create.</source>
-        <translation>%1
-Modus: %2
-Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
-        <source>Optional Reference Liquids</source>
-        <translation>Optionele referentievloeistoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
-        <source>Budget substitutions</source>
-        <translation>Budgetvervangingen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
-        <source>Reference recipe mode.</source>
-        <translation>Modus referentierecept.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
-        <source>The selected base recipe will be created as-is.</source>
-        <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
-        <source>Optional liquids are shown below but are not selected by default.</source>
-        <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
-        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
-        <source>No extra additions selected. This will create the reference recipe only.</source>
-        <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
-        <source>No suggested ingredients for this strategy yet.</source>
-        <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
-        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
-        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Type:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
-        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Gebruiksdoel:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Modus:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
-        <translation>Er wordt een leeg labrecept zonder voorgestelde ingrediënten gemaakt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
-        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ingrediënten van het basisrecept:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
-        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Beschikbare optionele vloeistoffen:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
-        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Aangevinkte extra ingrediënten:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
-        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Droog totaal van de referentie:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
-        <source>Creation plan</source>
-        <translation>Aanmaakplan</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
-        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Droge referentiebasis:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
-        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Aangevinkte droge extra&apos;s:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Aangevinkte vloeibare extra&apos;s:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
-        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Aangevinkte optionele referentievloeistoffen:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
-        <source>Dry extras will replace part of the reference base.</source>
-        <translation>Droge extra&apos;s vervangen een deel van de referentiebasis.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
-        <source>Liquids will be added separately.</source>
-        <translation>Vloeistoffen worden apart toegevoegd.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
-        <source>No extras selected. The recipe will use the reference base only.</source>
-        <translation>Geen extra&apos;s gekozen. Het recept gebruikt alleen de referentiebasis.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>liquid</source>
-        <translation>vloeibaar</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>dry</source>
-        <translation>droog</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
-        <source>Creation summary</source>
-        <translation>Overzicht van het aanmaken</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
-        <source>This creation summary will be saved in the recipe notes.</source>
-        <translation>Dit overzicht van het aanmaken wordt in de receptnotities bewaard.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
-        <source>Base recipe:</source>
-        <translation>Basisrecept:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
-        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Droge basisregels:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
-        <source>Manual replacements:</source>
-        <translation>Handmatige vervangingen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <source>Suggested extras:</source>
-        <translation>Voorgestelde extra&apos;s:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
-        <source>replacements</source>
-        <translation>vervangingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
-        <source>partial splits</source>
-        <translation>gedeeltelijke splitsingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
-        <source>Selected: %1</source>
-        <translation>Gekozen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
-        <source>Unchecked: %1</source>
-        <translation>Niet aangevinkt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>Mode: %1</source>
-        <translation>Modus: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>none</source>
-        <translation>geen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
-        <source>Dry total: preserved</source>
-        <translation>Droog totaal: behouden</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
-        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
-        <translation>Budgetvervangingen wijzigen de referentiebasis; het zijn geen voorgestelde extra&apos;s.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
-        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
-        <translation>Er zijn voordelige vervangingen beschikbaar, dus additieven die om de prijs worden voorgesteld blijven standaard uitgevinkt. Zelf aangevinkte extra&apos;s worden toch toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
-        <source>None selected.</source>
-        <translation>Niets gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
-        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>Je hebt naast de voordelige vervangingen ook additieven gekozen. Dat kan het recept sterker veranderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
-        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
-        <translation>Meerdere budgetvervangingen gebruiken hetzelfde vervangende ingrediënt. Het recept kan daardoor minder gelaagd worden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
-        <source>replacement</source>
-        <translation>vervanging</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
-        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
-        <translation>Meerdere vervangingen voegen LT94/vismeel toe. Vink er een uit om de mariene gelaagdheid te behouden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
-        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
-        <translation>Er zijn veel budgetvervangingen gekozen. Dat kan de identiteit van het oorspronkelijke profiel verminderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
-        <source>ignored because Budget is not Economy.</source>
-        <translation>genegeerd omdat het budget niet „Voordelig” is.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
-        <source>Dry total remains 1000 g/kg before optional liquids.</source>
-        <translation>Het droge totaal blijft 1000 g/kg vóór de optionele vloeistoffen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
-        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
-        <translation>Handmatige vervangingen zijn 1:1-vervangingen in de basis, geen extra toevoegingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
-        <source>Dry-egg base hydration is handled by extra water.</source>
-        <translation>De hydratatie van een basis met eipoeder komt van het extra water.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
-        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Let op: je hebt een basisingrediënt vervangen dat de identiteit van het recept bepaalt. Controleer na het aanmaken drijfvermogen, structuur en aantrekking.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
-        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
-        <translation>De ingrediënten van de referentiebasis zijn altijd het vertrekpunt. Aangevinkte droge extra&apos;s nemen hun grammen uit basisregels die ze kunnen missen; vloeistoffen komen erbovenop.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
-        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
-        <translation>Er zijn extra&apos;s gekozen. Droge vervangen een deel van de referentiebasis, zodat de droge mix zijn totaal houdt; vloeistoffen komen erbovenop.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
-        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
-        <translation>Geen extra ingrediënten gekozen. Het aangemaakte recept gebruikt alleen het referentiebasisrecept.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
-        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
-        <translation>Er zijn veel extra&apos;s gekozen. De planner kan er enkele weglaten om het recept in balans te houden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
-        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
-        <translation>Droge extra&apos;s zijn beperkt om de identiteit van het referentierecept te behouden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
-        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Boiliestijl:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
-        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Eisysteem:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
-        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Conserveringsprofiel:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
-        <source>Reference recipe:</source>
-        <translation>Referentierecept:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
-        <source>These ingredients are the selected base recipe.</source>
-        <translation>Deze ingrediënten vormen het gekozen basisrecept.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
-        <source>Resolved reference dry total:</source>
-        <translation>Vastgesteld droog totaal van de referentie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
-        <source>Resolved dry reference lines:</source>
-        <translation>Vastgestelde droge referentieregels:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
-        <source>Optional liquid suggestions available:</source>
-        <translation>Beschikbare suggesties voor optionele vloeistoffen:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
-        <source>Blueprint:</source>
-        <translation>Blauwdruk:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>Guided</source>
-        <translation>Begeleid</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
-        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Hoofd:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
-        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Neven:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
-        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Budget:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
-        <source>Base mix category extras</source>
-        <translation>Extra&apos;s uit de categorieën van de basismix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
-        <source>Base mix category extras: None</source>
-        <translation>Extra&apos;s van basismixcategorieën: geen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
-        <source>Functional layer extras</source>
-        <translation>Extra&apos;s uit de functionele lagen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
-        <source>Functional layer extras: None</source>
-        <translation>Extra&apos;s van functionele lagen: geen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
-        <source>Suggested ingredients</source>
-        <translation>Voorgestelde ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
-        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Gekozen:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Starthoeveelheden:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>Off</source>
-        <translation>Uit</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
-        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Geschat starttotaal:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
-        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
-        <translation>Sommige dubbele suggesties zijn weggelaten omdat een beter ingrediënt die rol al vervult.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
-        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
-        <translation>Waarschuwing: het starttotaal is hoger dan 1000 g/kg. Kies minder of pas het recept na het aanmaken aan.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
-        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
-        <translation>Let op: dit is een gedeeltelijk ontwerp. Voeg na het aanmaken basisingrediënten toe of pas de hoeveelheden aan.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
-        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
-        <translation>De ingrediëntsuggesties worden verfijnd op basis van het gekozen gebruiksdoel, de basiscategorieën en de functionele lagen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
-        <source>Suggestions are grouped by their likely role in the recipe.</source>
-        <translation>De suggesties zijn gegroepeerd naar hun waarschijnlijke rol in het recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
-        <source>Dry mix</source>
-        <translation>Droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
-        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Geschat droog doel:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
-        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
-        <translation>&lt;b&gt;Geschatte gekozen droge ingrediënten:&lt;/b&gt; ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
-        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
-        <translation>De droge ingrediënten worden op 1000 g afgestemd. Vloeistoffen worden apart toegevoegd en tellen niet mee voor het gewicht van de droge mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
-        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
-        <translation>Het eisysteem regelt verse eieren of heel-eipoeder zodra de droge mix compleet is.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
-        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
-        <translation>De droge mix is onvolledig; het eisysteem wordt niet automatisch toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
-        <source>Egg system</source>
-        <translation>Eisysteem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
-        <source>Estimated eggs: ~7 / kg</source>
-        <translation>Geschatte eieren: ~7 / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
-        <source>Fresh eggs are applied after dry mix reaches target.</source>
-        <translation>Verse eieren worden toegevoegd zodra de droge mix zijn doel bereikt.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
-        <source>Whole egg powder: ~%1 g/kg</source>
-        <translation>Heel-eipoeder: ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
-        <source>Extra water: ~%1 ml/kg</source>
-        <translation>Extra water: ~%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
-        <source>Egg/water not adjusted</source>
-        <translation>Ei/water niet aangepast</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
-        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
-        <translation>Er wordt een bewerkbaar labrecept gemaakt. De hoeveelheden zijn alleen startwaarden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
-        <source>Preservation Profile Additions</source>
-        <translation>Toevoegingen van het conserveringsprofiel</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
-        <source>No replaceable reference ingredients found.</source>
-        <translation>Geen vervangbare referentie-ingrediënten gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
-        <source>%1 — %2 — %3</source>
-        <translation>%1 — %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
-        <source>Select a reference base ingredient to customize.</source>
-        <translation>Kies een referentiebasisingrediënt om aan te passen.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
-        <source>Do not replace</source>
-        <translation>Niet vervangen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
-        <source>%1 — score %2</source>
-        <translation>%1 — score %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
-        <source>No compatible replacement candidates found.</source>
-        <translation>Geen passende vervangingskandidaten gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
-        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Kies een passende vervanger. Het oorspronkelijke basisingrediënt blijft behouden.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
-        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
-        <translation>Wordt vervangen: %1 → %2 bij %3 g. Dit is een 1:1-vervanging van de basis, geen extra ingrediënt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
         <source>Guided Builder — How it works</source>
         <translation>Begeleide bouwer — zo werkt het</translation>
@@ -44219,137 +44477,6 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Optimalisatiesuggesties
 
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
-        <source>Preservation target support:</source>
-        <translation>Ondersteuning voor het conserveringsdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
-        <source>Recipe Character</source>
-        <translation>Receptkarakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
-        <source>Primary character</source>
-        <translation>Primair karakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
-        <source>Supporting</source>
-        <translation>Ondersteunend</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
-        <source>Accent</source>
-        <translation>Accent</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
-        <source>Functional Context</source>
-        <translation>Functionele context</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
-        <source>Character Clarity</source>
-        <translation>Helderheid van het karakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
-        <source>Character Complexity</source>
-        <translation>Complexiteit van het karakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
-        <source>Character Confidence</source>
-        <translation>Betrouwbaarheid van het karakter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
-        <source>Base evidence coverage</source>
-        <translation>Dekking basisbewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Dekking zintuiglijk bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
-        <source>Functional evidence coverage</source>
-        <translation>Dekking functioneel bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
-        <source>Evidence and Limitations</source>
-        <translation>Bewijs en beperkingen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
-        <source>Note</source>
-        <translation>Notitie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
-        <source>Generated at export</source>
-        <translation>Gemaakt bij export</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
-        <source>Preservation target already met — no additions</source>
-        <translation>Conserveringsdoel al bereikt — geen toevoegingen</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
-        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation>✗ %1 — niet in de catalogus (nodig: %2 ml/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
-        <source>Propylene Glycol</source>
-        <translation>Propyleenglycol</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
-        <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation>✓ Propyleenglycol — +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
-        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation>✗ %1 — niet in de catalogus (nodig: %2 g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
-        <source>Potassium sorbate</source>
-        <translation>Kaliumsorbaat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
-        <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation>✓ Kaliumsorbaat — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
-        <source>Salt</source>
-        <translation>Zout</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
-        <source>✓ Salt — +%1 g/kg</source>
-        <translation>✓ Zout — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
-        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation>PG kan het drijfvermogen beïnvloeden — controleer Pop-upprestaties in Inzichten</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
-        <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation>PG kan de wafterbalans beïnvloeden — controleer het gedrag in Inzichten</translation>
     </message>
 </context>
 <context>

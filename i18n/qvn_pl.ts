@@ -7231,6 +7231,26 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
 </context>
 <context>
+    <name>GuidedImprovementUndo</name>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
+        <source>Improvement applied</source>
+        <translation>Zastosowano ulepszenie</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
+Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
+    </message>
+</context>
+<context>
     <name>GuidedRecipeImprovement</name>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="39"/>
@@ -7271,6 +7291,3748 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="108"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedText</name>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
+        <source>Humectant liquid system</source>
+        <translation>Układ płynów humektantowych</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
+        <source>Preservative support</source>
+        <translation>Wsparcie konserwantem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
+        <source>Salt / mineral support</source>
+        <translation>Wsparcie solą / minerałami</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
+        <source>Low-free-water base</source>
+        <translation>Baza o niskiej zawartości wolnej wody</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
+        <source>Shelf stability</source>
+        <translation>Trwałość w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Cereal / carrier</source>
+        <translation>Zboża / nośnik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Binder / structure</source>
+        <translation>Spoiwo / struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
+        <source>Low-cost formulation</source>
+        <translation>Tania receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <source>Suggested because of: %1
+Role: %2
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
+        <translation>Zasugerowano z powodu: %1
+Rola: %2
+Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje się osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
+        <source>Usage Purpose Additions</source>
+        <translation>Dodatki wg przeznaczenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
+        <source>Primary Strategy Additions</source>
+        <translation>Dodatki wg głównej strategii</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
+        <source>Secondary Strategy Additions</source>
+        <translation>Dodatki wg dodatkowej strategii</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
+        <source>Budget Additions</source>
+        <translation>Dodatki budżetowe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
+        <source>Base Category Additions</source>
+        <translation>Dodatki wg kategorii bazy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
+        <source>Functional Layer Additions</source>
+        <translation>Dodatki warstwy funkcjonalnej</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
+        <source>Other Optional Additions</source>
+        <translation>Inne opcjonalne dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
+        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
+        <translation>Ogranicza drogie białka morskie, zachowując profil morski / mączki rybnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
+        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
+        <translation>Ogranicza drogie rozpuszczalne atraktory, zachowując wsparcie przywabiania.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
+        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
+        <translation>Zastępuje białka mleczne premium tańszym wsparciem białkiem mlecznym.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
+        <source>Uses economical birdfood texture alternatives.</source>
+        <translation>Używa ekonomicznych zamienników tekstury z pokarmu dla ptaków.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
+        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
+        <translation>Ogranicza drogie mączki z orzechów/nasion, zachowując funkcję wypełniacza i nośnika.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
+        <source>Reduces premium soluble attractors with economical attractor support.</source>
+        <translation>Zastępuje rozpuszczalne atraktory premium ekonomicznym wsparciem atraktorów.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
+        <source>Reduces premium liquids with lower-cost liquid food support.</source>
+        <translation>Zastępuje płyny premium tańszym płynnym wsparciem pokarmowym.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
+        <source>Reduces premium oils while keeping some energy/lipid support.</source>
+        <translation>Ogranicza oleje premium, zachowując część wsparcia energią/lipidami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
+        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
+        <translation>Baza pop-up/wafter nie jest automatycznie zamieniana budżetowo, bo decyduje o wyporności.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <source>%1 → %2 — %3 g</source>
+        <translation>%1 → %2 — %3 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <source>%1 → keep %2 g + %3 %4 g</source>
+        <translation>%1 → zachowaj %2 g + %3 %4 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Pop-up base</source>
+        <translation>Baza pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Wafter base</source>
+        <translation>Baza wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
+        <source>Marine / fishmeal heavy</source>
+        <translation>Z przewagą produktów morskich / mączki rybnej</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
+        <source>Balanced commercial</source>
+        <translation>Wyważona, handlowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Birdfood</source>
+        <translation>Pokarm dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
+        <source>Sweet / creamy milk</source>
+        <translation>Słodka / kremowa mleczna</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Nut / seed</source>
+        <translation>Orzechy / nasiona</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
+        <source>Custom guided selection</source>
+        <translation>Własny wybór prowadzony</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <source>Created with Guided Recipe Builder</source>
+        <translation>Utworzono Prowadzonym kreatorem receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <source>Recipe name:</source>
+        <translation>Nazwa receptury:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
+        <source>(unnamed)</source>
+        <translation>(bez nazwy)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <source>Base profile:</source>
+        <translation>Profil bazowy:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <source>Reference id: %1</source>
+        <translation>ID odniesienia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <source>Recipe type:</source>
+        <translation>Typ receptury:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <source>Usage purpose:</source>
+        <translation>Przeznaczenie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Strategy:</source>
+        <translation>Strategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
+        <source>Primary: %1</source>
+        <translation>Główna: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
+        <source>Secondary: %1</source>
+        <translation>Dodatkowa: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <source>Budget: %1</source>
+        <translation>Budżet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <source>Manual base replacements:</source>
+        <translation>Ręczne zamiany bazy:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
+        <source>Budget substitutions:</source>
+        <translation>Zamiany budżetowe:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
+        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
+        <translation>To zamiany bazy referencyjnej w trybie ekonomicznym, a nie dodatkowe składniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
+        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
+        <translation>Wskazówka: zamiany ekonomiczne są heurystyczne; przejrzyj końcowe wyważenie, jeśli wiele zamian dotyczy podobnych składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
+        <source>Optional extras:</source>
+        <translation>Opcjonalne dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
+        <source>Dry extras:</source>
+        <translation>Suche dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <source>Liquid extras:</source>
+        <translation>Płynne dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Optional reference liquids:</source>
+        <translation>Opcjonalne płyny referencyjne:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
+        <source>None selected</source>
+        <translation>Nic nie wybrano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
+        <source>Hydration:</source>
+        <translation>Nawodnienie:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
+        <source>Eggs per kg: %1</source>
+        <translation>Jajka na kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Extra water: %1 ml/kg</source>
+        <translation>Dodatkowa woda: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <source>Dry base:</source>
+        <translation>Sucha baza:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <source>Reference dry total: %1 g/kg</source>
+        <translation>Referencyjna suma suchych: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
+        <source>Created with Free Experiment Lab</source>
+        <translation>Utworzono w Wolnym laboratorium eksperymentów</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
+        <source>No ingredients were added automatically.</source>
+        <translation>Żadne składniki nie zostały dodane automatycznie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
+        <source>Wafter hookbait</source>
+        <translation>Wafter haczykowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
+        <source>Balanced wafter</source>
+        <translation>Wyważony wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
+        <source>High-attraction wafter</source>
+        <translation>Wafter o wysokiej atrakcyjności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
+        <source>Cold-water wafter</source>
+        <translation>Wafter na zimną wodę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
+        <source>Long-session wafter</source>
+        <translation>Wafter na długie zasiadki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
+        <source>Hard wafter</source>
+        <translation>Twardy wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
+        <source>Shelf-stable wafter</source>
+        <translation>Wafter trwały w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
+        <source>Custom / experimental</source>
+        <translation>Własny / eksperymentalny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
+        <source>Pop-up hookbait</source>
+        <translation>Pop-up haczykowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
+        <source>High-attraction pop-up</source>
+        <translation>Pop-up o wysokiej atrakcyjności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
+        <source>Washed-out pop-up</source>
+        <translation>Wypłukany pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
+        <source>Cold-water pop-up</source>
+        <translation>Pop-up na zimną wodę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
+        <source>Long-session pop-up</source>
+        <translation>Pop-up na długie zasiadki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
+        <source>Hard pop-up</source>
+        <translation>Twardy pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
+        <source>Shelf-stable pop-up</source>
+        <translation>Pop-up trwały w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Feeding boilie</source>
+        <translation>Kulka zanętowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
+        <source>Hookbait</source>
+        <translation>Przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
+        <source>Hard hookbait</source>
+        <translation>Twarda przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
+        <source>Wafter balanced</source>
+        <translation>Wyważony wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
+        <source>Neutral buoyancy</source>
+        <translation>Neutralna wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
+        <source>High attraction</source>
+        <translation>Wysoka atrakcyjność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
+        <source>Popup balanced</source>
+        <translation>Wyważony pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>High buoyancy</source>
+        <translation>Wysoka wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
+        <source>Washed-out / visual</source>
+        <translation>Wypłukany / wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
+        <source>Balanced</source>
+        <translation>Wyważony</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
+        <source>Summer bait</source>
+        <translation>Przynęta letnia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
+        <source>Winter bait</source>
+        <translation>Przynęta zimowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
+        <source>Digestibility focused</source>
+        <translation>Nastawiona na strawność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Food bait</source>
+        <translation>Przynęta pokarmowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>Fast leakage</source>
+        <translation>Szybkie wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>Slow leakage</source>
+        <translation>Powolne wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Nuisance fish resistance</source>
+        <translation>Odporność na drobnicę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Crayfish / crab resistance</source>
+        <translation>Odporność na raki / kraby</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Flavour / sweetener</source>
+        <translation>Aromat / słodzik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>Instant action</source>
+        <translation>Natychmiastowe działanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>Long session</source>
+        <translation>Długa zasiadka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>Low leakage</source>
+        <translation>Niskie wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>High leakage</source>
+        <translation>Wysokie wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>New Lab Recipe</source>
+        <translation>Nowa receptura w laboratorium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <source>New Winter Bait</source>
+        <translation>Nowa przynęta zimowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <source>New Summer Bait</source>
+        <translation>Nowa przynęta letnia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <source>New High Attraction Bait</source>
+        <translation>Nowa przynęta o silnym przywabianiu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <source>New Digestibility Bait</source>
+        <translation>Nowa przynęta o wysokiej strawności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <source>New Food Bait</source>
+        <translation>Nowa przynęta pokarmowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <source>New Economy Bait</source>
+        <translation>Nowa przynęta ekonomiczna</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <source>New Pop-up</source>
+        <translation>Nowy pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <source>New Wafter</source>
+        <translation>Nowy wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <source>New High Buoyancy Pop-up</source>
+        <translation>Nowy pop-up o wysokiej wyporności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <source>New Neutral Wafter</source>
+        <translation>Nowy neutralny wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <source>New Visual Pop-up</source>
+        <translation>Nowy pop-up wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <source>New Hard Hookbait</source>
+        <translation>Nowa twarda przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
+        <source>Fresh eggs</source>
+        <translation>Świeże jajka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
+        <source>Whole egg powder + water</source>
+        <translation>Całe jajo w proszku + woda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <source>Manual / no egg guidance</source>
+        <translation>Ręcznie / bez wskazówek dotyczących jajek</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
+        <source>Not considered</source>
+        <translation>Nieuwzględniane</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <source>Economy</source>
+        <translation>Ekonomiczny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation>Krok 1 z 4 — Cel receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation>Krok 2 z 4 — Kategorie mixu bazowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation>Krok 3 z 4 — Warstwy funkcjonalne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation>Krok 4 z 4 — Przegląd i utworzenie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation>Ostrzeżenie referencyjne: ustalona suma suchych wynosi %1 g/kg; oczekiwano 1000 g/kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation>Budżet jest obecnie wskazówką dla propozycji, a nie prawdziwym optymalizatorem kosztów.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation>Zrównoważony budżet jest neutralną wskazówką.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
+        <source>Shelf stable</source>
+        <translation>Trwała</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <source>Preservation target support:</source>
+        <translation>Wsparcie celu konserwacji:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
+        <source>Milk protein</source>
+        <translation>Białko mleczne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Protein base</source>
+        <translation>Baza białkowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
+        <source>Preservation:</source>
+        <translation>Konserwacja:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Podstawa płynów dla celu konserwacji:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
+        <source>Functional liquids: %1 ml/kg</source>
+        <translation>Płyny funkcjonalne: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
+        <source>Flavours: %1 ml/kg</source>
+        <translation>Aromaty: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
+        <source>Oils: %1 ml/kg</source>
+        <translation>Oleje: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
+        <source>Liquid eggs: %1 ml/kg</source>
+        <translation>Płynne jajka: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
+        <source>Existing PG: %1 ml/kg already present</source>
+        <translation>Istniejący PG: %1 ml/kg już obecne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
+        <source>Total target basis: %1 ml/kg</source>
+        <translation>Łączna podstawa celu: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <source>Preservation target:</source>
+        <translation>Cel konserwacji:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
+        <source>Target: %1</source>
+        <translation>Cel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
+        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
+        <translation>Glikol propylenowy: cel %1 ml/kg (%2% płynów)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
+        <source>Potassium sorbate: target %1 g/kg</source>
+        <translation>Sorbinian potasu: cel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
+        <source>Salt: target %1 g/kg</source>
+        <translation>Sól: cel %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan zastąpienia PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
+        <source>Replace extra water: %1 ml/kg</source>
+        <translation>Zastąp dodatkową wodę: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
+        <source>Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>Zastąp udział płynnych jajek: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
+        <source>Liquid eggs reduced: %1 eggs/kg</source>
+        <translation>Zmniejszone płynne jajka: %1 jajek/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
+        <source>Net liquid increase: %1 ml/kg</source>
+        <translation>Przyrost netto płynów: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
+        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
+        <translation>Płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
+        <source>Preservation ingredients:</source>
+        <translation>Składniki konserwujące:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
+        <source>Preservation target already met — no additional ingredients required.</source>
+        <translation>Cel konserwacji już osiągnięty — nie są potrzebne dodatkowe składniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
+        <source>Propylene Glycol: +%1 ml/kg</source>
+        <translation>Glikol propylenowy: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
+        <source>Potassium sorbate: +%1 g/kg</source>
+        <translation>Sorbinian potasu: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
+        <source>Salt: +%1 g/kg</source>
+        <translation>Sól: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
+        <source>Preservation notes:</source>
+        <translation>Uwagi o konserwacji:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
+        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
+        <translation>PG może wpływać na wyporność. Po utworzeniu sprawdź Działanie pop-upa w Analizach.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
+        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
+        <translation>PG może wpływać na wyważenie waftera i szybkość tonięcia. Po utworzeniu sprawdź zachowanie w Analizach.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
+        <source>Base / structure</source>
+        <translation>Baza / struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Fishmeal / marine meal</source>
+        <translation>Mączka rybna / mączka morska</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
+        <source>Digestible bulk</source>
+        <translation>Strawny wypełniacz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Attraction</source>
+        <translation>Przywabianie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Digestibility</source>
+        <translation>Strawność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
+        <source>Protein boost</source>
+        <translation>Wzmocnienie białkiem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Solubility / leakage</source>
+        <translation>Rozpuszczalność / wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Warm-water food signal</source>
+        <translation>Sygnał pokarmowy na ciepłą wodę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
+        <source>Long-session food signal</source>
+        <translation>Sygnał pokarmowy na długie zasiadki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
+        <source>Insect</source>
+        <translation>Owady</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
+        <source>Spicy</source>
+        <translation>Ostry</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Owocowe / słodkie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
+        <source>Pop-up Base Reference</source>
+        <translation>Baza referencyjna pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Buoyancy support</source>
+        <translation>Wsparcie wyporności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Buoyancy / density</source>
+        <translation>Wyporność / gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
+        <source>Wafter Base Reference</source>
+        <translation>Baza referencyjna wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
+        <source>Density balancing ingredient</source>
+        <translation>Składnik wyrównujący gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <source>Select a reference ingredient to see compatible replacements.</source>
+        <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
+        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
+        <translation>Wybierz pasujący zamiennik. Pierwotny składnik bazowy zostanie zachowany.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
+        <source>No replaceable reference ingredients found.</source>
+        <translation>Nie znaleziono wymienialnych składników referencyjnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
+        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
+        <translation>Zostanie zastąpione: %1 → %2 przy %3 g. To zamiana bazy 1:1, a nie dodatkowy składnik.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
+        <source>%1 — %2 — %3</source>
+        <translation>%1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
+        <source>Select a reference base ingredient to customize.</source>
+        <translation>Wybierz referencyjny składnik bazowy do dostosowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
+        <source>Do not replace</source>
+        <translation>Nie zastępuj</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
+        <source>%1 — score %2</source>
+        <translation>%1 — wynik %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
+        <source>No compatible replacement candidates found.</source>
+        <translation>Nie znaleziono pasujących zamienników.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
+        <source>Marine protein</source>
+        <translation>Białko morskie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
+        <source>Cereal / binder</source>
+        <translation>Zboża / spoiwo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
+        <source>Plant protein / carrier</source>
+        <translation>Białko roślinne / nośnik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
+        <source>Milk protein / binder</source>
+        <translation>Białko mleczne / spoiwo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
+        <source>Birdfood / texture</source>
+        <translation>Pokarm dla ptaków / tekstura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
+        <source>Nut / seed carrier</source>
+        <translation>Nośnik z orzechów / nasion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
+        <source>Soluble attractor</source>
+        <translation>Rozpuszczalny atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
+        <source>Salt / mineral</source>
+        <translation>Sól / minerały</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
+        <source>Humectant liquid</source>
+        <translation>Płynny humektant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
+        <source>Flavour signal</source>
+        <translation>Sygnał aromatu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
+        <source>Visual support</source>
+        <translation>Wsparcie wizualne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
+        <source>Oil / energy</source>
+        <translation>Olej / energia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
+        <source>Binder / hardener</source>
+        <translation>Spoiwo / utwardzacz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Przeznaczenie:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tryb:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <source>Free Experiment</source>
+        <translation>Wolny eksperyment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Powstanie pusta receptura laboratoryjna bez sugerowanych składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
+        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Składniki receptury bazowej:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
+        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Dostępne opcjonalne płyny:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone dodatkowe składniki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
+        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Referencyjna suma sucha:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <source>Creation plan</source>
+        <translation>Plan tworzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Referencyjna baza sucha:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone suche dodatki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
+        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone płynne dodatki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
+        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Zaznaczone opcjonalne płyny referencyjne:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Suche dodatki zastępują część bazy referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Płyny są dodawane osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Nie wybrano dodatków. Receptura użyje tylko bazy referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>liquid</source>
+        <translation>płynny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
+        <source>dry</source>
+        <translation>suchy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Creation summary</source>
+        <translation>Podsumowanie tworzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>To podsumowanie tworzenia zostanie zapisane w notatkach receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
+        <source>Base recipe:</source>
+        <translation>Receptura bazowa:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Suche wiersze bazy:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <source>Manual replacements:</source>
+        <translation>Ręczne zamiany:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
+        <source>Suggested extras:</source>
+        <translation>Sugerowane dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
+        <source>replacements</source>
+        <translation>zamienniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
+        <source>partial splits</source>
+        <translation>częściowe podziały</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
+        <source>Selected: %1</source>
+        <translation>Wybrane: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Unchecked: %1</source>
+        <translation>Odznaczone: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Mode: %1</source>
+        <translation>Tryb: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <source>Dry total: preserved</source>
+        <translation>Suma sucha: zachowana</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Zamiany budżetowe zmieniają bazę referencyjną; nie są sugerowanymi dodatkami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Dostępne są zamiany ekonomiczne, więc dodatki proponowane dla oszczędności pozostają domyślnie niezaznaczone. Dodatki zaznaczone ręcznie i tak zostaną zastosowane.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
+        <source>None selected.</source>
+        <translation>Nic nie wybrano.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Wybrano dodatki oprócz zamian ekonomicznych. Może to mocniej zmienić recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Kilka zamian budżetowych używa tego samego składnika zastępczego. Receptura może stać się mniej złożona.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
+        <source>replacement</source>
+        <translation>zamiennik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Kilka zamian dodaje LT94/mączkę rybną. Odznacz jedną, aby zachować morską złożoność.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Wybrano wiele zamian budżetowych. Może to osłabić tożsamość pierwotnego profilu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>pominięto, bo budżet nie jest „Ekonomiczny”.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Suma sucha pozostaje 1000 g/kg przed opcjonalnymi płynami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Ręczne zamiany to wymiany 1:1 w bazie, a nie dodatkowe składniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>Nawodnienie bazy z suchym jajem zapewnia dodatkowa woda.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Uwaga: zastąpiono składnik bazy decydujący o tożsamości receptury. Po utworzeniu sprawdź wyporność, strukturę i atrakcyjność.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Składniki bazy referencyjnej są zawsze punktem wyjścia. Zaznaczone suche dodatki biorą swoje gramy z wierszy bazy, które mogą je oddać; płyny dodaje się osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Wybrano dodatki. Suche zastępują część bazy referencyjnej, więc mix suchy zachowuje swoją sumę; płyny dodaje się osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Nie wybrano dodatkowych składników. Utworzona receptura użyje tylko referencyjnej receptury bazowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Wybrano wiele dodatków. Planer może pominąć niektóre, aby zachować równowagę receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Suche dodatki są ograniczone, aby zachować tożsamość receptury referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
+        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Rodzaj kulki:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;System jajeczny:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Profil konserwacji:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Reference recipe:</source>
+        <translation>Receptura referencyjna:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Te składniki tworzą wybraną recepturę bazową.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Ustalona referencyjna suma sucha:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Ustalone suche wiersze referencyjne:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Dostępne sugestie opcjonalnych płynów:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
+        <source>Blueprint:</source>
+        <translation>Schemat:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <source>Strategy</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
+        <source>Guided</source>
+        <translation>Prowadzony</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Główna:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Dodatkowa:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Budżet:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <source>Strategy note:</source>
+        <translation>Uwaga do strategii:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Base mix category extras</source>
+        <translation>Dodatki z kategorii mixu bazowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
+        <source>Base mix category extras: None</source>
+        <translation>Dodatki kategorii mixu bazowego: brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <source>Functional layer extras</source>
+        <translation>Dodatki z warstw funkcjonalnych</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Functional layer extras: None</source>
+        <translation>Dodatki warstw funkcjonalnych: brak</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
+        <source>Suggested ingredients</source>
+        <translation>Sugerowane składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Wybrane:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ilości startowe:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
+        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
+        <translation>&lt;b&gt;Szacowana suma startowa:&lt;/b&gt; %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Pominięto niektóre powtórzone sugestie, bo lepszy składnik pełni już tę rolę.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Ostrzeżenie: suma startowa przekracza 1000 g/kg. Ogranicz wybór lub popraw po utworzeniu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Uwaga: to częściowy szkic. Po utworzeniu dodaj składniki bazowe lub dostosuj ilości.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Sugestie składników są dopasowywane do wybranego przeznaczenia, kategorii bazy i warstw funkcjonalnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Sugestie są pogrupowane według ich prawdopodobnej roli w recepturze.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
+        <source>Dry mix</source>
+        <translation>Mix suchy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
+        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
+        <translation>&lt;b&gt;Szacowany cel suchy:&lt;/b&gt; 1000 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
+        <translation>&lt;b&gt;Szacowane wybrane suche składniki:&lt;/b&gt; ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Suche składniki są bilansowane do 1000 g. Płyny dodaje się osobno i nie wliczają się do masy mixu suchego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>System jajeczny obsługuje świeże jajka lub całe jajo w proszku po skompletowaniu mixu suchego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Mix suchy jest niekompletny; system jajeczny nie zostanie zastosowany automatycznie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Egg system</source>
+        <translation>System jajeczny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Szacowana liczba jajek: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Świeże jajka dodaje się, gdy mix suchy osiągnie cel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
+        <source>Whole egg powder: ~%1 g/kg</source>
+        <translation>Jajko w proszku: ~%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Extra water: ~%1 ml/kg</source>
+        <translation>Dodatkowa woda: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Jajka/woda bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Powstanie edytowalna receptura laboratoryjna. Ilości to tylko wartości startowe.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
+        <source>Preservation target already met — no additions</source>
+        <translation>Cel konserwacji już osiągnięty — bez dodatków</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
+        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
+        <translation>✗ %1 — brak w katalogu (potrzeba %2 ml/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
+        <source>Propylene Glycol</source>
+        <translation>Glikol propylenowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
+        <source>✓ Propylene Glycol — +%1 ml/kg</source>
+        <translation>✓ Glikol propylenowy — +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
+        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
+        <translation>✗ %1 — brak w katalogu (potrzeba %2 g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
+        <source>Potassium sorbate</source>
+        <translation>Sorbinian potasu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
+        <source>✓ Potassium sorbate — +%1 g/kg</source>
+        <translation>✓ Sorbinian potasu — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
+        <source>Salt</source>
+        <translation>Sól</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
+        <source>✓ Salt — +%1 g/kg</source>
+        <translation>✓ Sól — +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
+        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
+        <translation>PG może wpływać na wyporność — sprawdź Działanie pop-upa w Analizach</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
+        <source>PG may affect wafter balance — check behaviour in Insights</source>
+        <translation>PG może wpływać na wyważenie waftera — sprawdź zachowanie w Analizach</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Hardening binder</source>
+        <translation>Spoiwo utwardzające</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
+        <source>Durability support</source>
+        <translation>Wsparcie trwałości</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Attractor carrier</source>
+        <translation>Nośnik atraktora</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
+        <source>Hardness / durability</source>
+        <translation>Twardość / trwałość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
+        <source>Low-leakage structure</source>
+        <translation>Struktura o niskim wyciekaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
+        <source>Oil / energy support</source>
+        <translation>Wsparcie olejem / energią</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
+        <source>Premium competition signal</source>
+        <translation>Sygnał zawodniczy premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
+        <translation>Twarda struktura przynęty haczykowej koliduje z szybkim wyciekaniem. Dodatki zwiększające wyciekanie są ograniczone.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
+        <translation>Wysoka atrakcyjność i niskie wyciekanie działają przeciwstawnie. Sugestie są ostrożnie wyważone.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
+        <translation>Cele strawności i odporności mogą się wykluczać, bo odporność zwykle zwiększa twardość. Sugestie są ograniczone.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
+        <translation>Tania receptura i budżet Premium wykluczają się. Sugestie budżetowe traktowane są tylko jako wskazówki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <source>Economy budget limits premium suggestions.</source>
+        <translation>Budżet ekonomiczny ogranicza sugestie premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <source>Marine fishmeal feeding boilie</source>
+        <translation>Kulka zanętowa z mączką rybną</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <source>Balanced commercial feeding boilie</source>
+        <translation>Wyważona handlowa kulka zanętowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <source>Birdfood feeding boilie</source>
+        <translation>Kulka zanętowa z pokarmem dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <source>Milk protein feeding boilie</source>
+        <translation>Kulka zanętowa z białkiem mlecznym</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <source>Nut / seed feeding boilie</source>
+        <translation>Kulka zanętowa z orzechami / nasionami</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <source>Shelf-stable marine boilie</source>
+        <translation>Morska kulka trwała w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <source>Liquid Suggestions</source>
+        <translation>Sugestie płynów</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Shelf / Support Suggestions</source>
+        <translation>Sugestie trwałości / wsparcia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <source>Dry Base Mix Suggestions</source>
+        <translation>Sugestie suchego mixu bazowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <source>Dry Functional Suggestions</source>
+        <translation>Sugestie funkcjonalne suche</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <source>Hookbait / Buoyancy Suggestions</source>
+        <translation>Sugestie przynęty haczykowej / wyporności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <source>Other Suggestions</source>
+        <translation>Inne sugestie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <source>Why these?</source>
+        <translation>Dlaczego te?</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <source>Show or hide why these ingredients are suggested.</source>
+        <translation>Pokaż lub ukryj, dlaczego sugerowane są te składniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
+        <source>Spring / autumn bait</source>
+        <translation>Przynęta wiosenna / jesienna</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
+        <source>Wafter</source>
+        <translation>Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>Cold water</source>
+        <translation>Zimna woda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>Warm water</source>
+        <translation>Ciepła woda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
+        <source>High pressure water</source>
+        <translation>Łowisko pod dużą presją</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <source>Nuisance fish resistant</source>
+        <translation>Odporna na drobnicę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <source>Crayfish / crab resistant</source>
+        <translation>Odporna na raki / kraby</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>Low cost</source>
+        <translation>Niski koszt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
+        <source>Premium / competition</source>
+        <translation>Premium / zawody</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <source>Instant attraction bait</source>
+        <translation>Przynęta o natychmiastowym działaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Long-session food bait</source>
+        <translation>Przynęta pokarmowa na długie zasiadki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
+        <source>Prebaiting bait</source>
+        <translation>Przynęta do nęcenia wstępnego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
+        <source>Shelf-stable bait</source>
+        <translation>Przynęta trwała w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
+        <source>Freezer bait</source>
+        <translation>Przynęta do zamrożenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
+        <source>Colour / visual signal</source>
+        <translation>Kolor / sygnał wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
+        <source>Cold-water activation</source>
+        <translation>Aktywacja w zimnej wodzie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
+        <source>Colour / visual support</source>
+        <translation>Wsparcie koloru / wizualne</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
+        <source>Lightweight structure</source>
+        <translation>Lekka struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
+        <source>Dry binder structure</source>
+        <translation>Struktura ze suchym spoiwem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Low-oil base</source>
+        <translation>Baza o niskiej zawartości oleju</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
+        <source>Soluble protein support</source>
+        <translation>Wsparcie rozpuszczalnym białkiem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
+        <source>Digestible carrier</source>
+        <translation>Strawny nośnik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <source>Suggested Ingredient Direction</source>
+        <translation>Sugerowany kierunek składników</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
+        <source>Recommended roles:</source>
+        <translation>Zalecane role:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <source>Catalog not available.</source>
+        <translation>Katalog niedostępny.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
+        <source>No target</source>
+        <translation>Brak celu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
+        <source>Choose a primary strategy to see suggestions.</source>
+        <translation>Wybierz główną strategię, aby zobaczyć sugestie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
+        <source>Catalog matches:</source>
+        <translation>Dopasowania w katalogu:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
+        <source>No matching catalog ingredients found for this strategy.</source>
+        <translation>Nie znaleziono składników katalogu pasujących do tej strategii.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
+        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
+        <translation>Sugestie opierają się tylko na prostym dopasowaniu strategii/kategorii. Nie są jeszcze automatycznie dodawane do receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <source>Suggested Ingredient</source>
+        <translation>Sugerowany składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <source>Pop-up Structure</source>
+        <translation>Struktura pop-upa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <source>Wafter Balance</source>
+        <translation>Wyważenie waftera</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <source>Shelf Support</source>
+        <translation>Wsparcie trwałości</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <source>Shelf Support / Preservative</source>
+        <translation>Wsparcie trwałości / konserwant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <source>Shelf Support / Humectant</source>
+        <translation>Wsparcie trwałości / humektant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <source>Shelf Support / Acidifier</source>
+        <translation>Wsparcie trwałości / zakwaszacz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <source>Shelf Support / Mineral</source>
+        <translation>Wsparcie trwałości / minerały</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <source>Shelf Support / Antioxidant</source>
+        <translation>Wsparcie trwałości / przeciwutleniacz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <source>Protein / Food Base</source>
+        <translation>Białko / baza pokarmowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <source>Binder / Structure</source>
+        <translation>Spoiwo / struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <source>Base / Structure</source>
+        <translation>Baza / struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <source>Birdfood / Carrier</source>
+        <translation>Pokarm dla ptaków / nośnik</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <source>Fiber / filler</source>
+        <translation>Błonnik / wypełniacz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <source>Attractor / Soluble</source>
+        <translation>Atraktor / rozpuszczalny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <source>Oil / Leakage</source>
+        <translation>Olej / wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <source>Milk Protein / Binder</source>
+        <translation>Białko mleczne / spoiwo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <source>Plant Protein / Base</source>
+        <translation>Białko roślinne / baza</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <source>Nut / Seed Base</source>
+        <translation>Baza z orzechów / nasion</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <source>Attraction Signal</source>
+        <translation>Sygnał przywabiający</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <source>Digestible Protein</source>
+        <translation>Strawne białko</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <source>Cold-water Signal</source>
+        <translation>Sygnał na zimną wodę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <source>Attractor / Flavour</source>
+        <translation>Atraktor / aromat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <source>Attractor / Signal</source>
+        <translation>Atraktor / sygnał</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <source>Food Signal / Attractor</source>
+        <translation>Sygnał pokarmowy / atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <source>Hookbait / Buoyancy</source>
+        <translation>Przynęta haczykowa / wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
+        <source>Choose a primary strategy to see guidance.</source>
+        <translation>Wybierz główną strategię, aby zobaczyć wskazówki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
+        <source>Cold-water bait with fast activation and easy digestion.</source>
+        <translation>Przynęta na zimną wodę o szybkiej aktywacji i łatwym trawieniu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>soluble protein</source>
+        <translation>rozpuszczalne białko</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
+        <source>digestible base</source>
+        <translation>strawna baza</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
+        <source>low-oil attractor</source>
+        <translation>atraktor o niskiej zawartości oleju</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <source>low oil</source>
+        <translation>mało oleju</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>high digestibility</source>
+        <translation>wysoka strawność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
+        <source>good solubility</source>
+        <translation>dobra rozpuszczalność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
+        <source>avoid excessive oil</source>
+        <translation>unikaj nadmiaru oleju</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
+        <source>avoid heavy fatty profile</source>
+        <translation>unikaj ciężkiego, tłustego profilu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
+        <source>Balanced seasonal bait for changing water temperatures.</source>
+        <translation>Wyważona przynęta sezonowa na zmienne temperatury wody.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <source>seasonal base</source>
+        <translation>baza sezonowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>moderate attractors</source>
+        <translation>umiarkowane atraktory</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>binder balance</source>
+        <translation>wyważenie spoiwa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>balanced seasonal base</source>
+        <translation>wyważona baza sezonowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
+        <source>moderate leakage</source>
+        <translation>umiarkowane wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
+        <source>temperature tolerance</source>
+        <translation>tolerancja temperatury</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
+        <source>avoid extreme seasonal bias</source>
+        <translation>unikaj skrajnego ukierunkowania sezonowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
+        <source>watch temperature swings</source>
+        <translation>uważaj na wahania temperatury</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
+        <source>Warmer-water bait with stronger food signal and sustained release.</source>
+        <translation>Przynęta na cieplejszą wodę z silniejszym sygnałem pokarmowym i długotrwałym uwalnianiem.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>food base</source>
+        <translation>baza pokarmowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
+        <source>birdfood or cereal carrier</source>
+        <translation>nośnik z pokarmu dla ptaków lub zbóż</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
+        <source>marine attractor</source>
+        <translation>atraktor morski</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <source>stronger food signal</source>
+        <translation>silniejszy sygnał pokarmowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
+        <source>controlled leakage</source>
+        <translation>kontrolowane wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
+        <source>durable structure</source>
+        <translation>trwała struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
+        <source>avoid overloading solubles</source>
+        <translation>unikaj przeładowania rozpuszczalnymi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
+        <source>watch softness in warm water</source>
+        <translation>uważaj na mięknięcie w ciepłej wodzie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
+        <source>Fast-response bait designed to create a strong attraction signal.</source>
+        <translation>Przynęta o szybkim działaniu, zaprojektowana do silnego sygnału przywabiającego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>hydrolysate</source>
+        <translation>hydrolizat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
+        <source>yeast extract</source>
+        <translation>ekstrakt drożdżowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
+        <source>liver / krill / GLM style signals</source>
+        <translation>sygnały typu wątroba / kryl / GLM</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>soluble attractors</source>
+        <translation>rozpuszczalne atraktory</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
+        <source>amino signal</source>
+        <translation>sygnał aminokwasowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
+        <source>fast leakage</source>
+        <translation>szybkie wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
+        <source>avoid too many strong attractors</source>
+        <translation>unikaj zbyt wielu silnych atraktorów</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
+        <source>avoid unbalanced leakage</source>
+        <translation>unikaj niezrównoważonego wyciekania</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
+        <source>Food bait focused on easy digestion and long-term acceptance.</source>
+        <translation>Przynęta pokarmowa nastawiona na łatwe trawienie i długotrwałą akceptację.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>predigested protein</source>
+        <translation>białko wstępnie strawione</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
+        <source>milk / yeast support</source>
+        <translation>wsparcie mlekiem / drożdżami</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
+        <source>low heavy filler</source>
+        <translation>mało ciężkich wypełniaczy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>digestible proteins</source>
+        <translation>strawne białka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
+        <source>controlled fat</source>
+        <translation>kontrolowany tłuszcz</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
+        <source>low heavy fillers</source>
+        <translation>mało ciężkich wypełniaczy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
+        <source>avoid stripping all food signal</source>
+        <translation>unikaj usuwania całego sygnału pokarmowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
+        <source>watch binding vs solubility</source>
+        <translation>uważaj na wiązanie względem rozpuszczalności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
+        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
+        <translation>Kierunek receptury nastawiony na konserwację, kontrolę aktywności wody i stabilność.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>humectant</source>
+        <translation>humektant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
+        <source>salt</source>
+        <translation>sól</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
+        <source>preservative</source>
+        <translation>konserwant</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
+        <source>low-free-water liquid system</source>
+        <translation>układ płynów o niskiej zawartości wolnej wody</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>controlled free water</source>
+        <translation>kontrolowana wolna woda</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
+        <source>preservative system</source>
+        <translation>układ konserwujący</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
+        <source>stable moisture</source>
+        <translation>stabilna wilgotność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
+        <source>recipe quality and shelf stability are separate</source>
+        <translation>jakość receptury i trwałość w przechowywaniu to osobne sprawy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
+        <source>control water phase, not just moisture</source>
+        <translation>kontroluj fazę wodną, nie tylko wilgotność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
+        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
+        <translation>Kierunek pływającej przynęty haczykowej z lekką strukturą i kontrolowanym wyciekaniem.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>pop-up base</source>
+        <translation>baza pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
+        <source>lightweight structural powder</source>
+        <translation>lekki proszek strukturalny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
+        <source>soluble attractor</source>
+        <translation>rozpuszczalny atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <source>buoyancy structure</source>
+        <translation>struktura wypornościowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>low density</source>
+        <translation>niska gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
+        <source>avoid making the mix too heavy</source>
+        <translation>unikaj zbyt ciężkiej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
+        <source>protect buoyancy base percentage</source>
+        <translation>chroń udział procentowy bazy wypornościowej</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
+        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
+        <translation>Kierunek wyważonej przynęty haczykowej o zmniejszonej masie i stabilnej strukturze.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>wafter base</source>
+        <translation>baza wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
+        <source>density balancing ingredient</source>
+        <translation>składnik wyrównujący gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
+        <source>binder system</source>
+        <translation>układ spoiw</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <source>balanced buoyancy</source>
+        <translation>wyważona wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>stable binders</source>
+        <translation>stabilne spoiwa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
+        <source>controlled density</source>
+        <translation>kontrolowana gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
+        <source>avoid drifting into full sinking bait</source>
+        <translation>unikaj przejścia w całkowicie tonącą przynętę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
+        <source>balance density carefully</source>
+        <translation>ostrożnie wyważ gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
+        <source>Durable hookbait direction designed for strength and resistance.</source>
+        <translation>Kierunek trwałej przynęty haczykowej, zaprojektowanej pod kątem wytrzymałości i odporności.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>binder</source>
+        <translation>spoiwo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
+        <source>hardening protein</source>
+        <translation>białko utwardzające</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
+        <source>low-leakage structure</source>
+        <translation>struktura o niskim wyciekaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>strong binders</source>
+        <translation>silne spoiwa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
+        <source>low breakdown</source>
+        <translation>powolny rozpad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
+        <source>nuisance resistance</source>
+        <translation>odporność na drobnicę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
+        <source>avoid making bait nutritionally dead</source>
+        <translation>unikaj przynęty martwej odżywczo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
+        <source>hardness should not kill all leakage</source>
+        <translation>twardość nie powinna blokować całego wyciekania</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
+        <source>Free-form guided target for testing a custom bait idea.</source>
+        <translation>Dowolny cel prowadzony do testowania własnego pomysłu na przynętę.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
+        <source>Balanced food-base direction for general sessions.</source>
+        <translation>Kierunek wyważonej bazy pokarmowej na ogólne zasiadki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
+        <source>fishmeal or cereal base</source>
+        <translation>baza z mączki rybnej lub zbóż</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
+        <source>moderate soluble attractors</source>
+        <translation>umiarkowane rozpuszczalne atraktory</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
+        <source>binder / structure</source>
+        <translation>spoiwo / struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
+        <source>stable base</source>
+        <translation>stabilna baza</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
+        <source>session durability</source>
+        <translation>trwałość na zasiadce</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
+        <source>avoid overloading extremes</source>
+        <translation>unikaj przeładowania skrajnościami</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
+        <source>keep leakage predictable</source>
+        <translation>utrzymuj przewidywalne wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
+        <source>Nutrient-dense feeding bait direction.</source>
+        <translation>Kierunek gęstej odżywczo przynęty zanętowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
+        <source>cereal carrier</source>
+        <translation>nośnik zbożowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
+        <source>marine or milk signal</source>
+        <translation>sygnał morski lub mleczny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
+        <source>food signal</source>
+        <translation>sygnał pokarmowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
+        <source>balanced protein</source>
+        <translation>zrównoważone białko</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
+        <source>avoid excessive oil in warm water</source>
+        <translation>unikaj nadmiaru oleju w ciepłej wodzie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
+        <source>watch total soluble load</source>
+        <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
+        <source>Economical formulation using staple carriers.</source>
+        <translation>Ekonomiczna receptura na podstawowych nośnikach.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>staple flours</source>
+        <translation>podstawowe mąki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
+        <source>economy carriers</source>
+        <translation>ekonomiczne nośniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>simple attractors</source>
+        <translation>proste atraktory</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
+        <source>economical carriers</source>
+        <translation>ekonomiczne nośniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
+        <source>repeatable mix</source>
+        <translation>powtarzalna mieszanka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
+        <source>avoid sacrificing all nutrition for cost</source>
+        <translation>nie poświęcaj całej wartości odżywczej dla kosztu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
+        <source>check binding strength</source>
+        <translation>sprawdź siłę wiązania</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
+        <source>Balanced buoyant hookbait with controlled leakage.</source>
+        <translation>Wyważona pływająca przynęta haczykowa z kontrolowanym wyciekaniem.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
+        <source>lightweight powder</source>
+        <translation>lekki proszek</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
+        <source>buoyancy</source>
+        <translation>wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
+        <source>Maximum lift pop-up direction.</source>
+        <translation>Kierunek pop-upa o maksymalnym wyporze.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>cork / airball</source>
+        <translation>korek / airball</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
+        <source>minimal dense meals</source>
+        <translation>minimum gęstych mączek</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
+        <source>binder shell</source>
+        <translation>skorupa ze spoiwa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
+        <source>maximum lift</source>
+        <translation>maksymalny wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
+        <source>air / cork structure</source>
+        <translation>struktura z powietrzem / korkiem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
+        <source>Subtle visual and flavour contrast for cautious fish.</source>
+        <translation>Subtelny kontrast wizualny i smakowy dla ostrożnych ryb.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <source>colour / visual</source>
+        <translation>kolor / wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>soft flavour</source>
+        <translation>łagodny aromat</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
+        <source>low noise attractors</source>
+        <translation>atraktory o niskim natężeniu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
+        <source>visual contrast</source>
+        <translation>kontrast wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
+        <source>subtle leakage</source>
+        <translation>subtelne wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
+        <source>avoid invisible bait with zero signal</source>
+        <translation>unikaj niewidocznej przynęty bez żadnego sygnału</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
+        <source>balance subtle vs blank</source>
+        <translation>wyważ subtelność i pustkę</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
+        <source>Neutral-density hookbait with stable binder.</source>
+        <translation>Przynęta haczykowa o neutralnej gęstości ze stabilnym spoiwem.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
+        <source>density balancing</source>
+        <translation>wyrównywanie gęstości</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
+        <source>neutral density</source>
+        <translation>neutralna gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
+        <source>repeatable shape</source>
+        <translation>powtarzalny kształt</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
+        <source>Fine-tuned sinking-neutral wafter direction.</source>
+        <translation>Kierunek precyzyjnie dostrojonego waftera, wolno tonącego do neutralnego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
+        <source>density powder</source>
+        <translation>proszek gęstościowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
+        <source>fine-tuned meal mix</source>
+        <translation>precyzyjnie dobrana mieszanka mączek</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
+        <source>density tuning</source>
+        <translation>dostrajanie gęstości</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
+        <source>slow breakdown</source>
+        <translation>powolny rozpad</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
+        <source>soluble digestible signal</source>
+        <translation>rozpuszczalny, strawny sygnał</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
+        <source>fast activation</source>
+        <translation>szybka aktywacja</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
+        <source>stable food base</source>
+        <translation>stabilna baza pokarmowa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
+        <source>sustained leakage</source>
+        <translation>długotrwałe wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
+        <source>hydrolysate / soluble attractor</source>
+        <translation>hydrolizat / rozpuszczalny atraktor</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
+        <source>early signal release</source>
+        <translation>wczesne uwolnienie sygnału</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
+        <source>digestible base ingredients</source>
+        <translation>strawne składniki bazowe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
+        <source>sustained food signal</source>
+        <translation>długotrwały sygnał pokarmowy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>balanced subtle attractors</source>
+        <translation>wyważone subtelne atraktory</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
+        <source>natural profile</source>
+        <translation>naturalny profil</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
+        <source>harder structure</source>
+        <translation>twardsza struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>hard binder system</source>
+        <translation>twardy układ spoiw</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
+        <source>stronger physical durability</source>
+        <translation>większa wytrzymałość fizyczna</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
+        <source>economical base ingredients</source>
+        <translation>ekonomiczne składniki bazowe</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
+        <source>cost-controlled ingredient choice</source>
+        <translation>dobór składników z kontrolą kosztów</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
+        <source>premium attractor system</source>
+        <translation>układ atraktorów premium</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
+        <source>high performance signal</source>
+        <translation>sygnał wysokiej skuteczności</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
+        <source>binder / gluten structure</source>
+        <translation>struktura spoiwa / glutenu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
+        <source>tighter structure</source>
+        <translation>zwarta struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
+        <source>soluble hydrolysate layer</source>
+        <translation>warstwa rozpuszczalnego hydrolizatu</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
+        <source>faster soluble signal</source>
+        <translation>szybszy rozpuszczalny sygnał</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
+        <source>harder physical structure</source>
+        <translation>twardsza struktura fizyczna</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
+        <source>stronger binder shell</source>
+        <translation>mocniejsza skorupa ze spoiwa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
+        <source>early soluble burst</source>
+        <translation>wczesny wyrzut rozpuszczalnych</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
+        <source>casein / milk binder</source>
+        <translation>spoiwo z kazeiny / mleka</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
+        <source>controlled timed release</source>
+        <translation>kontrolowane uwalnianie w czasie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>flavour / sweetener accent</source>
+        <translation>akcent aromatu / słodzika</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
+        <source>palatability accent</source>
+        <translation>akcent smakowitości</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation>Tryb: swobodny eksperyment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation>QVN nie będzie prowadzić tej receptury do stałego celu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation>Użyj tego trybu, gdy swobodnie eksperymentujesz ze składnikami z katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation>Cel: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation>Budżet nie jest uwzględniany w tych wskazówkach.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation>Stawiaj na tańsze składniki bazowe i unikaj drogich atraktorów, chyba że są konieczne.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation>Równoważ działanie z realistycznym kosztem składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation>Dopuszczaj droższe składniki tam, gdzie dają wyraźną korzyść funkcjonalną.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
+        <source>Design focus:</source>
+        <translation>Cel projektu:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
+        <source>Targets:</source>
+        <translation>Cele:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
+        <source>Ingredient roles:</source>
+        <translation>Role składników:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
+        <source>Watch:</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <source>Budget:</source>
+        <translation>Budżet:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <source>Guided Recipe Builder</source>
+        <translation>Prowadzony kreator receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <source>Guided Builder help</source>
+        <translation>Pomoc prowadzonego kreatora</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <source>Create New Lab Recipe</source>
+        <translation>Utwórz nową recepturę laboratoryjną</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <source>Create a new Lab recipe from the current selections.</source>
+        <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <source>Create Lab Recipe</source>
+        <translation>Utwórz recepturę laboratoryjną</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <source>Create a blank Lab recipe with no guided ingredients.</source>
+        <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <source>Guided Mode</source>
+        <translation>Tryb prowadzony</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <source>Recipe name</source>
+        <translation>Nazwa receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <source>Boilie style:</source>
+        <translation>Rodzaj kulki:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
+        <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <source>Preservation Profile:</source>
+        <translation>Profil konserwacji:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <source>Egg system:</source>
+        <translation>System jajeczny:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <source>Primary Strategy:</source>
+        <translation>Główna strategia:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <source>Secondary Strategy:</source>
+        <translation>Strategia dodatkowa:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <source>Ingredient Availability</source>
+        <translation>Dostępność składników</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
+        <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <source>Guidance Preview</source>
+        <translation>Podgląd prowadzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
+        <translation>Te wybory tylko filtrują składniki proponowane w ostatnim kroku. Receptura użyje wyłącznie bazy referencyjnej oraz dodatków, które tam zaznaczysz.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
+        <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
+        <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <source>Functional Layers</source>
+        <translation>Warstwy funkcjonalne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <source>Review</source>
+        <translation>Przejrzyj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Kierunek składników</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <source>Customize base recipe ingredients manually</source>
+        <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <source>Base ingredient:</source>
+        <translation>Składnik bazowy:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <source>Replace with:</source>
+        <translation>Zastąp przez:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <source>Amount:</source>
+        <translation>Ilość:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <source>Role:</source>
+        <translation>Rola:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <source>Clear all</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <source>Add selected ingredients with safe starter amounts</source>
+        <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
+        <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
+        <source>3 months shelf stable</source>
+        <translation>Trwała 3 miesiące</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
+        <source>6 months shelf stable</source>
+        <translation>Trwała 6 miesięcy</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
+        <source>12+ months shelf stable</source>
+        <translation>Trwała 12+ miesięcy</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
+        <source>Use full Ingredient Catalog</source>
+        <translation>Użyj pełnego katalogu składników</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
+        <source>Prefer My Ingredients or stock</source>
+        <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
+        <source>Use only My Ingredients or stock</source>
+        <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
+        <source>Pop-up / Wafter</source>
+        <translation>Pop-up / Wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
+        <source>Cold-water</source>
+        <translation>Zimna woda</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
+        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
+        <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
+        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
+        <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Wpisz nazwę receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <source>No reference recipe matches these choices in the catalog.</source>
+        <translation>Żadna receptura referencyjna w katalogu nie pasuje do tych wyborów.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <source>Reference base recipe — %1</source>
+        <translation>Referencyjna receptura bazowa — %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <source>%1
+Group: %2
+Role: %3
+Part of reference base recipe.</source>
+        <translation>%1
+Grupa: %2
+Rola: %3
+Część referencyjnej receptury bazowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <source>Reference Base Recipe</source>
+        <translation>Referencyjna receptura bazowa</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <source>Optional Reference Liquids</source>
+        <translation>Opcjonalne płyny referencyjne</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <source>Budget substitutions</source>
+        <translation>Tańsze zamienniki</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
+        <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <source>%1
+Mode: %2
+Selected rows are applied as base replacements during create.</source>
+        <translation>%1
+Tryb: %2
+Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <source>Reference recipe mode.</source>
+        <translation>Tryb receptury referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <source>The selected base recipe will be created as-is.</source>
+        <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <source>Optional liquids are shown below but are not selected by default.</source>
+        <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
+        <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <source>No extra additions selected. This will create the reference recipe only.</source>
+        <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <source>No suggested ingredients for this strategy yet.</source>
+        <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
+        <source>Guided preview</source>
+        <translation>Podgląd prowadzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
+        <source>Preservation Profile Additions</source>
+        <translation>Dodatki profilu konserwacji</translation>
     </message>
 </context>
 <context>
@@ -26614,6 +30376,367 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
 </context>
 <context>
+    <name>ProductionSheetPrinter</name>
+    <message>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <source>Could not create PDF production sheet.</source>
+        <translation>Nie można utworzyć arkusza produkcyjnego PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSheetWorkbook</name>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Not available</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation>Brak notatek.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation>Niekompletny (wiersz nie ma ceny z magazynu)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation>Podsumowanie receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation>Typ receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation>Suma suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
+        <source>Liquid ingredients</source>
+        <translation>Składniki płynne</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation>Jajka na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation>Jajka łącznie (partia)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation>Dodatkowa woda ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation>Dodatkowa woda łącznie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation>Masa mokrego ciasta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation>Masa gotowej przynęty</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation>Wydajność %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation>Nawodnienie do wałkowania %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation>Interpretacja nawodnienia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation>Koszt łączny na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
+        <source>Batch cost</source>
+        <translation>Koszt partii</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation>Uwaga o jednostkach</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation>Wiersze płynów mogą być pokazane w jednostkach ilości z receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation>Wartość odżywcza</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Wartość odżywcza suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation>Oparte tylko na składnikach suchych przed jajkami, wodą i płynami.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation>Białko %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation>Tłuszcz %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation>Błonnik %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation>Wartość odżywcza gotowej przynęty</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation>Szacowana po korekcie o jajka/płyny/suszenie/wydajność.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation>Białko % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation>Tłuszcz % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation>Błonnik % </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation>Trwałość</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation>Profil suszenia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation>Suszenie na powietrzu (ok. %1 h)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation>Wilgotność resztkowa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation>Szacowana trwałość</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation>Ryzyko zepsucia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation>Wynik trwałości w przechowywaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation>Zachowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation>Szybkość rozpadu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation>Profil wyciekania</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation>Twardość</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation>Przydatność do zimnej wody</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation>Stabilność latem</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation>Zachowanie przy wałkowaniu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation>Przedział</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
+        <source>Data Confidence</source>
+        <translation>Pewność danych</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation>Metodologia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation>Luka w danych</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation>Wynik przywabiania karpia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation>Styl przynęty / klasyfikacja DNA</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation>Wersja %1  •  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Production Approved</source>
+        <translation>Zatwierdzona do produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
+        <source>Draft</source>
+        <translation>Szkic</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation>Wygenerowano:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation>Wielkość partii (kg):</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation>Współczynnik skali:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Ingredient</source>
+        <translation>Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation>Baza (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation>Po skalowaniu (g)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
+        <source>Cost</source>
+        <translation>Koszt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation>Jajka (%1 na kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation>Koszt łączny/kg:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation>Koszt partii:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation>Niekompletny</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation>Nawodnienie %:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <source>Recipe Notes</source>
+        <translation>Notatki do receptury</translation>
+    </message>
+</context>
+<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -27733,6 +31856,306 @@ Kontynuować mimo to?</translation>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
         <translation>OLEJ</translation>
+    </message>
+</context>
+<context>
+    <name>QuickDiagnostics</name>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
+        <source>High lift</source>
+        <translation>Wysoki wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
+        <source>Strong lift</source>
+        <translation>Silny wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
+        <source>Moderate lift</source>
+        <translation>Umiarkowany wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
+        <source>Low lift</source>
+        <translation>Niski wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
+        <source>Popup Lift: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Wypór pop-upa: %1
+Obciążenie płynami: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
+        <source>Lift boosters improve buoyancy stability.</source>
+        <translation>Dodatki zwiększające wypór poprawiają stabilność pływania.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
+        <source>Consider lift boosters for improved stability.</source>
+        <translation>Rozważ dodatki zwiększające wypór dla lepszej stabilności.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
+        <source>Neutral balance</source>
+        <translation>Neutralne wyważenie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
+        <source>Optimized for sensitive presentation.</source>
+        <translation>Zoptymalizowany do delikatnej prezentacji.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
+        <source>Lift tendency</source>
+        <translation>Tendencja do unoszenia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
+        <source>May counteract hook weight strongly.</source>
+        <translation>Może silnie równoważyć masę haczyka.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
+        <source>Heavy tendency</source>
+        <translation>Tendencja do tonięcia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
+        <source>May sit heavier on the rig.</source>
+        <translation>Może leżeć ciężej na zestawie.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
+        <source>Variable balance</source>
+        <translation>Zmienne wyważenie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
+        <source>Balance depends on rig weight and hook.</source>
+        <translation>Wyważenie zależy od masy zestawu i haczyka.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
+        <source>Wafter Balance: %1
+Liquid Load: %2 %
+
+</source>
+        <translation>Wyważenie waftera: %1
+Obciążenie płynami: %2 %
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>BUOYANCY</source>
+        <translation>WYPORNOŚĆ</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
+        <source>----------------</source>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
+        <source>Protein: %1 %</source>
+        <translation>Białko: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Pokrycie: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
+        <source>Fat: %1 %</source>
+        <translation>Tłuszcz: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
+        <source>Fiber: %1 %</source>
+        <translation>Błonnik: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
+        <source>• Rolling dough: Too dry</source>
+        <translation>• Wałkowanie ciasta: zbyt suche</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
+        <source>• Rolling dough: Firm / plasticized</source>
+        <translation>• Wałkowanie ciasta: twarde / plastyczne</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
+        <source>• Rolling dough: Firm</source>
+        <translation>• Wałkowanie ciasta: twarde</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
+        <source>• Rolling dough: Workable</source>
+        <translation>• Wałkowanie ciasta: dobre do pracy</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
+        <source>• Rolling dough: Soft</source>
+        <translation>• Wałkowanie ciasta: miękkie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
+        <source>• Rolling dough: Wet / sticky</source>
+        <translation>• Wałkowanie ciasta: mokre / lepkie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Recipe Quick Diagnostics</source>
+        <translation>Szybka diagnostyka receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
+        <source>Moisture Model (Air Dried)</source>
+        <translation>Model wilgotności (suszenie na powietrzu)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
+        <source>Finished mass: %1 g/kg dry</source>
+        <translation>Masa gotowa: %1 g/kg suchej</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
+        <source>Yield: %1 %</source>
+        <translation>Wydajność: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Moisture: %1 %</source>
+        <translation>Wilgotność: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
+        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
+        <translation>Sugerowane jajka: 0 (zastąpione jajkiem w proszku, odp. ~%1 jajek)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
+        <source>Liquid phase: —</source>
+        <translation>Faza płynna: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
+        <source>Suggested eggs: %1</source>
+        <translation>Sugerowane jajka: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>Liquid phase: ~%1 ml</source>
+        <translation>Faza płynna: ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
+        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
+        <translation>Sugerowana dodatkowa woda (proszek zastępuje płynne jajka): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
+        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
+        <translation>Sugerowana dodatkowa woda (do osiągnięcia zakresu nawodnienia do wałkowania): ~%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
+        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
+        <translation>• Nawodnienie do wałkowania opisuje obróbkę ciasta, nie końcową trwałość.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
+        <source>• Binding: %1</source>
+        <translation>• Wiązanie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
+        <source>• Solubility: %1</source>
+        <translation>• Rozpuszczalność: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
+        <source>• Raw dough hardness (before boiling): %1 / 100</source>
+        <translation>• Twardość surowego ciasta (przed gotowaniem): %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
+        <source>Wet Dough Nutrition</source>
+        <translation>Wartość odżywcza mokrego ciasta</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
+        <source>Includes eggs, liquids and water before drying.</source>
+        <translation>Obejmuje jajka, płyny i wodę przed suszeniem.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
+        <source>Percentages are diluted by wet mass.</source>
+        <translation>Procenty są rozcieńczone przez mokrą masę.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
+        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
+        <translation>Niższy %% białka może być normalny, bo jajka/płyny dodają masę wilgoci.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Dry Mix Nutrition</source>
+        <translation>Wartość odżywcza suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <source>Based only on the dry ingredient total.</source>
+        <translation>Oparte tylko na sumie składników suchych.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
+        <source>Finished Bait Nutrition (Air Dried)</source>
+        <translation>Wartość odżywcza gotowej przynęty (suszenie na powietrzu)</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
+        <source>Estimated after drying and yield correction.</source>
+        <translation>Szacowana po suszeniu i korekcie wydajności.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
+        <source>Finished bait nutrition unavailable</source>
+        <translation>Wartość odżywcza gotowej przynęty niedostępna</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
+        <source>• High ingredient cost</source>
+        <translation>• Wysoki koszt składników</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
+        <source>Cost Drivers</source>
+        <translation>Czynniki kosztów</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
+        <source>• %1 – %2</source>
+        <translation>• %1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
+        <source>Protein Contribution</source>
+        <translation>Udział w białku</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
+        <source>• %1 – %2 %</source>
+        <translation>• %1 – %2 %</translation>
     </message>
 </context>
 <context>
@@ -29954,6 +34377,15 @@ Kontynuować mimo to?</translation>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="221"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Ten zamiennik zmienia rodzinę składnika: %1 → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCharacterSource</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
+        <source>v%1</source>
+        <translation>v%1</translation>
     </message>
 </context>
 <context>
@@ -33556,6 +37988,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeImportFamily</name>
+    <message>
+        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
+        <source>Imported from file</source>
+        <translation>Zaimportowano z pliku</translation>
+    </message>
+</context>
+<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
@@ -34601,6 +39041,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeIngredientKnowledgeDialog</name>
+    <message>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -36067,6 +40515,29 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeInventoryLink</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <source>Missing ingredients: %1</source>
+        <translation>Brakujące składniki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <source>Inventory changes detected:</source>
+        <translation>Wykryto zmiany w magazynie:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: cena %2 → %3</translation>
+    </message>
+</context>
+<context>
     <name>RecipeMath</name>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
@@ -36571,6 +41042,79 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
         <source>Main limitation: %1</source>
         <translation>Główne ograniczenie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeProductionSheet</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <source>Recipe Character</source>
+        <translation>Charakter receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <source>Primary character</source>
+        <translation>Charakter główny</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <source>Supporting</source>
+        <translation>Wspierający</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <source>Accent</source>
+        <translation>Akcent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <source>Functional Context</source>
+        <translation>Kontekst funkcjonalny</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Clarity</source>
+        <translation>Wyrazistość charakteru</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Complexity</source>
+        <translation>Złożoność charakteru</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <source>Character Confidence</source>
+        <translation>Pewność charakteru</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <source>Base evidence coverage</source>
+        <translation>Pokrycie dowodami bazowymi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <source>Sensory evidence coverage</source>
+        <translation>Pokrycie dowodami sensorycznymi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <source>Functional evidence coverage</source>
+        <translation>Pokrycie dowodami funkcjonalnymi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <source>Evidence and Limitations</source>
+        <translation>Dowody i ograniczenia</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <source>Generated at export</source>
+        <translation>Wygenerowano przy eksporcie</translation>
     </message>
 </context>
 <context>
@@ -37189,6 +41733,24 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
         <translation>Wyważona komercyjna</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeUsagePurpose</name>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
+        <source>Feeding boilie</source>
+        <translation>Kulka zanętowa</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
+        <source>Hookbait</source>
+        <translation>Przynęta haczykowa</translation>
+    </message>
+    <message>
+        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
+        <source>Hard hookbait</source>
+        <translation>Twarda przynęta haczykowa</translation>
     </message>
 </context>
 <context>
@@ -37996,18 +42558,11 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
-        <source>Improvement applied</source>
-        <translation>Zastosowano ulepszenie</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -38015,2494 +42570,24 @@ Re-analyze to generate an updated suggestion.</source>
 Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
         <translation>Wysoki wypór</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
         <translation>Silny wypór</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
         <translation>Umiarkowany wypór</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
         <translation>Niski wypór</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
-        <source>Popup Lift: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Wypór pop-upa: %1
-Obciążenie płynami: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
-        <source>Lift boosters improve buoyancy stability.</source>
-        <translation>Dodatki zwiększające wypór poprawiają stabilność pływania.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
-        <source>Consider lift boosters for improved stability.</source>
-        <translation>Rozważ dodatki zwiększające wypór dla lepszej stabilności.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
-        <source>Neutral balance</source>
-        <translation>Neutralne wyważenie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
-        <source>Optimized for sensitive presentation.</source>
-        <translation>Zoptymalizowany do delikatnej prezentacji.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
-        <source>Lift tendency</source>
-        <translation>Tendencja do unoszenia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
-        <source>May counteract hook weight strongly.</source>
-        <translation>Może silnie równoważyć masę haczyka.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
-        <source>Heavy tendency</source>
-        <translation>Tendencja do tonięcia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
-        <source>May sit heavier on the rig.</source>
-        <translation>Może leżeć ciężej na zestawie.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
-        <source>Variable balance</source>
-        <translation>Zmienne wyważenie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
-        <source>Balance depends on rig weight and hook.</source>
-        <translation>Wyważenie zależy od masy zestawu i haczyka.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
-        <source>Wafter Balance: %1
-Liquid Load: %2 %
-
-</source>
-        <translation>Wyważenie waftera: %1
-Obciążenie płynami: %2 %
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>BUOYANCY</source>
-        <translation>WYPORNOŚĆ</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
-        <source>----------------</source>
-        <translation>----------------</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
-        <source>Protein: %1 %</source>
-        <translation>Białko: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Pokrycie: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
-        <source>Fat: %1 %</source>
-        <translation>Tłuszcz: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
-        <source>Fiber: %1 %</source>
-        <translation>Błonnik: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Wałkowanie ciasta: zbyt suche</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Wałkowanie ciasta: twarde / plastyczne</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Wałkowanie ciasta: twarde</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Wałkowanie ciasta: dobre do pracy</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Wałkowanie ciasta: miękkie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Wałkowanie ciasta: mokre / lepkie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Recipe Quick Diagnostics</source>
-        <translation>Szybka diagnostyka receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
-        <source>Moisture Model (Air Dried)</source>
-        <translation>Model wilgotności (suszenie na powietrzu)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
-        <source>Finished mass: %1 g/kg dry</source>
-        <translation>Masa gotowa: %1 g/kg suchej</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
-        <source>Yield: %1 %</source>
-        <translation>Wydajność: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Wilgotność: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
-        <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation>Sugerowane jajka: 0 (zastąpione jajkiem w proszku, odp. ~%1 jajek)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
-        <source>Liquid phase: —</source>
-        <translation>Faza płynna: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
-        <source>Suggested eggs: %1</source>
-        <translation>Sugerowane jajka: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
-        <source>Liquid phase: ~%1 ml</source>
-        <translation>Faza płynna: ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
-        <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation>Sugerowana dodatkowa woda (proszek zastępuje płynne jajka): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
-        <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation>Sugerowana dodatkowa woda (do osiągnięcia zakresu nawodnienia do wałkowania): ~%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
-        <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation>• Nawodnienie do wałkowania opisuje obróbkę ciasta, nie końcową trwałość.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
-        <source>• Binding: %1</source>
-        <translation>• Wiązanie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
-        <source>• Solubility: %1</source>
-        <translation>• Rozpuszczalność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
-        <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation>• Twardość surowego ciasta (przed gotowaniem): %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
-        <source>Wet Dough Nutrition</source>
-        <translation>Wartość odżywcza mokrego ciasta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
-        <source>Includes eggs, liquids and water before drying.</source>
-        <translation>Obejmuje jajka, płyny i wodę przed suszeniem.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
-        <source>Percentages are diluted by wet mass.</source>
-        <translation>Procenty są rozcieńczone przez mokrą masę.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
-        <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation>Niższy %% białka może być normalny, bo jajka/płyny dodają masę wilgoci.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Wartość odżywcza suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
-        <source>Based only on the dry ingredient total.</source>
-        <translation>Oparte tylko na sumie składników suchych.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
-        <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation>Wartość odżywcza gotowej przynęty (suszenie na powietrzu)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
-        <source>Estimated after drying and yield correction.</source>
-        <translation>Szacowana po suszeniu i korekcie wydajności.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
-        <source>Finished bait nutrition unavailable</source>
-        <translation>Wartość odżywcza gotowej przynęty niedostępna</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
-        <source>• High ingredient cost</source>
-        <translation>• Wysoki koszt składników</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
-        <source>Cost Drivers</source>
-        <translation>Czynniki kosztów</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
-        <source>• %1 – %2</source>
-        <translation>• %1 – %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
-        <source>Protein Contribution</source>
-        <translation>Udział w białku</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
-        <source>• %1 – %2 %</source>
-        <translation>• %1 – %2 %</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Feeding boilie</source>
-        <translation>Kulka zanętowa</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
-        <source>Hookbait</source>
-        <translation>Przynęta haczykowa</translation>
-    </message>
-    <message>
-        <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
-        <source>Hard hookbait</source>
-        <translation>Twarda przynęta haczykowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
-        <source>High-attraction pop-up</source>
-        <translation>Pop-up o wysokiej atrakcyjności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
-        <source>Washed-out pop-up</source>
-        <translation>Wypłukany pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
-        <source>Cold-water pop-up</source>
-        <translation>Pop-up na zimną wodę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
-        <source>Long-session pop-up</source>
-        <translation>Pop-up na długie zasiadki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
-        <source>Hard pop-up</source>
-        <translation>Twardy pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
-        <source>Shelf-stable pop-up</source>
-        <translation>Pop-up trwały w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
-        <source>Balanced wafter</source>
-        <translation>Wyważony wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
-        <source>High-attraction wafter</source>
-        <translation>Wafter o wysokiej atrakcyjności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
-        <source>Cold-water wafter</source>
-        <translation>Wafter na zimną wodę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
-        <source>Long-session wafter</source>
-        <translation>Wafter na długie zasiadki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
-        <source>Hard wafter</source>
-        <translation>Twardy wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
-        <source>Shelf-stable wafter</source>
-        <translation>Wafter trwały w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
-        <source>Instant attraction bait</source>
-        <translation>Przynęta o natychmiastowym działaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="169"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Long-session food bait</source>
-        <translation>Przynęta pokarmowa na długie zasiadki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="172"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
-        <source>Prebaiting bait</source>
-        <translation>Przynęta do nęcenia wstępnego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="175"/>
-        <source>Shelf-stable bait</source>
-        <translation>Przynęta trwała w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="239"/>
-        <source>Freezer bait</source>
-        <translation>Przynęta do zamrożenia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Colour / visual signal</source>
-        <translation>Kolor / sygnał wizualny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Cold-water activation</source>
-        <translation>Aktywacja w zimnej wodzie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Colour / visual support</source>
-        <translation>Wsparcie koloru / wizualne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Lightweight structure</source>
-        <translation>Lekka struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
-        <source>Dry binder structure</source>
-        <translation>Struktura ze suchym spoiwem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Low-oil base</source>
-        <translation>Baza o niskiej zawartości oleju</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="290"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="97"/>
-        <source>Soluble protein support</source>
-        <translation>Wsparcie rozpuszczalnym białkiem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="291"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="98"/>
-        <source>Digestible carrier</source>
-        <translation>Strawny nośnik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
-        <source>Suggested Ingredient Direction</source>
-        <translation>Sugerowany kierunek składników</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <source>Recommended roles:</source>
-        <translation>Zalecane role:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
-        <source>Catalog not available.</source>
-        <translation>Katalog niedostępny.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="385"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Brak celu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="386"/>
-        <source>Choose a primary strategy to see suggestions.</source>
-        <translation>Wybierz główną strategię, aby zobaczyć sugestie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="391"/>
-        <source>Catalog matches:</source>
-        <translation>Dopasowania w katalogu:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="393"/>
-        <source>No matching catalog ingredients found for this strategy.</source>
-        <translation>Nie znaleziono składników katalogu pasujących do tej strategii.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="403"/>
-        <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation>Sugestie opierają się tylko na prostym dopasowaniu strategii/kategorii. Nie są jeszcze automatycznie dodawane do receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
-        <source>Choose a primary strategy to see guidance.</source>
-        <translation>Wybierz główną strategię, aby zobaczyć wskazówki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
-        <source>Winter bait</source>
-        <translation>Przynęta zimowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
-        <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation>Przynęta na zimną wodę o szybkiej aktywacji i łatwym trawieniu.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>soluble protein</source>
-        <translation>rozpuszczalne białko</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
-        <source>digestible base</source>
-        <translation>strawna baza</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
-        <source>low-oil attractor</source>
-        <translation>atraktor o niskiej zawartości oleju</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <source>low oil</source>
-        <translation>mało oleju</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>high digestibility</source>
-        <translation>wysoka strawność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
-        <source>good solubility</source>
-        <translation>dobra rozpuszczalność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
-        <source>avoid excessive oil</source>
-        <translation>unikaj nadmiaru oleju</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
-        <source>avoid heavy fatty profile</source>
-        <translation>unikaj ciężkiego, tłustego profilu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
-        <source>Spring / autumn bait</source>
-        <translation>Przynęta wiosenna / jesienna</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
-        <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation>Wyważona przynęta sezonowa na zmienne temperatury wody.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <source>seasonal base</source>
-        <translation>baza sezonowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>moderate attractors</source>
-        <translation>umiarkowane atraktory</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>binder balance</source>
-        <translation>wyważenie spoiwa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>balanced seasonal base</source>
-        <translation>wyważona baza sezonowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
-        <source>moderate leakage</source>
-        <translation>umiarkowane wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
-        <source>temperature tolerance</source>
-        <translation>tolerancja temperatury</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
-        <source>avoid extreme seasonal bias</source>
-        <translation>unikaj skrajnego ukierunkowania sezonowego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
-        <source>watch temperature swings</source>
-        <translation>uważaj na wahania temperatury</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
-        <source>Summer bait</source>
-        <translation>Przynęta letnia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
-        <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation>Przynęta na cieplejszą wodę z silniejszym sygnałem pokarmowym i długotrwałym uwalnianiem.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>food base</source>
-        <translation>baza pokarmowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
-        <source>birdfood or cereal carrier</source>
-        <translation>nośnik z pokarmu dla ptaków lub zbóż</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
-        <source>marine attractor</source>
-        <translation>atraktor morski</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <source>stronger food signal</source>
-        <translation>silniejszy sygnał pokarmowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
-        <source>controlled leakage</source>
-        <translation>kontrolowane wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
-        <source>durable structure</source>
-        <translation>trwała struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
-        <source>avoid overloading solubles</source>
-        <translation>unikaj przeładowania rozpuszczalnymi</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
-        <source>watch softness in warm water</source>
-        <translation>uważaj na mięknięcie w ciepłej wodzie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Hardening binder</source>
-        <translation>Spoiwo utwardzające</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
-        <source>Durability support</source>
-        <translation>Wsparcie trwałości</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
-        <source>Attractor carrier</source>
-        <translation>Nośnik atraktora</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Hardness / durability</source>
-        <translation>Twardość / trwałość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
-        <source>Low-leakage structure</source>
-        <translation>Struktura o niskim wyciekaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
-        <source>High attraction</source>
-        <translation>Wysoka atrakcyjność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
-        <source>Oil / energy support</source>
-        <translation>Wsparcie olejem / energią</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
-        <source>Economy</source>
-        <translation>Ekonomiczny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Premium competition signal</source>
-        <translation>Sygnał zawodniczy premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
-        <source>Wafter hookbait</source>
-        <translation>Wafter haczykowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
-        <source>Pop-up hookbait</source>
-        <translation>Pop-up haczykowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
-        <source>New Winter Bait</source>
-        <translation>Nowa przynęta zimowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
-        <source>New Summer Bait</source>
-        <translation>Nowa przynęta letnia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
-        <source>New High Attraction Bait</source>
-        <translation>Nowa przynęta o silnym przywabianiu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
-        <source>New Digestibility Bait</source>
-        <translation>Nowa przynęta o wysokiej strawności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <source>New Food Bait</source>
-        <translation>Nowa przynęta pokarmowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <source>New Economy Bait</source>
-        <translation>Nowa przynęta ekonomiczna</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <source>New Pop-up</source>
-        <translation>Nowy pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <source>New Wafter</source>
-        <translation>Nowy wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <source>New High Buoyancy Pop-up</source>
-        <translation>Nowy pop-up o wysokiej wyporności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <source>New Neutral Wafter</source>
-        <translation>Nowy neutralny wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <source>New Visual Pop-up</source>
-        <translation>Nowy pop-up wizualny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <source>New Hard Hookbait</source>
-        <translation>Nowa twarda przynęta haczykowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
-        <source>Fresh eggs</source>
-        <translation>Świeże jajka</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
-        <source>Whole egg powder + water</source>
-        <translation>Całe jajo w proszku + woda</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
-        <source>Manual / no egg guidance</source>
-        <translation>Ręcznie / bez wskazówek dotyczących jajek</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Nieuwzględniane</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
-        <source>Step 1 of 4 — Recipe Target</source>
-        <translation>Krok 1 z 4 — Cel receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
-        <source>Step 2 of 4 — Base Mix Categories</source>
-        <translation>Krok 2 z 4 — Kategorie mixu bazowego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
-        <source>Step 3 of 4 — Functional Layers</source>
-        <translation>Krok 3 z 4 — Warstwy funkcjonalne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
-        <source>Step 4 of 4 — Review &amp; Create</source>
-        <translation>Krok 4 z 4 — Przegląd i utworzenie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
-        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
-        <translation>Ostrzeżenie referencyjne: ustalona suma suchych wynosi %1 g/kg; oczekiwano 1000 g/kg.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
-        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
-        <translation>Budżet jest obecnie wskazówką dla propozycji, a nie prawdziwym optymalizatorem kosztów.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
-        <source>Balanced budget is neutral guidance.</source>
-        <translation>Zrównoważony budżet jest neutralną wskazówką.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
-        <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Twarda struktura przynęty haczykowej koliduje z szybkim wyciekaniem. Dodatki zwiększające wyciekanie są ograniczone.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
-        <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Wysoka atrakcyjność i niskie wyciekanie działają przeciwstawnie. Sugestie są ostrożnie wyważone.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
-        <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation>Cele strawności i odporności mogą się wykluczać, bo odporność zwykle zwiększa twardość. Sugestie są ograniczone.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
-        <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation>Tania receptura i budżet Premium wykluczają się. Sugestie budżetowe traktowane są tylko jako wskazówki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
-        <source>Economy budget limits premium suggestions.</source>
-        <translation>Budżet ekonomiczny ogranicza sugestie premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
-        <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation>Przynęta o szybkim działaniu, zaprojektowana do silnego sygnału przywabiającego.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>hydrolysate</source>
-        <translation>hydrolizat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
-        <source>yeast extract</source>
-        <translation>ekstrakt drożdżowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
-        <source>liver / krill / GLM style signals</source>
-        <translation>sygnały typu wątroba / kryl / GLM</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>soluble attractors</source>
-        <translation>rozpuszczalne atraktory</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
-        <source>amino signal</source>
-        <translation>sygnał aminokwasowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
-        <source>fast leakage</source>
-        <translation>szybkie wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
-        <source>avoid too many strong attractors</source>
-        <translation>unikaj zbyt wielu silnych atraktorów</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
-        <source>avoid unbalanced leakage</source>
-        <translation>unikaj niezrównoważonego wyciekania</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
-        <source>Digestibility focused</source>
-        <translation>Nastawiona na strawność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
-        <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation>Przynęta pokarmowa nastawiona na łatwe trawienie i długotrwałą akceptację.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>predigested protein</source>
-        <translation>białko wstępnie strawione</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
-        <source>milk / yeast support</source>
-        <translation>wsparcie mlekiem / drożdżami</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
-        <source>low heavy filler</source>
-        <translation>mało ciężkich wypełniaczy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>digestible proteins</source>
-        <translation>strawne białka</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
-        <source>controlled fat</source>
-        <translation>kontrolowany tłuszcz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
-        <source>low heavy fillers</source>
-        <translation>mało ciężkich wypełniaczy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
-        <source>avoid stripping all food signal</source>
-        <translation>unikaj usuwania całego sygnału pokarmowego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
-        <source>watch binding vs solubility</source>
-        <translation>uważaj na wiązanie względem rozpuszczalności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
-        <source>Shelf stable</source>
-        <translation>Trwała</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
-        <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation>Kierunek receptury nastawiony na konserwację, kontrolę aktywności wody i stabilność.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>humectant</source>
-        <translation>humektant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
-        <source>salt</source>
-        <translation>sól</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
-        <source>preservative</source>
-        <translation>konserwant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
-        <source>low-free-water liquid system</source>
-        <translation>układ płynów o niskiej zawartości wolnej wody</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>controlled free water</source>
-        <translation>kontrolowana wolna woda</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
-        <source>preservative system</source>
-        <translation>układ konserwujący</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
-        <source>stable moisture</source>
-        <translation>stabilna wilgotność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
-        <source>recipe quality and shelf stability are separate</source>
-        <translation>jakość receptury i trwałość w przechowywaniu to osobne sprawy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
-        <source>control water phase, not just moisture</source>
-        <translation>kontroluj fazę wodną, nie tylko wilgotność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <source>Pop-up</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
-        <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Kierunek pływającej przynęty haczykowej z lekką strukturą i kontrolowanym wyciekaniem.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>pop-up base</source>
-        <translation>baza pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
-        <source>lightweight structural powder</source>
-        <translation>lekki proszek strukturalny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>soluble attractor</source>
-        <translation>rozpuszczalny atraktor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <source>buoyancy structure</source>
-        <translation>struktura wypornościowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>low density</source>
-        <translation>niska gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
-        <source>avoid making the mix too heavy</source>
-        <translation>unikaj zbyt ciężkiej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
-        <source>protect buoyancy base percentage</source>
-        <translation>chroń udział procentowy bazy wypornościowej</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="85"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="222"/>
-        <source>None</source>
-        <translation>Brak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="42"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Pop-up base</source>
-        <translation>Baza pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="95"/>
-        <source>Wafter base</source>
-        <translation>Baza wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="47"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="62"/>
-        <source>Marine / fishmeal heavy</source>
-        <translation>Z przewagą produktów morskich / mączki rybnej</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
-        <source>Balanced commercial</source>
-        <translation>Wyważona, handlowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="65"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Birdfood</source>
-        <translation>Pokarm dla ptaków</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="64"/>
-        <source>Sweet / creamy milk</source>
-        <translation>Słodka / kremowa mleczna</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="66"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Nut / seed</source>
-        <translation>Orzechy / nasiona</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="56"/>
-        <source>Custom guided selection</source>
-        <translation>Własny wybór prowadzony</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
-        <source>Created with Guided Recipe Builder</source>
-        <translation>Utworzono Prowadzonym kreatorem receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
-        <source>Recipe name:</source>
-        <translation>Nazwa receptury:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
-        <source>(unnamed)</source>
-        <translation>(bez nazwy)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <source>Base profile:</source>
-        <translation>Profil bazowy:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
-        <source>Reference id: %1</source>
-        <translation>ID odniesienia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
-        <source>Recipe type:</source>
-        <translation>Typ receptury:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
-        <source>Usage purpose:</source>
-        <translation>Przeznaczenie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Strategy:</source>
-        <translation>Strategia:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <source>Primary: %1</source>
-        <translation>Główna: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <source>Secondary: %1</source>
-        <translation>Dodatkowa: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
-        <source>Budget: %1</source>
-        <translation>Budżet: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
-        <source>Manual base replacements:</source>
-        <translation>Ręczne zamiany bazy:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="317"/>
-        <source>Budget substitutions:</source>
-        <translation>Zamiany budżetowe:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="83"/>
-        <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation>To zamiany bazy referencyjnej w trybie ekonomicznym, a nie dodatkowe składniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="86"/>
-        <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation>Wskazówka: zamiany ekonomiczne są heurystyczne; przejrzyj końcowe wyważenie, jeśli wiele zamian dotyczy podobnych składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="90"/>
-        <source>Optional extras:</source>
-        <translation>Opcjonalne dodatki:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="94"/>
-        <source>Dry extras:</source>
-        <translation>Suche dodatki:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
-        <source>Liquid extras:</source>
-        <translation>Płynne dodatki:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
-        <source>Optional reference liquids:</source>
-        <translation>Opcjonalne płyny referencyjne:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
-        <source>None selected</source>
-        <translation>Nic nie wybrano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
-        <source>Hydration:</source>
-        <translation>Nawodnienie:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="324"/>
-        <source>Eggs per kg: %1</source>
-        <translation>Jajka na kg: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
-        <source>Extra water: %1 ml/kg</source>
-        <translation>Dodatkowa woda: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <source>Dry base:</source>
-        <translation>Sucha baza:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
-        <source>Reference dry total: %1 g/kg</source>
-        <translation>Referencyjna suma suchych: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="112"/>
-        <source>Created with Free Experiment Lab</source>
-        <translation>Utworzono w Wolnym laboratorium eksperymentów</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="120"/>
-        <source>No ingredients were added automatically.</source>
-        <translation>Żadne składniki nie zostały dodane automatycznie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
-        <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation>Kierunek wyważonej przynęty haczykowej o zmniejszonej masie i stabilnej strukturze.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>wafter base</source>
-        <translation>baza wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
-        <source>density balancing ingredient</source>
-        <translation>składnik wyrównujący gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
-        <source>binder system</source>
-        <translation>układ spoiw</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <source>balanced buoyancy</source>
-        <translation>wyważona wyporność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>stable binders</source>
-        <translation>stabilne spoiwa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
-        <source>controlled density</source>
-        <translation>kontrolowana gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
-        <source>avoid drifting into full sinking bait</source>
-        <translation>unikaj przejścia w całkowicie tonącą przynętę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
-        <source>balance density carefully</source>
-        <translation>ostrożnie wyważ gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
-        <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation>Kierunek trwałej przynęty haczykowej, zaprojektowanej pod kątem wytrzymałości i odporności.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>binder</source>
-        <translation>spoiwo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
-        <source>hardening protein</source>
-        <translation>białko utwardzające</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
-        <source>low-leakage structure</source>
-        <translation>struktura o niskim wyciekaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>strong binders</source>
-        <translation>silne spoiwa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
-        <source>low breakdown</source>
-        <translation>powolny rozpad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
-        <source>nuisance resistance</source>
-        <translation>odporność na drobnicę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
-        <source>avoid making bait nutritionally dead</source>
-        <translation>unikaj przynęty martwej odżywczo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
-        <source>hardness should not kill all leakage</source>
-        <translation>twardość nie powinna blokować całego wyciekania</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
-        <source>Budget:</source>
-        <translation>Budżet:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
-        <source>Custom / experimental</source>
-        <translation>Własny / eksperymentalny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
-        <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation>Dowolny cel prowadzony do testowania własnego pomysłu na przynętę.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="220"/>
-        <source>Balanced</source>
-        <translation>Wyważony</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
-        <source>Balanced food-base direction for general sessions.</source>
-        <translation>Kierunek wyważonej bazy pokarmowej na ogólne zasiadki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
-        <source>fishmeal or cereal base</source>
-        <translation>baza z mączki rybnej lub zbóż</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
-        <source>moderate soluble attractors</source>
-        <translation>umiarkowane rozpuszczalne atraktory</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
-        <source>binder / structure</source>
-        <translation>spoiwo / struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
-        <source>stable base</source>
-        <translation>stabilna baza</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
-        <source>session durability</source>
-        <translation>trwałość na zasiadce</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
-        <source>avoid overloading extremes</source>
-        <translation>unikaj przeładowania skrajnościami</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
-        <source>keep leakage predictable</source>
-        <translation>utrzymuj przewidywalne wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Food bait</source>
-        <translation>Przynęta pokarmowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
-        <source>Nutrient-dense feeding bait direction.</source>
-        <translation>Kierunek gęstej odżywczo przynęty zanętowej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
-        <source>cereal carrier</source>
-        <translation>nośnik zbożowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
-        <source>marine or milk signal</source>
-        <translation>sygnał morski lub mleczny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
-        <source>food signal</source>
-        <translation>sygnał pokarmowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
-        <source>balanced protein</source>
-        <translation>zrównoważone białko</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
-        <source>avoid excessive oil in warm water</source>
-        <translation>unikaj nadmiaru oleju w ciepłej wodzie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
-        <source>watch total soluble load</source>
-        <translation>uważaj na łączne obciążenie rozpuszczalnymi</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="118"/>
-        <source>Low-cost formulation</source>
-        <translation>Tania receptura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
-        <source>Economical formulation using staple carriers.</source>
-        <translation>Ekonomiczna receptura na podstawowych nośnikach.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>staple flours</source>
-        <translation>podstawowe mąki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
-        <source>economy carriers</source>
-        <translation>ekonomiczne nośniki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>simple attractors</source>
-        <translation>proste atraktory</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
-        <source>economical carriers</source>
-        <translation>ekonomiczne nośniki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
-        <source>repeatable mix</source>
-        <translation>powtarzalna mieszanka</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
-        <source>avoid sacrificing all nutrition for cost</source>
-        <translation>nie poświęcaj całej wartości odżywczej dla kosztu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
-        <source>check binding strength</source>
-        <translation>sprawdź siłę wiązania</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
-        <source>Popup balanced</source>
-        <translation>Wyważony pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
-        <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Wyważona pływająca przynęta haczykowa z kontrolowanym wyciekaniem.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
-        <source>lightweight powder</source>
-        <translation>lekki proszek</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
-        <source>buoyancy</source>
-        <translation>wyporność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>High buoyancy</source>
-        <translation>Wysoka wyporność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
-        <source>Maximum lift pop-up direction.</source>
-        <translation>Kierunek pop-upa o maksymalnym wyporze.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>cork / airball</source>
-        <translation>korek / airball</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
-        <source>minimal dense meals</source>
-        <translation>minimum gęstych mączek</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
-        <source>binder shell</source>
-        <translation>skorupa ze spoiwa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
-        <source>maximum lift</source>
-        <translation>maksymalny wypór</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
-        <source>air / cork structure</source>
-        <translation>struktura z powietrzem / korkiem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
-        <source>Washed-out / visual</source>
-        <translation>Wypłukany / wizualny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
-        <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation>Subtelny kontrast wizualny i smakowy dla ostrożnych ryb.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <source>colour / visual</source>
-        <translation>kolor / wizualny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>soft flavour</source>
-        <translation>łagodny aromat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
-        <source>low noise attractors</source>
-        <translation>atraktory o niskim natężeniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
-        <source>visual contrast</source>
-        <translation>kontrast wizualny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
-        <source>subtle leakage</source>
-        <translation>subtelne wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
-        <source>avoid invisible bait with zero signal</source>
-        <translation>unikaj niewidocznej przynęty bez żadnego sygnału</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
-        <source>balance subtle vs blank</source>
-        <translation>wyważ subtelność i pustkę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
-        <source>Wafter balanced</source>
-        <translation>Wyważony wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
-        <source>Neutral-density hookbait with stable binder.</source>
-        <translation>Przynęta haczykowa o neutralnej gęstości ze stabilnym spoiwem.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
-        <source>density balancing</source>
-        <translation>wyrównywanie gęstości</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
-        <source>neutral density</source>
-        <translation>neutralna gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
-        <source>repeatable shape</source>
-        <translation>powtarzalny kształt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
-        <source>Neutral buoyancy</source>
-        <translation>Neutralna wyporność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
-        <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation>Kierunek precyzyjnie dostrojonego waftera, wolno tonącego do neutralnego.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
-        <source>density powder</source>
-        <translation>proszek gęstościowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
-        <source>fine-tuned meal mix</source>
-        <translation>precyzyjnie dobrana mieszanka mączek</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
-        <source>density tuning</source>
-        <translation>dostrajanie gęstości</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
-        <source>slow breakdown</source>
-        <translation>powolny rozpad</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>Cold water</source>
-        <translation>Zimna woda</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
-        <source>soluble digestible signal</source>
-        <translation>rozpuszczalny, strawny sygnał</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
-        <source>fast activation</source>
-        <translation>szybka aktywacja</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>Warm water</source>
-        <translation>Ciepła woda</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
-        <source>stable food base</source>
-        <translation>stabilna baza pokarmowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
-        <source>sustained leakage</source>
-        <translation>długotrwałe wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>Instant action</source>
-        <translation>Natychmiastowe działanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
-        <source>hydrolysate / soluble attractor</source>
-        <translation>hydrolizat / rozpuszczalny atraktor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
-        <source>early signal release</source>
-        <translation>wczesne uwolnienie sygnału</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>Long session</source>
-        <translation>Długa zasiadka</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
-        <source>digestible base ingredients</source>
-        <translation>strawne składniki bazowe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
-        <source>sustained food signal</source>
-        <translation>długotrwały sygnał pokarmowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
-        <source>High pressure water</source>
-        <translation>Łowisko pod dużą presją</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>balanced subtle attractors</source>
-        <translation>wyważone subtelne atraktory</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
-        <source>natural profile</source>
-        <translation>naturalny profil</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <source>Nuisance fish resistant</source>
-        <translation>Odporna na drobnicę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <source>harder structure</source>
-        <translation>twardsza struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <source>Crayfish / crab resistant</source>
-        <translation>Odporna na raki / kraby</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>hard binder system</source>
-        <translation>twardy układ spoiw</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
-        <source>stronger physical durability</source>
-        <translation>większa wytrzymałość fizyczna</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>Low cost</source>
-        <translation>Niski koszt</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
-        <source>economical base ingredients</source>
-        <translation>ekonomiczne składniki bazowe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
-        <source>cost-controlled ingredient choice</source>
-        <translation>dobór składników z kontrolą kosztów</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="106"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
-        <source>Premium / competition</source>
-        <translation>Premium / zawody</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
-        <source>premium attractor system</source>
-        <translation>układ atraktorów premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
-        <source>high performance signal</source>
-        <translation>sygnał wysokiej skuteczności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>Low leakage</source>
-        <translation>Niskie wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
-        <source>binder / gluten structure</source>
-        <translation>struktura spoiwa / glutenu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
-        <source>tighter structure</source>
-        <translation>zwarta struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>High leakage</source>
-        <translation>Wysokie wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
-        <source>soluble hydrolysate layer</source>
-        <translation>warstwa rozpuszczalnego hydrolizatu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
-        <source>faster soluble signal</source>
-        <translation>szybszy rozpuszczalny sygnał</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Nuisance fish resistance</source>
-        <translation>Odporność na drobnicę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
-        <source>harder physical structure</source>
-        <translation>twardsza struktura fizyczna</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
-        <source>Crayfish / crab resistance</source>
-        <translation>Odporność na raki / kraby</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
-        <source>stronger binder shell</source>
-        <translation>mocniejsza skorupa ze spoiwa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
-        <source>Fast leakage</source>
-        <translation>Szybkie wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
-        <source>early soluble burst</source>
-        <translation>wczesny wyrzut rozpuszczalnych</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>Slow leakage</source>
-        <translation>Powolne wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
-        <source>casein / milk binder</source>
-        <translation>spoiwo z kazeiny / mleka</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
-        <source>controlled timed release</source>
-        <translation>kontrolowane uwalnianie w czasie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="178"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Base / structure</source>
-        <translation>Baza / struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="126"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="154"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="179"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="208"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Binder / structure</source>
-        <translation>Spoiwo / struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="223"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Cereal / carrier</source>
-        <translation>Zboża / nośnik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Fishmeal / marine meal</source>
-        <translation>Mączka rybna / mączka morska</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
-        <source>Digestible bulk</source>
-        <translation>Strawny wypełniacz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Attraction</source>
-        <translation>Przywabianie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="129"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="157"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="182"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="210"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Digestibility</source>
-        <translation>Strawność</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="130"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="158"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
-        <source>Protein boost</source>
-        <translation>Wzmocnienie białkiem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
-        <source>Solubility / leakage</source>
-        <translation>Rozpuszczalność / wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
-        <source>Warm-water food signal</source>
-        <translation>Sygnał pokarmowy na ciepłą wodę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
-        <source>Long-session food signal</source>
-        <translation>Sygnał pokarmowy na długie zasiadki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
-        <source>Flavour / sweetener</source>
-        <translation>Aromat / słodzik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
-        <source>Insect</source>
-        <translation>Owady</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
-        <source>Spicy</source>
-        <translation>Ostry</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruity / sweet</source>
-        <translation>Owocowe / słodkie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
-        <source>Pop-up Base Reference</source>
-        <translation>Baza referencyjna pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Buoyancy support</source>
-        <translation>Wsparcie wyporności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Buoyancy / density</source>
-        <translation>Wyporność / gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <source>Wafter Base Reference</source>
-        <translation>Baza referencyjna wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="96"/>
-        <source>Density balancing ingredient</source>
-        <translation>Składnik wyrównujący gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>flavour / sweetener accent</source>
-        <translation>akcent aromatu / słodzika</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
-        <source>palatability accent</source>
-        <translation>akcent smakowitości</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Tryb: swobodny eksperyment</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN nie będzie prowadzić tej receptury do stałego celu.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Użyj tego trybu, gdy swobodnie eksperymentujesz ze składnikami z katalogu.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Cel: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Budżet nie jest uwzględniany w tych wskazówkach.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Stawiaj na tańsze składniki bazowe i unikaj drogich atraktorów, chyba że są konieczne.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Równoważ działanie z realistycznym kosztem składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Dopuszczaj droższe składniki tam, gdzie dają wyraźną korzyść funkcjonalną.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
-        <source>Design focus:</source>
-        <translation>Cel projektu:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
-        <source>Targets:</source>
-        <translation>Cele:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
-        <source>Ingredient roles:</source>
-        <translation>Role składników:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
-        <source>Watch:</source>
-        <translation>Uwaga:</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Zaimportowano z pliku</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
@@ -40559,302 +42644,9 @@ Obciążenie płynami: %2 %
         <translation>Suche</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
-        <source>No notes.</source>
-        <translation>Brak notatek.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation>Niekompletny (wiersz nie ma ceny z magazynu)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe Summary</source>
-        <translation>Podsumowanie receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
-        <source>Recipe type</source>
-        <translation>Typ receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
-        <source>Dry mix total</source>
-        <translation>Suma suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Liquid ingredients</source>
         <translation>Składniki płynne</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
-        <source>Eggs per kg</source>
-        <translation>Jajka na kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
-        <source>Eggs total (batch)</source>
-        <translation>Jajka łącznie (partia)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
-        <source>Extra water ml/kg</source>
-        <translation>Dodatkowa woda ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Extra water total</source>
-        <translation>Dodatkowa woda łącznie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Wet dough mass</source>
-        <translation>Masa mokrego ciasta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Finished bait mass</source>
-        <translation>Masa gotowej przynęty</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Yield %</source>
-        <translation>Wydajność %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Rolling hydration %</source>
-        <translation>Nawodnienie do wałkowania %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Hydration interpretation</source>
-        <translation>Interpretacja nawodnienia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Total cost per kg</source>
-        <translation>Koszt łączny na kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Unit note</source>
-        <translation>Uwaga o jednostkach</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation>Wiersze płynów mogą być pokazane w jednostkach ilości z receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Nutrition</source>
-        <translation>Wartość odżywcza</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation>Oparte tylko na składnikach suchych przed jajkami, wodą i płynami.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Protein %</source>
-        <translation>Białko %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Fat %</source>
-        <translation>Tłuszcz %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
-        <source>Fiber %</source>
-        <translation>Błonnik %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Finished Bait Nutrition</source>
-        <translation>Wartość odżywcza gotowej przynęty</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation>Szacowana po korekcie o jajka/płyny/suszenie/wydajność.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Protein % </source>
-        <translation>Białko % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Fat % </source>
-        <translation>Tłuszcz % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fiber % </source>
-        <translation>Błonnik % </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Shelf Life</source>
-        <translation>Trwałość</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Drying profile</source>
-        <translation>Profil suszenia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation>Suszenie na powietrzu (ok. %1 h)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Residual moisture</source>
-        <translation>Wilgotność resztkowa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Estimated shelf life</source>
-        <translation>Szacowana trwałość</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
-        <source>Spoilage risk</source>
-        <translation>Ryzyko zepsucia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf-stable score</source>
-        <translation>Wynik trwałości w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Behaviour</source>
-        <translation>Zachowanie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Breakdown speed</source>
-        <translation>Szybkość rozpadu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Leakage profile</source>
-        <translation>Profil wyciekania</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Hardness</source>
-        <translation>Twardość</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Przydatność do zimnej wody</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Summer stability</source>
-        <translation>Stabilność latem</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Rolling behaviour</source>
-        <translation>Zachowanie przy wałkowaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Band</source>
-        <translation>Przedział</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Summary</source>
-        <translation>Podsumowanie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Methodology</source>
-        <translation>Metodologia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <source>Data gap</source>
-        <translation>Luka w danych</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Carp Attraction score</source>
-        <translation>Wynik przywabiania karpia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Bait style / DNA classification</source>
-        <translation>Styl przynęty / klasyfikacja DNA</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
-        <source>Version %1  •  %2</source>
-        <translation>Wersja %1  •  %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
-        <source>Generated:</source>
-        <translation>Wygenerowano:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
-        <source>Batch size (kg):</source>
-        <translation>Wielkość partii (kg):</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
-        <source>Scale factor:</source>
-        <translation>Współczynnik skali:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Base (g)</source>
-        <translation>Baza (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Scaled (g)</source>
-        <translation>Po skalowaniu (g)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation>Jajka (%1 na kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
-        <source>Total Cost/kg:</source>
-        <translation>Koszt łączny/kg:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
-        <source>Batch Cost:</source>
-        <translation>Koszt partii:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
-        <source>Incomplete</source>
-        <translation>Niekompletny</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
-        <source>Hydration %:</source>
-        <translation>Nawodnienie %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
@@ -40924,7 +42716,6 @@ Obciążenie płynami: %2 %
         <translation>Analiza receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
@@ -41065,12 +42856,6 @@ Obciążenie płynami: %2 %
         <translation>Zastosuj ulepszenie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
-        <source>v%1</source>
-        <translation>v%1</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
@@ -41086,7 +42871,6 @@ Obciążenie płynami: %2 %
         <translation>Wersja tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
@@ -41110,8 +42894,6 @@ Obciążenie płynami: %2 %
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>New Lab Recipe</source>
         <translation>Nowa receptura w laboratorium</translation>
@@ -41124,7 +42906,6 @@ Obciążenie płynami: %2 %
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
@@ -41147,8 +42928,6 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="561"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="572"/>
         <source>Please enter a recipe name.</source>
         <translation>Wpisz nazwę receptury.</translation>
     </message>
@@ -41352,26 +43131,6 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Zaakceptowano zmiany w magazynie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
-        <source>Missing ingredients: %1</source>
-        <translation>Brakujące składniki: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
-        <source>Inventory changes detected:</source>
-        <translation>Wykryto zmiany w magazynie:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
-        <source>%1: price %2 → %3</source>
-        <translation>%1: cena %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
@@ -41622,7 +43381,6 @@ v%2 • %3</translation>
         <translation>Gotowa przynęta pokazuje masę mokrego ciasta; szacunek suszenia niedostępny.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
         <translation>Koszt partii</translation>
@@ -41633,7 +43391,6 @@ v%2 • %3</translation>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
         <source>Cost</source>
@@ -41710,7 +43467,6 @@ v%2 • %3</translation>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Szkic</translation>
@@ -41721,9 +43477,6 @@ v%2 • %3</translation>
         <translation>Wartości systemu jajecznego to zestawienie pomocnicze. Fizyczne ilości składników pozostają na liście składników. Zalecana woda do rozrobienia jest tylko wskazówką i nie jest automatycznie uwzględniana, chyba że pojawia się w Faktycznej dodatkowej wodzie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
@@ -41764,11 +43517,6 @@ v%2 • %3</translation>
         <translation>Najpierw wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
-        <source>Could not create PDF production sheet.</source>
-        <translation>Nie można utworzyć arkusza produkcyjnego PDF.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
@@ -41779,7 +43527,6 @@ v%2 • %3</translation>
         <translation>Edytuj Profil celu w Analizach. Konserwacja to osobne ustawienie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
@@ -42496,7 +44243,6 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
@@ -42568,8 +44314,6 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
@@ -42741,1492 +44485,6 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Panel nawigacji zwinięty</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
-        <source>Usage Purpose Additions</source>
-        <translation>Dodatki wg przeznaczenia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
-        <source>Primary Strategy Additions</source>
-        <translation>Dodatki wg głównej strategii</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
-        <source>Secondary Strategy Additions</source>
-        <translation>Dodatki wg dodatkowej strategii</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
-        <source>Budget Additions</source>
-        <translation>Dodatki budżetowe</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
-        <source>Base Category Additions</source>
-        <translation>Dodatki wg kategorii bazy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
-        <source>Functional Layer Additions</source>
-        <translation>Dodatki warstwy funkcjonalnej</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
-        <source>Other Optional Additions</source>
-        <translation>Inne opcjonalne dodatki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="159"/>
-        <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation>Ogranicza drogie białka morskie, zachowując profil morski / mączki rybnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="167"/>
-        <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation>Ogranicza drogie rozpuszczalne atraktory, zachowując wsparcie przywabiania.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="173"/>
-        <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation>Zastępuje białka mleczne premium tańszym wsparciem białkiem mlecznym.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="176"/>
-        <source>Uses economical birdfood texture alternatives.</source>
-        <translation>Używa ekonomicznych zamienników tekstury z pokarmu dla ptaków.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="181"/>
-        <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation>Ogranicza drogie mączki z orzechów/nasion, zachowując funkcję wypełniacza i nośnika.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="187"/>
-        <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation>Zastępuje rozpuszczalne atraktory premium ekonomicznym wsparciem atraktorów.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="191"/>
-        <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation>Zastępuje płyny premium tańszym płynnym wsparciem pokarmowym.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="194"/>
-        <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation>Ogranicza oleje premium, zachowując część wsparcia energią/lipidami.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="198"/>
-        <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation>Baza pop-up/wafter nie jest automatycznie zamieniana budżetowo, bo decyduje o wyporności.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
-        <source>%1 → %2 — %3 g</source>
-        <translation>%1 → %2 — %3 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
-        <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation>%1 → zachowaj %2 g + %3 %4 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="89"/>
-        <source>Milk protein</source>
-        <translation>Białko mleczne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="125"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="153"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="207"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
-        <source>Protein base</source>
-        <translation>Baza białkowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="51"/>
-        <source>Preservation:</source>
-        <translation>Konserwacja:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="57"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Podstawa płynów dla celu konserwacji:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
-        <source>Functional liquids: %1 ml/kg</source>
-        <translation>Płyny funkcjonalne: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
-        <source>Flavours: %1 ml/kg</source>
-        <translation>Aromaty: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
-        <source>Oils: %1 ml/kg</source>
-        <translation>Oleje: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <source>Liquid eggs: %1 ml/kg</source>
-        <translation>Płynne jajka: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
-        <source>Existing PG: %1 ml/kg already present</source>
-        <translation>Istniejący PG: %1 ml/kg już obecne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="69"/>
-        <source>Total target basis: %1 ml/kg</source>
-        <translation>Łączna podstawa celu: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
-        <source>Preservation target:</source>
-        <translation>Cel konserwacji:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Cel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="83"/>
-        <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation>Glikol propylenowy: cel %1 ml/kg (%2% płynów)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
-        <source>Potassium sorbate: target %1 g/kg</source>
-        <translation>Sorbinian potasu: cel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="87"/>
-        <source>Salt: target %1 g/kg</source>
-        <translation>Sól: cel %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="95"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan zastąpienia PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="68"/>
-        <source>Replace extra water: %1 ml/kg</source>
-        <translation>Zastąp dodatkową wodę: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="70"/>
-        <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>Zastąp udział płynnych jajek: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="72"/>
-        <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation>Zmniejszone płynne jajka: %1 jajek/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="104"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="74"/>
-        <source>Net liquid increase: %1 ml/kg</source>
-        <translation>Przyrost netto płynów: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
-        <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
-        <source>Preservation ingredients:</source>
-        <translation>Składniki konserwujące:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="127"/>
-        <source>Preservation target already met — no additional ingredients required.</source>
-        <translation>Cel konserwacji już osiągnięty — nie są potrzebne dodatkowe składniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="133"/>
-        <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation>Glikol propylenowy: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="137"/>
-        <source>Potassium sorbate: +%1 g/kg</source>
-        <translation>Sorbinian potasu: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="140"/>
-        <source>Salt: +%1 g/kg</source>
-        <translation>Sól: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="145"/>
-        <source>Preservation notes:</source>
-        <translation>Uwagi o konserwacji:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="154"/>
-        <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation>PG może wpływać na wyporność. Po utworzeniu sprawdź Działanie pop-upa w Analizach.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="158"/>
-        <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation>PG może wpływać na wyważenie waftera i szybkość tonięcia. Po utworzeniu sprawdź zachowanie w Analizach.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
-        <source>Humectant liquid system</source>
-        <translation>Układ płynów humektantowych</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
-        <source>Preservative support</source>
-        <translation>Wsparcie konserwantem</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
-        <source>Salt / mineral support</source>
-        <translation>Wsparcie solą / minerałami</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
-        <source>Low-free-water base</source>
-        <translation>Baza o niskiej zawartości wolnej wody</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <source>Shelf stability</source>
-        <translation>Trwałość w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
-        <source>Suggested because of: %1
-Role: %2
-A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
-        <translation>Zasugerowano z powodu: %1
-Rola: %2
-Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje się osobno.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="103"/>
-        <source>General</source>
-        <translation>Ogólne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
-        <source>Marine protein</source>
-        <translation>Białko morskie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
-        <source>Cereal / binder</source>
-        <translation>Zboża / spoiwo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
-        <source>Plant protein / carrier</source>
-        <translation>Białko roślinne / nośnik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
-        <source>Milk protein / binder</source>
-        <translation>Białko mleczne / spoiwo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
-        <source>Birdfood / texture</source>
-        <translation>Pokarm dla ptaków / tekstura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
-        <source>Nut / seed carrier</source>
-        <translation>Nośnik z orzechów / nasion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
-        <source>Soluble attractor</source>
-        <translation>Rozpuszczalny atraktor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
-        <source>Salt / mineral</source>
-        <translation>Sól / minerały</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
-        <source>Humectant liquid</source>
-        <translation>Płynny humektant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
-        <source>Flavour signal</source>
-        <translation>Sygnał aromatu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
-        <source>Visual support</source>
-        <translation>Wsparcie wizualne</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
-        <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
-        <source>Oil / energy</source>
-        <translation>Olej / energia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
-        <source>Binder / hardener</source>
-        <translation>Spoiwo / utwardzacz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
-        <source>Marine fishmeal feeding boilie</source>
-        <translation>Kulka zanętowa z mączką rybną</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
-        <source>Balanced commercial feeding boilie</source>
-        <translation>Wyważona handlowa kulka zanętowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
-        <source>Birdfood feeding boilie</source>
-        <translation>Kulka zanętowa z pokarmem dla ptaków</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
-        <source>Milk protein feeding boilie</source>
-        <translation>Kulka zanętowa z białkiem mlecznym</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
-        <source>Nut / seed feeding boilie</source>
-        <translation>Kulka zanętowa z orzechami / nasionami</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
-        <source>Shelf-stable marine boilie</source>
-        <translation>Morska kulka trwała w przechowywaniu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
-        <source>Dry Functional Suggestions</source>
-        <translation>Sugestie funkcjonalne suche</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
-        <source>Liquid Suggestions</source>
-        <translation>Sugestie płynów</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
-        <source>Shelf / Support Suggestions</source>
-        <translation>Sugestie trwałości / wsparcia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
-        <source>Hookbait / Buoyancy Suggestions</source>
-        <translation>Sugestie przynęty haczykowej / wyporności</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <source>Other Suggestions</source>
-        <translation>Inne sugestie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
-        <source>Why these?</source>
-        <translation>Dlaczego te?</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
-        <source>Show or hide why these ingredients are suggested.</source>
-        <translation>Pokaż lub ukryj, dlaczego sugerowane są te składniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
-        <source>Dry Base Mix Suggestions</source>
-        <translation>Sugestie suchego mixu bazowego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
-        <source>Suggested Ingredient</source>
-        <translation>Sugerowany składnik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
-        <source>Pop-up Structure</source>
-        <translation>Struktura pop-upa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
-        <source>Wafter Balance</source>
-        <translation>Wyważenie waftera</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
-        <source>Shelf Support</source>
-        <translation>Wsparcie trwałości</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
-        <source>Shelf Support / Preservative</source>
-        <translation>Wsparcie trwałości / konserwant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
-        <source>Shelf Support / Humectant</source>
-        <translation>Wsparcie trwałości / humektant</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
-        <source>Shelf Support / Acidifier</source>
-        <translation>Wsparcie trwałości / zakwaszacz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
-        <source>Shelf Support / Mineral</source>
-        <translation>Wsparcie trwałości / minerały</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
-        <source>Shelf Support / Antioxidant</source>
-        <translation>Wsparcie trwałości / przeciwutleniacz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
-        <source>Protein / Food Base</source>
-        <translation>Białko / baza pokarmowa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
-        <source>Binder / Structure</source>
-        <translation>Spoiwo / struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
-        <source>Base / Structure</source>
-        <translation>Baza / struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
-        <source>Birdfood / Carrier</source>
-        <translation>Pokarm dla ptaków / nośnik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
-        <source>Fiber / filler</source>
-        <translation>Błonnik / wypełniacz</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
-        <source>Attractor / Soluble</source>
-        <translation>Atraktor / rozpuszczalny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
-        <source>Oil / Leakage</source>
-        <translation>Olej / wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
-        <source>Milk Protein / Binder</source>
-        <translation>Białko mleczne / spoiwo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
-        <source>Plant Protein / Base</source>
-        <translation>Białko roślinne / baza</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
-        <source>Nut / Seed Base</source>
-        <translation>Baza z orzechów / nasion</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
-        <source>Attraction Signal</source>
-        <translation>Sygnał przywabiający</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
-        <source>Digestible Protein</source>
-        <translation>Strawne białko</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
-        <source>Cold-water Signal</source>
-        <translation>Sygnał na zimną wodę</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
-        <source>Attractor / Flavour</source>
-        <translation>Atraktor / aromat</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
-        <source>Attractor / Signal</source>
-        <translation>Atraktor / sygnał</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
-        <source>Food Signal / Attractor</source>
-        <translation>Sygnał pokarmowy / atraktor</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
-        <source>Hookbait / Buoyancy</source>
-        <translation>Przynęta haczykowa / wyporność</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
-        <source>Guided Recipe Builder</source>
-        <translation>Prowadzony kreator receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
-        <source>Guided Builder help</source>
-        <translation>Pomoc prowadzonego kreatora</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="151"/>
-        <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
-        <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
-        <source>Next</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
-        <source>Create New Lab Recipe</source>
-        <translation>Utwórz nową recepturę laboratoryjną</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
-        <source>Create a new Lab recipe from the current selections.</source>
-        <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
-        <source>Create Lab Recipe</source>
-        <translation>Utwórz recepturę laboratoryjną</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
-        <source>Create a blank Lab recipe with no guided ingredients.</source>
-        <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
-        <source>Mode</source>
-        <translation>Tryb</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
-        <source>Free Experiment</source>
-        <translation>Wolny eksperyment</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
-        <source>Guided Mode</source>
-        <translation>Tryb prowadzony</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
-        <source>Recipe</source>
-        <translation>Receptura</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
-        <source>Boilie style:</source>
-        <translation>Rodzaj kulki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="74"/>
-        <source>3 months shelf stable</source>
-        <translation>Trwała 3 miesiące</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="75"/>
-        <source>6 months shelf stable</source>
-        <translation>Trwała 6 miesięcy</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="76"/>
-        <source>12+ months shelf stable</source>
-        <translation>Trwała 12+ miesięcy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
-        <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
-        <source>Preservation Profile:</source>
-        <translation>Profil konserwacji:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
-        <source>Egg system:</source>
-        <translation>System jajeczny:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
-        <source>Strategy</source>
-        <translation>Strategia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
-        <source>Primary Strategy:</source>
-        <translation>Główna strategia:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
-        <source>Secondary Strategy:</source>
-        <translation>Strategia dodatkowa:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
-        <source>Ingredient Availability</source>
-        <translation>Dostępność składników</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
-        <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
-        <source>Use full Ingredient Catalog</source>
-        <translation>Użyj pełnego katalogu składników</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="82"/>
-        <source>Prefer My Ingredients or stock</source>
-        <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="83"/>
-        <source>Use only My Ingredients or stock</source>
-        <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
-        <source>Guidance Preview</source>
-        <translation>Podgląd prowadzenia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
-        <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
-        <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Te wybory tylko filtrują składniki proponowane w ostatnim kroku. Receptura użyje wyłącznie bazy referencyjnej oraz dodatków, które tam zaznaczysz.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
-        <source>Pop-up / Wafter</source>
-        <translation>Pop-up / Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="106"/>
-        <source>Cold-water</source>
-        <translation>Zimna woda</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
-        <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
-        <source>Functional Layers</source>
-        <translation>Warstwy funkcjonalne</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
-        <source>Review</source>
-        <translation>Przejrzyj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
-        <source>Ingredient direction</source>
-        <translation>Kierunek składników</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
-        <source>Customize base recipe ingredients manually</source>
-        <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="106"/>
-        <source>Guided preview</source>
-        <translation>Podgląd prowadzenia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
-        <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
-        <source>Base ingredient:</source>
-        <translation>Składnik bazowy:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
-        <source>Replace with:</source>
-        <translation>Zastąp przez:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
-        <source>Amount:</source>
-        <translation>Ilość:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
-        <source>Role:</source>
-        <translation>Rola:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
-        <source>Select all</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
-        <source>Clear all</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
-        <source>Add selected ingredients with safe starter amounts</source>
-        <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
-        <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
-        <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
-        <source>Strategy note:</source>
-        <translation>Uwaga do strategii:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
-        <source>No reference recipe matches these choices in the catalog.</source>
-        <translation>Żadna receptura referencyjna w katalogu nie pasuje do tych wyborów.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
-        <source>Reference base recipe — %1</source>
-        <translation>Referencyjna receptura bazowa — %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
-        <source>%1
-Group: %2
-Role: %3
-Part of reference base recipe.</source>
-        <translation>%1
-Grupa: %2
-Rola: %3
-Część referencyjnej receptury bazowej.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
-        <source>Reference Base Recipe</source>
-        <translation>Referencyjna receptura bazowa</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
-        <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
-        <source>%1
-Mode: %2
-Selected rows are applied as base replacements during create.</source>
-        <translation>%1
-Tryb: %2
-Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
-        <source>Optional Reference Liquids</source>
-        <translation>Opcjonalne płyny referencyjne</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
-        <source>Budget substitutions</source>
-        <translation>Tańsze zamienniki</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
-        <source>Reference recipe mode.</source>
-        <translation>Tryb receptury referencyjnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
-        <source>The selected base recipe will be created as-is.</source>
-        <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
-        <source>Optional liquids are shown below but are not selected by default.</source>
-        <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
-        <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
-        <source>No extra additions selected. This will create the reference recipe only.</source>
-        <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
-        <source>No suggested ingredients for this strategy yet.</source>
-        <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
-        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
-        <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
-        <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Przeznaczenie:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Tryb:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
-        <translation>Powstanie pusta receptura laboratoryjna bez sugerowanych składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
-        <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Składniki receptury bazowej:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
-        <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Dostępne opcjonalne płyny:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
-        <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Zaznaczone dodatkowe składniki:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="242"/>
-        <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Referencyjna suma sucha:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
-        <source>Creation plan</source>
-        <translation>Plan tworzenia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
-        <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Referencyjna baza sucha:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
-        <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Zaznaczone suche dodatki:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Zaznaczone płynne dodatki:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="152"/>
-        <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Zaznaczone opcjonalne płyny referencyjne:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
-        <source>Dry extras will replace part of the reference base.</source>
-        <translation>Suche dodatki zastępują część bazy referencyjnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
-        <source>Liquids will be added separately.</source>
-        <translation>Płyny są dodawane osobno.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="157"/>
-        <source>No extras selected. The recipe will use the reference base only.</source>
-        <translation>Nie wybrano dodatków. Receptura użyje tylko bazy referencyjnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>liquid</source>
-        <translation>płynny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="230"/>
-        <source>dry</source>
-        <translation>suchy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
-        <source>Creation summary</source>
-        <translation>Podsumowanie tworzenia</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="238"/>
-        <source>This creation summary will be saved in the recipe notes.</source>
-        <translation>To podsumowanie tworzenia zostanie zapisane w notatkach receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="239"/>
-        <source>Base recipe:</source>
-        <translation>Receptura bazowa:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
-        <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Suche wiersze bazy:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
-        <source>Manual replacements:</source>
-        <translation>Ręczne zamiany:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <source>Suggested extras:</source>
-        <translation>Sugerowane dodatki:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
-        <source>replacements</source>
-        <translation>zamienniki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
-        <source>partial splits</source>
-        <translation>częściowe podziały</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
-        <source>Selected: %1</source>
-        <translation>Wybrane: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
-        <source>Unchecked: %1</source>
-        <translation>Odznaczone: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>Mode: %1</source>
-        <translation>Tryb: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
-        <source>none</source>
-        <translation>brak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
-        <source>Dry total: preserved</source>
-        <translation>Suma sucha: zachowana</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
-        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
-        <translation>Zamiany budżetowe zmieniają bazę referencyjną; nie są sugerowanymi dodatkami.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="266"/>
-        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
-        <translation>Dostępne są zamiany ekonomiczne, więc dodatki proponowane dla oszczędności pozostają domyślnie niezaznaczone. Dodatki zaznaczone ręcznie i tak zostaną zastosowane.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="269"/>
-        <source>None selected.</source>
-        <translation>Nic nie wybrano.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
-        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>Wybrano dodatki oprócz zamian ekonomicznych. Może to mocniej zmienić recepturę.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
-        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
-        <translation>Kilka zamian budżetowych używa tego samego składnika zastępczego. Receptura może stać się mniej złożona.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="296"/>
-        <source>replacement</source>
-        <translation>zamiennik</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="302"/>
-        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
-        <translation>Kilka zamian dodaje LT94/mączkę rybną. Odznacz jedną, aby zachować morską złożoność.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="311"/>
-        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
-        <translation>Wybrano wiele zamian budżetowych. Może to osłabić tożsamość pierwotnego profilu.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
-        <source>ignored because Budget is not Economy.</source>
-        <translation>pominięto, bo budżet nie jest „Ekonomiczny”.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="320"/>
-        <source>Dry total remains 1000 g/kg before optional liquids.</source>
-        <translation>Suma sucha pozostaje 1000 g/kg przed opcjonalnymi płynami.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
-        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
-        <translation>Ręczne zamiany to wymiany 1:1 w bazie, a nie dodatkowe składniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
-        <source>Dry-egg base hydration is handled by extra water.</source>
-        <translation>Nawodnienie bazy z suchym jajem zapewnia dodatkowa woda.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
-        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Uwaga: zastąpiono składnik bazy decydujący o tożsamości receptury. Po utworzeniu sprawdź wyporność, strukturę i atrakcyjność.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
-        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
-        <translation>Składniki bazy referencyjnej są zawsze punktem wyjścia. Zaznaczone suche dodatki biorą swoje gramy z wierszy bazy, które mogą je oddać; płyny dodaje się osobno.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
-        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
-        <translation>Wybrano dodatki. Suche zastępują część bazy referencyjnej, więc mix suchy zachowuje swoją sumę; płyny dodaje się osobno.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="345"/>
-        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
-        <translation>Nie wybrano dodatkowych składników. Utworzona receptura użyje tylko referencyjnej receptury bazowej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="349"/>
-        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
-        <translation>Wybrano wiele dodatków. Planer może pominąć niektóre, aby zachować równowagę receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="353"/>
-        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
-        <translation>Suche dodatki są ograniczone, aby zachować tożsamość receptury referencyjnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
-        <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Rodzaj kulki:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
-        <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;System jajeczny:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
-        <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Profil konserwacji:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
-        <source>Reference recipe:</source>
-        <translation>Receptura referencyjna:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
-        <source>These ingredients are the selected base recipe.</source>
-        <translation>Te składniki tworzą wybraną recepturę bazową.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
-        <source>Resolved reference dry total:</source>
-        <translation>Ustalona referencyjna suma sucha:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="491"/>
-        <source>g/kg</source>
-        <translation>g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
-        <source>Resolved dry reference lines:</source>
-        <translation>Ustalone suche wiersze referencyjne:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="494"/>
-        <source>Optional liquid suggestions available:</source>
-        <translation>Dostępne sugestie opcjonalnych płynów:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="503"/>
-        <source>Blueprint:</source>
-        <translation>Schemat:</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
-        <source>Guided</source>
-        <translation>Prowadzony</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
-        <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Główna:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
-        <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Dodatkowa:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
-        <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Budżet:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
-        <source>Base mix category extras</source>
-        <translation>Dodatki z kategorii mixu bazowego</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
-        <source>Base mix category extras: None</source>
-        <translation>Dodatki kategorii mixu bazowego: brak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
-        <source>Functional layer extras</source>
-        <translation>Dodatki z warstw funkcjonalnych</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
-        <source>Functional layer extras: None</source>
-        <translation>Dodatki warstw funkcjonalnych: brak</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="532"/>
-        <source>Suggested ingredients</source>
-        <translation>Sugerowane składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
-        <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Wybrane:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Ilości startowe:&lt;/b&gt; %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>On</source>
-        <translation>Włączone</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="542"/>
-        <source>Off</source>
-        <translation>Wyłączone</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="545"/>
-        <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
-        <translation>&lt;b&gt;Szacowana suma startowa:&lt;/b&gt; %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="550"/>
-        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
-        <translation>Pominięto niektóre powtórzone sugestie, bo lepszy składnik pełni już tę rolę.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="554"/>
-        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
-        <translation>Ostrzeżenie: suma startowa przekracza 1000 g/kg. Ogranicz wybór lub popraw po utworzeniu.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="558"/>
-        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
-        <translation>Uwaga: to częściowy szkic. Po utworzeniu dodaj składniki bazowe lub dostosuj ilości.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
-        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
-        <translation>Sugestie składników są dopasowywane do wybranego przeznaczenia, kategorii bazy i warstw funkcjonalnych.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="563"/>
-        <source>Suggestions are grouped by their likely role in the recipe.</source>
-        <translation>Sugestie są pogrupowane według ich prawdopodobnej roli w recepturze.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
-        <source>Dry mix</source>
-        <translation>Mix suchy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="568"/>
-        <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
-        <translation>&lt;b&gt;Szacowany cel suchy:&lt;/b&gt; 1000 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
-        <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
-        <translation>&lt;b&gt;Szacowane wybrane suche składniki:&lt;/b&gt; ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="571"/>
-        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
-        <translation>Suche składniki są bilansowane do 1000 g. Płyny dodaje się osobno i nie wliczają się do masy mixu suchego.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="574"/>
-        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
-        <translation>System jajeczny obsługuje świeże jajka lub całe jajo w proszku po skompletowaniu mixu suchego.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="577"/>
-        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
-        <translation>Mix suchy jest niekompletny; system jajeczny nie zostanie zastosowany automatycznie.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
-        <source>Egg system</source>
-        <translation>System jajeczny</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
-        <source>Estimated eggs: ~7 / kg</source>
-        <translation>Szacowana liczba jajek: ~7 / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
-        <source>Fresh eggs are applied after dry mix reaches target.</source>
-        <translation>Świeże jajka dodaje się, gdy mix suchy osiągnie cel.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="591"/>
-        <source>Whole egg powder: ~%1 g/kg</source>
-        <translation>Jajko w proszku: ~%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
-        <source>Extra water: ~%1 ml/kg</source>
-        <translation>Dodatkowa woda: ~%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
-        <source>Egg/water not adjusted</source>
-        <translation>Jajka/woda bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="596"/>
-        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
-        <translation>Powstanie edytowalna receptura laboratoryjna. Ilości to tylko wartości startowe.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchReview.cpp" line="146"/>
-        <source>Preservation Profile Additions</source>
-        <translation>Dodatki profilu konserwacji</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="39"/>
-        <source>No replaceable reference ingredients found.</source>
-        <translation>Nie znaleziono wymienialnych składników referencyjnych.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="158"/>
-        <source>%1 — %2 — %3</source>
-        <translation>%1 — %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="202"/>
-        <source>Select a reference base ingredient to customize.</source>
-        <translation>Wybierz referencyjny składnik bazowy do dostosowania.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="205"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="207"/>
-        <source>Do not replace</source>
-        <translation>Nie zastępuj</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="215"/>
-        <source>%1 — score %2</source>
-        <translation>%1 — wynik %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="244"/>
-        <source>No compatible replacement candidates found.</source>
-        <translation>Nie znaleziono pasujących zamienników.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="34"/>
-        <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Wybierz pasujący zamiennik. Pierwotny składnik bazowy zostanie zachowany.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReplacementPanel.cpp" line="46"/>
-        <source>Will replace: %1 → %2 at %3 g. This is a 1:1 base substitution, not an extra ingredient.</source>
-        <translation>Zostanie zastąpione: %1 → %2 przy %3 g. To zamiana bazy 1:1, a nie dodatkowy składnik.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
         <source>Guided Builder — How it works</source>
         <translation>Prowadzony kreator — jak to działa</translation>
@@ -44291,137 +44549,6 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • sugestie optymalizacji
 
 Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
-        <source>Preservation target support:</source>
-        <translation>Wsparcie celu konserwacji:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
-        <source>Recipe Character</source>
-        <translation>Charakter receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
-        <source>Primary character</source>
-        <translation>Charakter główny</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
-        <source>Supporting</source>
-        <translation>Wspierający</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
-        <source>Accent</source>
-        <translation>Akcent</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
-        <source>Functional Context</source>
-        <translation>Kontekst funkcjonalny</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
-        <source>Character Clarity</source>
-        <translation>Wyrazistość charakteru</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
-        <source>Character Complexity</source>
-        <translation>Złożoność charakteru</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
-        <source>Character Confidence</source>
-        <translation>Pewność charakteru</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
-        <source>Base evidence coverage</source>
-        <translation>Pokrycie dowodami bazowymi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Pokrycie dowodami sensorycznymi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
-        <source>Functional evidence coverage</source>
-        <translation>Pokrycie dowodami funkcjonalnymi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
-        <source>Evidence and Limitations</source>
-        <translation>Dowody i ograniczenia</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
-        <source>Note</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
-        <source>Generated at export</source>
-        <translation>Wygenerowano przy eksporcie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="51"/>
-        <source>Preservation target already met — no additions</source>
-        <translation>Cel konserwacji już osiągnięty — bez dodatków</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="54"/>
-        <source>✗ %1 — not in catalog (needs %2 ml/kg)</source>
-        <translation>✗ %1 — brak w katalogu (potrzeba %2 ml/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="55"/>
-        <source>Propylene Glycol</source>
-        <translation>Glikol propylenowy</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="56"/>
-        <source>✓ Propylene Glycol — +%1 ml/kg</source>
-        <translation>✓ Glikol propylenowy — +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="59"/>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="63"/>
-        <source>✗ %1 — not in catalog (needs %2 g/kg)</source>
-        <translation>✗ %1 — brak w katalogu (potrzeba %2 g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="60"/>
-        <source>Potassium sorbate</source>
-        <translation>Sorbinian potasu</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="61"/>
-        <source>✓ Potassium sorbate — +%1 g/kg</source>
-        <translation>✓ Sorbinian potasu — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="64"/>
-        <source>Salt</source>
-        <translation>Sól</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="65"/>
-        <source>✓ Salt — +%1 g/kg</source>
-        <translation>✓ Sól — +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="78"/>
-        <source>PG may affect buoyancy — check Popup Performance in Insights</source>
-        <translation>PG może wpływać na wyporność — sprawdź Działanie pop-upa w Analizach</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedReviewPanels.cpp" line="80"/>
-        <source>PG may affect wafter balance — check behaviour in Insights</source>
-        <translation>PG może wpływać na wyważenie waftera — sprawdź zachowanie w Analizach</translation>
     </message>
 </context>
 <context>
