@@ -24,7 +24,8 @@ struct ProductionSheetLine
 };
 
 /**
- * Everything the printed production sheet shows; the recipes tab fills it.
+ * Everything the printed production sheet shows; the recipes tab fills it for
+ * a recipe, the batches plan (`BatchPlanning::productionSheet`) for a batch.
  * Texts appear as given, numbers are for the target batch unless "per kg".
  */
 struct ProductionSheetContent
