@@ -212,8 +212,14 @@ PlanState buildPlan(const PlanRequest &request)
         QString costText = QStringLiteral("—");
         if (line.ingredientIndex >= 0) {
             cost = request.lineCosts.value(lineIndex, 0.0);
-            costText = formatMoney(cost, currency);
-            plan.totalCost += cost;
+            const InventoryIngredientRow *row = inventoryRowForIndex(request.inventoryRows, line.ingredientIndex);
+            // A line that draws on no priced lot and whose stock has no cost has no known price (not a free one).
+            if (!(cost > 0.0) && amount > 0.0 && !(row && row->costPerUnit > 0.0)) {
+                plan.costComplete = false;
+            } else {
+                costText = formatMoney(cost, currency);
+                plan.totalCost += cost;
+            }
         }
         const auto existing = std::find_if(plan.costShare.begin(), plan.costShare.end(),
                                            [&name](const auto &entry) { return entry.first == name; });
@@ -251,7 +257,11 @@ PlanState buildPlan(const PlanRequest &request)
         plan.costShare.append({name, eggCost});
         plan.totalCost += eggCost;
     }
-    plan.totalCostText = Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency));
+    plan.totalCostText = plan.costComplete ? Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency))
+                                           : Text::tr("Cost\nincomplete");
+    // A share of a total nobody knows would show the eggs as the whole cost.
+    if (!plan.costComplete)
+        plan.costShare.clear();
 
     const BatchRecipeSnapshot physical = physicalSnapshotOf(snapshot);
     const ScaledHydrationTotals totals = RecipeMath::scaledHydrationTotals(physical, batchKg, request.settings);

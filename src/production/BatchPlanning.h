@@ -148,6 +148,12 @@ struct PlanState
     /** Cost per display name in first-seen order; a repeated name keeps its last cost. */
     QList<QPair<QString, double>> costShare;
     double totalCost = 0.0;
+    /**
+     * False when a line's price is not known: stock without a cost (the example stock of a first
+     * start, a price never entered) and no priced lot. `totalCost` then holds only what is priced,
+     * and the plan says the cost is incomplete instead of passing the eggs off as the batch's cost.
+     */
+    bool costComplete = true;
     double dryGrams = 0.0;
     double liquidGrams = 0.0;
     double eggs = 0.0;

@@ -55,6 +55,8 @@ private slots:
     void recipeProblems_data();
     void recipeProblems();
     void scaledPlan();
+    void aPriceNobodyKnowsLeavesTheCostIncomplete_data();
+    void aPriceNobodyKnowsLeavesTheCostIncomplete();
     void planCostsAndRepeatedNames();
     void planWithoutEggs();
     void shortLinesAreMarkedTogether_data();
@@ -196,6 +198,48 @@ void TestBatchPlanning::recipeProblems()
     for (int i = 0; i < indices.size(); ++i)
         snapshot.items.append(line(indices.at(i), QStringLiteral("L%1").arg(i), "dry", 100));
     QCOMPARE(BatchPlanning::recipeProblem(selection, inside, snapshot), problem);
+}
+
+void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete_data()
+{
+    QTest::addColumn<double>("lineCost");
+    QTest::addColumn<bool>("stocked");
+    QTest::addColumn<double>("stockCostPerUnit");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("lineCostText");
+    // One semolina line of 1,000 g and two eggs at 0.25 each.
+    QTest::addRow("stock without a cost, no priced lot") << 0.0 << true << 0.0 << "Cost\nincomplete" << "—";
+    QTest::addRow("no stock of it") << 0.0 << false << 0.0 << "Cost\nincomplete" << "—";
+    QTest::addRow("a priced lot, the item's own cost never entered")
+        << 2.5 << true << 0.0 << "Total cost\n€ 3.00" << "€ 2.50";
+    QTest::addRow("stock with a cost") << 2.0 << true << 0.002 << "Total cost\n€ 2.50" << "€ 2.00";
+}
+
+void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete()
+{
+    QFETCH(double, lineCost);
+    QFETCH(bool, stocked);
+    QFETCH(double, stockCostPerUnit);
+    QFETCH(QString, total);
+    QFETCH(QString, lineCostText);
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = {line(0, "Semolina", "dry", 1000)};
+    request.snapshot.eggsPerKg = 2;
+    request.settings.eggCostPerUnit = 0.25;
+    request.lineCosts = {lineCost};
+    if (stocked) {
+        InventoryIngredientRow row;
+        row.ingredientIndex = 0;
+        row.quantity = 5000;
+        row.costPerUnit = stockCostPerUnit;
+        request.inventoryRows = {row};
+    }
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QCOMPARE(plan.totalCostText, total);
+    QCOMPARE(plan.costRows.first().second, lineCostText);
+    QCOMPARE(plan.costComplete, !total.startsWith(QStringLiteral("Cost")));
+    // The eggs alone are no share of a cost nobody knows.
+    QCOMPARE(plan.costShare.isEmpty(), !plan.costComplete);
 }
 
 void TestBatchPlanning::scaledPlan()

@@ -85,6 +85,14 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
              qPrintable(failure));
     QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2500.0 + fishmealUsed - 1e-6; }));
 
+    // The other lines at prices of their own: a line whose price nobody entered leaves the cost incomplete.
+    QList<InventoryItem> priced = session->inventoryItems();
+    for (InventoryItem &item : priced) {
+        if (item.ingredientIndex != fishmeal)
+            item.costPerUnit = 0.004;
+    }
+    session->setInventoryItems(priced);
+
     QHash<int, double> costBefore;
     for (const InventoryItem &item : session->inventoryItems())
         costBefore.insert(item.ingredientIndex, item.costPerUnit);
