@@ -36,10 +36,12 @@ QList<Ingredient> makeRecipe(const IngredientCatalog &catalog)
         line.id = QStringLiteral("custom_line_%1").arg(i);
         line.name = QStringLiteral("Custom line %1").arg(i);
         line.userAdded = true;
-        if (i % 3 == 0)
-            confirmIdentityMapping(line, target.id, 0.95, {}, &catalog, now);
-        else if (i % 3 == 1)
-            assignReference(line, target.id, &catalog, now);
+        // The workload needs every mapping to hold: a refusal is a fault of the fixture, not a figure.
+        const OperationStatus mapped = i % 3 == 0   ? confirmIdentityMapping(line, target.id, 0.95, {}, &catalog, now)
+                                       : i % 3 == 1 ? assignReference(line, target.id, &catalog, now)
+                                                    : OperationStatus::success();
+        if (!mapped)
+            qFatal("a reference of the benchmark's lines was refused: %s", qPrintable(mapped.message));
         lines << line;
     }
     return lines;
