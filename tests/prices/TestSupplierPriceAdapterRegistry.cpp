@@ -126,10 +126,11 @@ void TestSupplierPriceAdapterRegistry::hostsClaimedByTheirOwnAdapterFirst_data()
     QTest::addColumn<QString>("url");
     for (const SupplierShopHost &row : supplierShopHosts()) {
         const QString host = QString::fromLatin1(row.host);
-        QTest::addRow("%d %s", row.position, row.host) << row.position << QStringLiteral("https://%1/p/1").arg(host);
+        const int position = static_cast<int>(row.shop);
+        QTest::addRow("%d %s", position, row.host) << position << QStringLiteral("https://%1/p/1").arg(host);
         // A host that is itself a sub-domain is claimed without "www." only.
-        if (row.position != 3)
-            QTest::addRow("%d www.%s", row.position, row.host) << row.position << QStringLiteral("http://www.%1/p").arg(host);
+        if (row.shop != Shop::SuccessfulBaits)
+            QTest::addRow("%d www.%s", position, row.host) << position << QStringLiteral("http://www.%1/p").arg(host);
     }
 }
 
@@ -216,7 +217,8 @@ void TestSupplierPriceAdapterRegistry::throughTheService()
     QFETCH(QString, page);
     QFETCH(int, status);
     QFETCH(QString, firstSource);
-    const QString host = position == 0 ? QStringLiteral("unknown-shop.test") : supplierShopHost(position);
+    const QString host =
+        position == 0 ? QStringLiteral("unknown-shop.test") : supplierShopHost(static_cast<Shop>(position));
     const ShopServiceResult result = checkShopPageThroughService(host, shopPageFixture(page));
     QVERIFY(result.finished);
     QCOMPARE(result.status, status);

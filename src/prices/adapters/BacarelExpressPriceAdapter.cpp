@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 19;
-
 struct Patterns
 {
     QRegularExpression fromPrice{QStringLiteral("(?i)\\bfrom\\s*(?:£|&pound;|gbp)\\s*\\d")};
@@ -102,7 +100,7 @@ QString BacarelExpressPriceAdapter::displayName() const
 
 bool BacarelExpressPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::BacarelExpress));
 }
 
 QStringList BacarelExpressPriceAdapter::policyTags() const

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 1;
 // Real option elements are short; the caps keep hostile pages linear.
 constexpr qsizetype kMaxOpenTag = 64 * 1024;
 constexpr qsizetype kMaxOptionContent = 64 * 1024;
@@ -244,7 +243,7 @@ QString BaitServicePriceAdapter::displayName() const
 
 bool BaitServicePriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::BaitService));
 }
 
 QStringList BaitServicePriceAdapter::policyTags() const

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 14;
 const QString kSource = QStringLiteral("BoiliemaschineAtPriceAdapter");
 
 struct Patterns
@@ -80,13 +79,13 @@ QString readBoiliemaschineProductName(const QString &page)
 
 QString BoiliemaschineAtPriceAdapter::displayName() const
 {
-    return supplierShopHost(kPosition);
+    return supplierShopHost(Shop::BoiliemaschineAt);
 }
 
 bool BoiliemaschineAtPriceAdapter::canHandle(const QUrl &url) const
 {
     // The shop also serves its pages under a "shop." host.
-    const QString host = supplierShopHost(kPosition);
+    const QString host = supplierShopHost(Shop::BoiliemaschineAt);
     return urlIsOnShopHost(url, host) || urlIsOnShopHost(url, QLatin1String("shop.") + host, true);
 }
 

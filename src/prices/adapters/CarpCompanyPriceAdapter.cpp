@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPosition = 26;
 const QString kSource = QStringLiteral("CarpCompanyPriceAdapter");
 
 struct Patterns
@@ -91,7 +90,7 @@ QString CarpCompanyPriceAdapter::displayName() const
 
 bool CarpCompanyPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpCompany));
 }
 
 QStringList CarpCompanyPriceAdapter::policyTags() const

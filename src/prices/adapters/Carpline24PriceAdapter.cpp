@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 16;
 const QString kSource = QStringLiteral("Carpline24PriceAdapter");
 constexpr int kOfferBlockLength = 20000;
 constexpr int kOfferBlockMinimum = 400;
@@ -133,7 +132,7 @@ QString Carpline24PriceAdapter::displayName() const
 
 bool Carpline24PriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::Carpline24));
 }
 
 QStringList Carpline24PriceAdapter::policyTags() const

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPosition = 21;
-
 struct Patterns
 {
     QRegularExpression optionDataPrice{
@@ -46,7 +44,7 @@ QString CcMoorePriceAdapter::displayName() const
 
 bool CcMoorePriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CcMoore));
 }
 
 QStringList CcMoorePriceAdapter::policyTags() const

@@ -290,7 +290,7 @@ QString FreedomBaitsPriceAdapter::displayName() const
 
 bool FreedomBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(54));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::FreedomBaits));
 }
 
 QStringList FreedomBaitsPriceAdapter::policyTags() const
@@ -354,7 +354,7 @@ QString CarpLabPriceAdapter::displayName() const
 
 bool CarpLabPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(55));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpLab));
 }
 
 QStringList CarpLabPriceAdapter::policyTags() const
@@ -450,7 +450,7 @@ QString CarpbaitPriceAdapter::displayName() const
 
 bool CarpbaitPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(57));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::Carpbait));
 }
 
 QStringList CarpbaitPriceAdapter::policyTags() const

@@ -232,7 +232,7 @@ QString SensationBaitsPriceAdapter::displayName() const
 
 bool SensationBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(58));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::SensationBaits));
 }
 
 QStringList SensationBaitsPriceAdapter::policyTags() const
@@ -319,7 +319,7 @@ QString TtmBioPriceAdapter::displayName() const
 
 bool TtmBioPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(59));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::TtmBio));
 }
 
 QStringList TtmBioPriceAdapter::policyTags() const
@@ -382,7 +382,7 @@ QString SCarpProductPriceAdapter::displayName() const
 
 bool SCarpProductPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(60));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::SCarpProduct));
 }
 
 QStringList SCarpProductPriceAdapter::policyTags() const
@@ -460,7 +460,7 @@ QString CarpmaniaHuPriceAdapter::displayName() const
 
 bool CarpmaniaHuPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(61));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpmaniaHu));
 }
 
 QStringList CarpmaniaHuPriceAdapter::policyTags() const
@@ -521,7 +521,7 @@ QString CarpHunterHuPriceAdapter::displayName() const
 
 bool CarpHunterHuPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(62));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpHunterHu));
 }
 
 QStringList CarpHunterHuPriceAdapter::policyTags() const
@@ -572,7 +572,7 @@ QString ExtremeFishingHuPriceAdapter::displayName() const
 
 bool ExtremeFishingHuPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(63));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::ExtremeFishingHu));
 }
 
 QStringList ExtremeFishingHuPriceAdapter::policyTags() const

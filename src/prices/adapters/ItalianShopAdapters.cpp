@@ -212,7 +212,7 @@ QString PagliariniFishingPriceAdapter::displayName() const
 
 bool PagliariniFishingPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(52));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::PagliariniFishing));
 }
 
 QStringList PagliariniFishingPriceAdapter::policyTags() const
@@ -278,7 +278,7 @@ QString PreZooPriceAdapter::displayName() const
 
 bool PreZooPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(53));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::PreZoo));
 }
 
 QStringList PreZooPriceAdapter::policyTags() const
@@ -363,7 +363,7 @@ QString LaMincioPriceAdapter::displayName() const
 
 bool LaMincioPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(56));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::LaMincio));
 }
 
 QStringList LaMincioPriceAdapter::policyTags() const

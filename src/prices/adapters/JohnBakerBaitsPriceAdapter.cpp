@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 27;
 const QString kSource = QStringLiteral("JohnBakerBaitsPriceAdapter");
 
 struct AttributePatterns
@@ -60,7 +59,7 @@ QString JohnBakerBaitsPriceAdapter::displayName() const
 
 bool JohnBakerBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::JohnBakerBaits));
 }
 
 QStringList JohnBakerBaitsPriceAdapter::policyTags() const

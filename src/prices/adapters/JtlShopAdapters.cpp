@@ -13,11 +13,11 @@ QStringList tierTags()
 
 } // namespace
 
-JtlShopAdapter::JtlShopAdapter(const char *className, const char *displayName, int registryPosition,
-                               QStringList tags, bool exactHostOnly)
+JtlShopAdapter::JtlShopAdapter(const char *className, const char *displayName, Shop shop, QStringList tags,
+                               bool exactHostOnly)
     : m_className(QString::fromLatin1(className))
     , m_displayName(QString::fromUtf8(displayName))
-    , m_position(registryPosition)
+    , m_shop(shop)
     , m_tags(std::move(tags))
     , m_exactHostOnly(exactHostOnly)
 {
@@ -25,7 +25,7 @@ JtlShopAdapter::JtlShopAdapter(const char *className, const char *displayName, i
 
 bool JtlShopAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(m_position), m_exactHostOnly);
+    return urlIsOnShopHost(url, supplierShopHost(m_shop), m_exactHostOnly);
 }
 
 SupplierPriceCheckStatus JtlShopAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -38,7 +38,7 @@ SupplierPriceCheckStatus JtlShopAdapter::parse(const QByteArray &body, SupplierP
 }
 
 SuccessfulBaitsPriceAdapter::SuccessfulBaitsPriceAdapter()
-    : JtlShopAdapter("SuccessfulBaitsPriceAdapter", "Successful Baits", 3,
+    : JtlShopAdapter("SuccessfulBaitsPriceAdapter", "Successful Baits", Shop::SuccessfulBaits,
                      {QStringLiteral("jtl_unit_price_specification"), QStringLiteral("jtl_bulk_price_tiers"),
                       QStringLiteral("jtl_variation_packages")},
                      true)
@@ -46,11 +46,11 @@ SuccessfulBaitsPriceAdapter::SuccessfulBaitsPriceAdapter()
 }
 
 KingBaitsPriceAdapter::KingBaitsPriceAdapter()
-    : JtlShopAdapter("KingBaitsPriceAdapter", "King Baits", 4, tierTags(), false)
+    : JtlShopAdapter("KingBaitsPriceAdapter", "King Baits", Shop::KingBaits, tierTags(), false)
 {
 }
 
 SelfmadeBaitsPriceAdapter::SelfmadeBaitsPriceAdapter()
-    : JtlShopAdapter("SelfmadeBaitsPriceAdapter", "Selfmade-Baits", 5, tierTags(), false)
+    : JtlShopAdapter("SelfmadeBaitsPriceAdapter", "Selfmade-Baits", Shop::SelfmadeBaits, tierTags(), false)
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ShopHosts.h"
 
 /**
  * A JTL shop whose pages go to the shared JTL reader under the class name.
@@ -16,13 +17,12 @@ public:
                                    QString &diagnostic) const override;
 
 protected:
-    JtlShopAdapter(const char *className, const char *displayName, int registryPosition, QStringList tags,
-                   bool exactHostOnly);
+    JtlShopAdapter(const char *className, const char *displayName, Shop shop, QStringList tags, bool exactHostOnly);
 
 private:
     QString m_className;
     QString m_displayName;
-    int m_position;
+    Shop m_shop;
     QStringList m_tags;
     bool m_exactHostOnly;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 9;
-
 struct MmBaitsRange
 {
     double minAmount = 0.0;
@@ -113,7 +111,7 @@ QString MmBaitsPriceAdapter::displayName() const
 
 bool MmBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::MmBaits));
 }
 
 QStringList MmBaitsPriceAdapter::policyTags() const

@@ -181,7 +181,7 @@ QString SklepMietusPriceAdapter::displayName() const
 
 bool SklepMietusPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(50));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::SklepMietus));
 }
 
 QStringList SklepMietusPriceAdapter::policyTags() const
@@ -235,7 +235,7 @@ QString CarpCityPriceAdapter::displayName() const
 
 bool CarpCityPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(51));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpCity));
 }
 
 QStringList CarpCityPriceAdapter::policyTags() const

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 12;
 const QString kSource = QStringLiteral("PrBaitsPriceAdapter");
 
 struct Patterns
@@ -74,7 +73,7 @@ QString PrBaitsPriceAdapter::displayName() const
 
 bool PrBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::PrBaits));
 }
 
 QStringList PrBaitsPriceAdapter::policyTags() const

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPosition = 11;
 const QString kSource = QStringLiteral("ProgressiveBaitingPriceAdapter");
 
 const QRegularExpression &warmupScriptPattern()
@@ -142,7 +141,7 @@ QString ProgressiveBaitingPriceAdapter::displayName() const
 
 bool ProgressiveBaitingPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::ProgressiveBaiting));
 }
 
 QStringList ProgressiveBaitingPriceAdapter::policyTags() const

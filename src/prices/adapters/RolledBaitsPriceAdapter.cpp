@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 6;
-
 struct Patterns
 {
     QRegularExpression priceHolder{QStringLiteral(
@@ -48,7 +46,7 @@ QString RolledBaitsPriceAdapter::displayName() const
 
 bool RolledBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::RolledBaits));
 }
 
 QStringList RolledBaitsPriceAdapter::policyTags() const

@@ -13,18 +13,18 @@ QStringList poundTags()
 
 } // namespace
 
-ShopifyProductJsonAdapter::ShopifyProductJsonAdapter(const char *className, const char *displayName,
-                                                     int registryPosition, QStringList tags)
+ShopifyProductJsonAdapter::ShopifyProductJsonAdapter(const char *className, const char *displayName, Shop shop,
+                                                     QStringList tags)
     : m_className(QString::fromLatin1(className))
     , m_displayName(QString::fromUtf8(displayName))
-    , m_position(registryPosition)
+    , m_shop(shop)
     , m_tags(std::move(tags))
 {
 }
 
 bool ShopifyProductJsonAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(m_position));
+    return urlIsOnShopHost(url, supplierShopHost(m_shop));
 }
 
 SupplierPriceCheckStatus ShopifyProductJsonAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -37,18 +37,18 @@ SupplierPriceCheckStatus ShopifyProductJsonAdapter::parse(const QByteArray &body
 }
 
 BoiliescoutPriceAdapter::BoiliescoutPriceAdapter()
-    : ShopifyProductJsonAdapter("BoiliescoutPriceAdapter", "Boiliescout", 10,
+    : ShopifyProductJsonAdapter("BoiliescoutPriceAdapter", "Boiliescout", Shop::Boiliescout,
                                 {QStringLiteral("shopify_product_json_variants"),
                                  QStringLiteral("package_variant_price"), QStringLiteral("availability")})
 {
 }
 
 QualityBaitsPriceAdapter::QualityBaitsPriceAdapter()
-    : ShopifyProductJsonAdapter("QualityBaitsPriceAdapter", "Quality Baits", 18, poundTags())
+    : ShopifyProductJsonAdapter("QualityBaitsPriceAdapter", "Quality Baits", Shop::QualityBaits, poundTags())
 {
 }
 
 PremierBaitsPriceAdapter::PremierBaitsPriceAdapter()
-    : ShopifyProductJsonAdapter("PremierBaitsPriceAdapter", "Premier Baits", 24, poundTags())
+    : ShopifyProductJsonAdapter("PremierBaitsPriceAdapter", "Premier Baits", Shop::PremierBaits, poundTags())
 {
 }

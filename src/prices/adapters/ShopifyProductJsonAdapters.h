@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ShopHosts.h"
 
 /** A Shopify shop whose pages go to the shared product JSON reader under the class name, without a currency. */
 class ShopifyProductJsonAdapter : public SupplierPriceAdapter
@@ -13,12 +14,12 @@ public:
                                    QString &diagnostic) const override;
 
 protected:
-    ShopifyProductJsonAdapter(const char *className, const char *displayName, int registryPosition, QStringList tags);
+    ShopifyProductJsonAdapter(const char *className, const char *displayName, Shop shop, QStringList tags);
 
 private:
     QString m_className;
     QString m_displayName;
-    int m_position;
+    Shop m_shop;
     QStringList m_tags;
 };
 

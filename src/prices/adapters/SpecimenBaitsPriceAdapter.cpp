@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 20;
-
 struct Patterns
 {
     QRegularExpression netContent{QStringLiteral(
@@ -112,7 +110,7 @@ QString SpecimenBaitsPriceAdapter::displayName() const
 
 bool SpecimenBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::SpecimenBaits));
 }
 
 QStringList SpecimenBaitsPriceAdapter::policyTags() const

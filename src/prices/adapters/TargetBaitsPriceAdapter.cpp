@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kPosition = 22;
-
 const QRegularExpression &spConfigStart()
 {
     static const QRegularExpression pattern(QStringLiteral("\"spConfig\"\\s*:\\s*\\{")); // thread-safe one-time initialisation
@@ -104,7 +102,7 @@ QString TargetBaitsPriceAdapter::displayName() const
 
 bool TargetBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::TargetBaits));
 }
 
 QStringList TargetBaitsPriceAdapter::policyTags() const

@@ -9,12 +9,11 @@ const QString kVariations = QStringLiteral("woocommerce_data_product_variations"
 
 } // namespace
 
-WooCommerceForwardingAdapter::WooCommerceForwardingAdapter(const char *className, const char *displayName,
-                                                           int registryPosition, QStringList tags,
-                                                           bool noPriceIsFinal)
+WooCommerceForwardingAdapter::WooCommerceForwardingAdapter(const char *className, const char *displayName, Shop shop,
+                                                           QStringList tags, bool noPriceIsFinal)
     : m_className(QString::fromLatin1(className))
     , m_displayName(QString::fromUtf8(displayName))
-    , m_position(registryPosition)
+    , m_shop(shop)
     , m_tags(std::move(tags))
     , m_noPriceIsFinal(noPriceIsFinal)
 {
@@ -22,7 +21,7 @@ WooCommerceForwardingAdapter::WooCommerceForwardingAdapter(const char *className
 
 bool WooCommerceForwardingAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(m_position));
+    return urlIsOnShopHost(url, supplierShopHost(m_shop));
 }
 
 SupplierPriceCheckStatus WooCommerceForwardingAdapter::parse(const QByteArray &body,
@@ -38,54 +37,54 @@ SupplierPriceCheckStatus WooCommerceForwardingAdapter::parse(const QByteArray &b
 }
 
 FeedStimulantsPriceAdapter::FeedStimulantsPriceAdapter()
-    : WooCommerceForwardingAdapter("FeedStimulantsPriceAdapter", "FeedStimulants", 2,
-                                   {kVariations, QStringLiteral("package_display_price"), QStringLiteral("supplier_sku")},
-                                   true)
+    : WooCommerceForwardingAdapter(
+          "FeedStimulantsPriceAdapter", "FeedStimulants", Shop::FeedStimulants,
+          {kVariations, QStringLiteral("package_display_price"), QStringLiteral("supplier_sku")}, true)
 {
 }
 
 CarptimePriceAdapter::CarptimePriceAdapter()
-    : WooCommerceForwardingAdapter("CarptimePriceAdapter", "Carptime Baits", 7,
+    : WooCommerceForwardingAdapter("CarptimePriceAdapter", "Carptime Baits", Shop::Carptime,
                                    {kVariations, QStringLiteral("package_display_price")}, false)
 {
 }
 
 CarpForcePriceAdapter::CarpForcePriceAdapter()
     : WooCommerceForwardingAdapter(
-          "CarpForcePriceAdapter", "CarpForce", 8,
+          "CarpForcePriceAdapter", "CarpForce", Shop::CarpForce,
           {kVariations, QStringLiteral("package_display_price"), QStringLiteral("kilo_pack_labels")}, false)
 {
 }
 
 MmBaitserviceAtPriceAdapter::MmBaitserviceAtPriceAdapter()
     : WooCommerceForwardingAdapter(
-          "MmBaitserviceAtPriceAdapter", "MM Baitservice", 13,
+          "MmBaitserviceAtPriceAdapter", "MM Baitservice", Shop::MmBaitserviceAt,
           {kVariations, QStringLiteral("attribute_menge_pack"), QStringLiteral("liquid_liter_packs")}, false)
 {
 }
 
 CarpsKitchenAtPriceAdapter::CarpsKitchenAtPriceAdapter()
-    : WooCommerceForwardingAdapter("CarpsKitchenAtPriceAdapter", "Carp's Kitchen", 15,
+    : WooCommerceForwardingAdapter("CarpsKitchenAtPriceAdapter", "Carp's Kitchen", Shop::CarpsKitchenAt,
                                    {kVariations, QStringLiteral("attribute_gewicht_pack")}, false)
 {
 }
 
 AaBaitsPriceAdapter::AaBaitsPriceAdapter()
-    : WooCommerceForwardingAdapter("AaBaitsPriceAdapter", "AA Baits", 17,
+    : WooCommerceForwardingAdapter("AaBaitsPriceAdapter", "AA Baits", Shop::AaBaits,
                                    {kVariations, QStringLiteral("attribute_weights"), QStringLiteral("gbp")}, true)
 {
 }
 
 DnaBaitsPriceAdapter::DnaBaitsPriceAdapter()
-    : WooCommerceForwardingAdapter("DnaBaitsPriceAdapter", "DNA Baits", 23,
-                                   {kVariations, QStringLiteral("package_variant_price"), QStringLiteral("gbp"),
-                                    QStringLiteral("availability")},
-                                   true)
+    : WooCommerceForwardingAdapter(
+          "DnaBaitsPriceAdapter", "DNA Baits", Shop::DnaBaits,
+          {kVariations, QStringLiteral("package_variant_price"), QStringLiteral("gbp"), QStringLiteral("availability")},
+          true)
 {
 }
 
 BlakesBaitsPriceAdapter::BlakesBaitsPriceAdapter()
-    : WooCommerceForwardingAdapter("BlakesBaitsPriceAdapter", "Blakes Baits", 25,
+    : WooCommerceForwardingAdapter("BlakesBaitsPriceAdapter", "Blakes Baits", Shop::BlakesBaits,
                                    {kVariations, QStringLiteral("package_variant_price"),
                                     QStringLiteral("generic_jsonld_simple_product_fallback"), QStringLiteral("gbp"),
                                     QStringLiteral("availability")},
@@ -94,7 +93,7 @@ BlakesBaitsPriceAdapter::BlakesBaitsPriceAdapter()
 }
 
 RollinBaitsPriceAdapter::RollinBaitsPriceAdapter()
-    : WooCommerceForwardingAdapter("RollinBaitsPriceAdapter", "Rollin Baits", 28,
+    : WooCommerceForwardingAdapter("RollinBaitsPriceAdapter", "Rollin Baits", Shop::RollinBaits,
                                    {kVariations, QStringLiteral("mass_and_volume_variants"),
                                     QStringLiteral("generic_jsonld_simple_product_fallback"), QStringLiteral("gbp"),
                                     QStringLiteral("availability")},

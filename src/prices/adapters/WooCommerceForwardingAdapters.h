@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ShopHosts.h"
 
 #include <QStringList>
 
@@ -23,13 +24,13 @@ public:
     QString className() const { return m_className; }
 
 protected:
-    WooCommerceForwardingAdapter(const char *className, const char *displayName, int registryPosition,
-                                 QStringList tags, bool noPriceIsFinal);
+    WooCommerceForwardingAdapter(const char *className, const char *displayName, Shop shop, QStringList tags,
+                                 bool noPriceIsFinal);
 
 private:
     QString m_className;
     QString m_displayName;
-    int m_position;
+    Shop m_shop;
     QStringList m_tags;
     bool m_noPriceIsFinal;
 };

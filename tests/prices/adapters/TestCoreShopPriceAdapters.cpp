@@ -689,7 +689,7 @@ void TestCoreShopPriceAdapters::shopSubdomain_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
-    const QString host = supplierShopHost(14);
+    const QString host = supplierShopHost(Shop::BoiliemaschineAt);
     QTest::addRow("shop host") << QStringLiteral("https://shop.%1/p/1").arg(host) << true;
     QTest::addRow("shop host in capitals") << QStringLiteral("HTTP://SHOP.%1/").arg(host.toUpper()) << true;
     QTest::addRow("www before shop") << QStringLiteral("https://www.shop.%1/").arg(host) << false;
@@ -703,7 +703,7 @@ void TestCoreShopPriceAdapters::shopSubdomain()
     QFETCH(bool, claimed);
     const std::unique_ptr<SupplierPriceAdapter> adapter = adapterAt(14);
     QCOMPARE(adapter->canHandle(QUrl(url)), claimed);
-    QCOMPARE(adapter->displayName(), supplierShopHost(14));
+    QCOMPARE(adapter->displayName(), supplierShopHost(Shop::BoiliemaschineAt));
 }
 
 QTEST_GUILESS_MAIN(TestCoreShopPriceAdapters)

@@ -288,7 +288,7 @@ void TestEuroShopAdapters::claims_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
     for (int position : {54, 55, 57}) {
-        const QString host = supplierShopHost(position);
+        const QString host = supplierShopHost(static_cast<Shop>(position));
         QVERIFY(!host.isEmpty());
         QTest::addRow("%d plain", position) << position << QStringLiteral("https://%1/prodotto/x").arg(host) << true;
         QTest::addRow("%d www", position) << position << QStringLiteral("https://WWW.%1/").arg(host) << true;
@@ -329,7 +329,8 @@ void TestEuroShopAdapters::throughTheService()
     QFETCH(QString, page);
     QFETCH(int, status);
     QFETCH(QString, firstSource);
-    const ShopServiceResult result = checkShopPageThroughService(supplierShopHost(position), shopPageFixture(page));
+    const ShopServiceResult result =
+        checkShopPageThroughService(supplierShopHost(static_cast<Shop>(position)), shopPageFixture(page));
     QVERIFY(result.finished);
     QCOMPARE(result.status, status);
     QCOMPARE(result.firstSource, firstSource);

@@ -427,7 +427,7 @@ void TestHungarianShopAdapters::claims_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
     for (int position = 58; position <= 63; ++position) {
-        const QString host = supplierShopHost(position);
+        const QString host = supplierShopHost(static_cast<Shop>(position));
         QVERIFY(!host.isEmpty());
         QTest::addRow("%d plain", position) << position << QStringLiteral("https://%1/termek?id=1").arg(host) << true;
         QTest::addRow("%d www with port", position) << position << QStringLiteral("https://www.%1:443/t").arg(host) << true;

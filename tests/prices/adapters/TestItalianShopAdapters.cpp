@@ -291,7 +291,7 @@ void TestItalianShopAdapters::claims_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
     for (int position : {52, 53, 56}) {
-        const QString host = supplierShopHost(position);
+        const QString host = supplierShopHost(static_cast<Shop>(position));
         QVERIFY(!host.isEmpty());
         QTest::addRow("%d plain", position) << position << QStringLiteral("https://%1/it/p").arg(host) << true;
         QTest::addRow("%d www", position) << position << QStringLiteral("http://www.%1:8080/p").arg(host) << true;
@@ -332,7 +332,8 @@ void TestItalianShopAdapters::throughTheService()
     QFETCH(QString, page);
     QFETCH(int, status);
     QFETCH(QString, firstSource);
-    const ShopServiceResult result = checkShopPageThroughService(supplierShopHost(position), shopPageFixture(page));
+    const ShopServiceResult result =
+        checkShopPageThroughService(supplierShopHost(static_cast<Shop>(position)), shopPageFixture(page));
     QVERIFY(result.finished);
     QCOMPARE(result.status, status);
     QCOMPARE(result.firstSource, firstSource);

@@ -243,7 +243,7 @@ void TestNlBeFrShopPriceAdapters::rotterdamVisaas_data()
     addColumns();
     const QString read = QStringLiteral("%1 selected URL package Offer");
     const QString boundary = QStringLiteral("%1: Product/Offer URL boundary mismatch");
-    const QString host = supplierShopHost(31);
+    const QString host = supplierShopHost(Shop::RotterdamVisaas);
     const auto page = [&](const QString &productUrl, const QString &offerUrl, const QString &body,
                           const QString &price = QStringLiteral("8.5")) {
         return html(ld(QStringLiteral("{\"@type\":\"Product\",\"name\":\"Krill\",\"url\":\"%1\",\"offers\":{\"@type\":"
@@ -410,7 +410,7 @@ void TestNlBeFrShopPriceAdapters::reniers_data()
 {
     addColumns();
     const QString read = QStringLiteral("%1 one physical package Product Offer");
-    const QString host = supplierShopHost(36);
+    const QString host = supplierShopHost(Shop::ReniersFishing);
     const auto product = [&](const QString &name, const QString &offer, const QString &extra = QString()) {
         return html(ld(QStringLiteral("{\"@type\":\"Product\",\"name\":\"%1\",\"offers\":%2%3}").arg(name, offer, extra)),
                     QString());
@@ -516,7 +516,8 @@ void TestNlBeFrShopPriceAdapters::offerFields()
     QVERIFY(c.at(0).sku.isEmpty());
 
     adapterAt(31)->parse(fixture(QStringLiteral("rotterdam_active_variant.html")), c, diagnostic);
-    QCOMPARE(c.at(0).id, QStringLiteral("https://%1/krill-boilies.html?id=161").arg(supplierShopHost(31)));
+    QCOMPARE(c.at(0).id,
+             QStringLiteral("https://%1/krill-boilies.html?id=161").arg(supplierShopHost(Shop::RotterdamVisaas)));
     QCOMPARE(c.at(0).sku, QStringLiteral("RV-KR"));
     QCOMPARE(c.at(0).source, QStringLiteral("RotterdamVisaasPriceAdapter active variant JSON-LD Offer"));
 

@@ -282,7 +282,7 @@ void TestPolishShopAdapters::claims_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
     for (int position : {50, 51}) {
-        const QString host = supplierShopHost(position);
+        const QString host = supplierShopHost(static_cast<Shop>(position));
         QVERIFY(!host.isEmpty());
         QTest::addRow("%d plain", position) << position << QStringLiteral("https://%1/pl/p/1").arg(host) << true;
         QTest::addRow("%d www and capitals", position) << position << QStringLiteral("HTTP://WWW.%1/x").arg(host.toUpper()) << true;
@@ -322,7 +322,8 @@ void TestPolishShopAdapters::throughTheService()
     QFETCH(QString, page);
     QFETCH(int, status);
     QFETCH(QString, firstSource);
-    const ShopServiceResult result = checkShopPageThroughService(supplierShopHost(position), shopPageFixture(page));
+    const ShopServiceResult result =
+        checkShopPageThroughService(supplierShopHost(static_cast<Shop>(position)), shopPageFixture(page));
     QVERIFY(result.finished);
     QCOMPARE(result.status, status);
     QCOMPARE(result.firstSource, firstSource);

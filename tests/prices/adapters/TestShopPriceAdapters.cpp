@@ -72,7 +72,7 @@ void TestShopPriceAdapters::registryOrder()
         QVERIFY(adapter);
         QVERIFY(!adapter->displayName().isEmpty());
         QVERIFY(!adapter->policyTags().isEmpty());
-        const QString host = supplierShopHost(entry.position);
+        const QString host = supplierShopHost(static_cast<Shop>(entry.position));
         QVERIFY2(!host.isEmpty(), entry.className);
         QVERIFY2(!hosts.contains(host), qPrintable(host));
         hosts.insert(host);
@@ -86,7 +86,7 @@ void TestShopPriceAdapters::claims_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("claimed");
     for (const SupplierPriceAdapterRegistryEntry &entry : supplierPriceAdapterRegistry()) {
-        const QString host = supplierShopHost(entry.position);
+        const QString host = supplierShopHost(static_cast<Shop>(entry.position));
         const int p = entry.position;
         QTest::addRow("%s plain", entry.className) << p << QStringLiteral("https://%1/p/1").arg(host) << true;
         // Successful Baits' host is itself a sub-domain: only that exact host is the shop.
@@ -302,24 +302,28 @@ void TestShopPriceAdapters::throughTheService_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("firstSource");
-    QTest::addRow("Bait Service tiers") << supplierShopHost(1) << QStringLiteral("baitservice_tiers.html") << 4
+    QTest::addRow("Bait Service tiers") << supplierShopHost(Shop::BaitService)
+                                        << QStringLiteral("baitservice_tiers.html") << 4
                                         << QStringLiteral("BaitServicePriceAdapter");
-    QTest::addRow("WooCommerce weights") << supplierShopHost(7) << QStringLiteral("woocommerce_weight_variations.html")
-                                         << 4 << QStringLiteral("CarptimePriceAdapter");
+    QTest::addRow("WooCommerce weights") << supplierShopHost(Shop::Carptime)
+                                         << QStringLiteral("woocommerce_weight_variations.html") << 4
+                                         << QStringLiteral("CarptimePriceAdapter");
     QTest::addRow("simple product falls to the generic reader")
-        << supplierShopHost(28) << QStringLiteral("woocommerce_simple_product.html") << 0 << QStringLiteral("JSON-LD Offer");
-    QTest::addRow("JTL unit price") << supplierShopHost(4) << QStringLiteral("jtl_unit_price_bulk.html") << 4
-                                    << QStringLiteral("KingBaitsPriceAdapter");
-    QTest::addRow("Shopify product JSON") << supplierShopHost(10) << QStringLiteral("shopify_default_title.html") << 0
-                                          << QStringLiteral("BoiliescoutPriceAdapter");
-    QTest::addRow("simple product with its own offer") << supplierShopHost(25)
-                                                       << QStringLiteral("blakesbaits_simple_product.html") << 0
-                                                       << QStringLiteral("JSON-LD Offer");
-    QTest::addRow("final refusal") << supplierShopHost(2) << QStringLiteral("woocommerce_simple_product.html") << 17
-                                   << QString();
+        << supplierShopHost(Shop::RollinBaits) << QStringLiteral("woocommerce_simple_product.html") << 0
+        << QStringLiteral("JSON-LD Offer");
+    QTest::addRow("JTL unit price") << supplierShopHost(Shop::KingBaits) << QStringLiteral("jtl_unit_price_bulk.html")
+                                    << 4 << QStringLiteral("KingBaitsPriceAdapter");
+    QTest::addRow("Shopify product JSON")
+        << supplierShopHost(Shop::Boiliescout) << QStringLiteral("shopify_default_title.html") << 0
+        << QStringLiteral("BoiliescoutPriceAdapter");
+    QTest::addRow("simple product with its own offer")
+        << supplierShopHost(Shop::BlakesBaits) << QStringLiteral("blakesbaits_simple_product.html") << 0
+        << QStringLiteral("JSON-LD Offer");
+    QTest::addRow("final refusal") << supplierShopHost(Shop::FeedStimulants)
+                                   << QStringLiteral("woocommerce_simple_product.html") << 17 << QString();
     const auto shop = [](int position, const char *page, int status, const char *source) {
-        QTest::addRow("%s", page) << supplierShopHost(position) << QString::fromLatin1(page) << status
-                                  << QString::fromLatin1(source);
+        QTest::addRow("%s", page) << supplierShopHost(static_cast<Shop>(position)) << QString::fromLatin1(page)
+                                  << status << QString::fromLatin1(source);
     };
     shop(6, "rolledbaits_gebinde.html", 4, "RolledBaitsPriceAdapter");
     shop(9, "mmbaits_staffelpreise.html", 4, "MmBaitsPriceAdapter");

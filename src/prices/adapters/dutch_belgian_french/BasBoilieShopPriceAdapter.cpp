@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 32;
 const QString kName = QStringLiteral("BasBoilieShopPriceAdapter");
 
 struct Patterns
@@ -78,7 +77,7 @@ QString BasBoilieShopPriceAdapter::displayName() const
 
 bool BasBoilieShopPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::BasBoilieShop));
 }
 
 QStringList BasBoilieShopPriceAdapter::policyTags() const

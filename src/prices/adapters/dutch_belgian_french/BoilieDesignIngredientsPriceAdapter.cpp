@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPosition = 30;
 const QString kName = QStringLiteral("BoilieDesignIngredientsPriceAdapter");
 
 const QRegularExpression &fromPricePattern()
@@ -26,7 +25,7 @@ QString BoilieDesignIngredientsPriceAdapter::displayName() const
 
 bool BoilieDesignIngredientsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::BoilieDesignIngredients));
 }
 
 QStringList BoilieDesignIngredientsPriceAdapter::policyTags() const

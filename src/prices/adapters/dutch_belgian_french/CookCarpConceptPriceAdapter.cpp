@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kPosition = 40;
-
 bool cookCarpConceptCombinationPack(const QJsonObject &combination, double *amount, QString *unit)
 {
     // A weight attribute wins; without one the product name states the package.
@@ -46,7 +44,7 @@ QString CookCarpConceptPriceAdapter::displayName() const
 
 bool CookCarpConceptPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CookCarpConcept));
 }
 
 QStringList CookCarpConceptPriceAdapter::policyTags() const

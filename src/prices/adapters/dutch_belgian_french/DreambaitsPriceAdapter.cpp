@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 35;
 const QString kName = QStringLiteral("DreambaitsPriceAdapter");
 
 struct Patterns
@@ -89,7 +88,7 @@ QString DreambaitsPriceAdapter::displayName() const
 
 bool DreambaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::Dreambaits));
 }
 
 QStringList DreambaitsPriceAdapter::policyTags() const

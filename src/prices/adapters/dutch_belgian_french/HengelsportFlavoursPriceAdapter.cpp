@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 34;
 const QString kName = QStringLiteral("HengelsportFlavoursPriceAdapter");
 
 struct Patterns
@@ -136,7 +135,7 @@ QString HengelsportFlavoursPriceAdapter::displayName() const
 
 bool HengelsportFlavoursPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::HengelsportFlavours));
 }
 
 QStringList HengelsportFlavoursPriceAdapter::policyTags() const

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 39;
 const QString kName = QStringLiteral("IngredientForBaitsPriceAdapter");
 
 struct Patterns
@@ -74,7 +73,7 @@ QString IngredientForBaitsPriceAdapter::displayName() const
 
 bool IngredientForBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::IngredientForBaits));
 }
 
 QStringList IngredientForBaitsPriceAdapter::policyTags() const

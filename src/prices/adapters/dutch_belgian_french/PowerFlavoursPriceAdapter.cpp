@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 33;
 const QString kName = QStringLiteral("PowerFlavoursPriceAdapter");
 constexpr int kPriceWindow = 800;
 
@@ -113,7 +112,7 @@ QString PowerFlavoursPriceAdapter::displayName() const
 
 bool PowerFlavoursPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::PowerFlavours));
 }
 
 QStringList PowerFlavoursPriceAdapter::policyTags() const

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kPosition = 29;
 const QString kName = QStringLiteral("QAndQBaitproductsPriceAdapter");
 
 const QRegularExpression &packageLinePattern()
@@ -103,7 +102,7 @@ QString QAndQBaitproductsPriceAdapter::displayName() const
 
 bool QAndQBaitproductsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::QAndQBaitproducts));
 }
 
 QStringList QAndQBaitproductsPriceAdapter::policyTags() const

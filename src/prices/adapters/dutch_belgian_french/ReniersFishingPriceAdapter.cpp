@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 36;
 const QString kName = QStringLiteral("ReniersFishingPriceAdapter");
 
 const QRegularExpression &kiloPattern()
@@ -21,7 +20,7 @@ const QRegularExpression &kiloPattern()
 
 bool isReniersFishingHost(const QString &host)
 {
-    const QString shop = supplierShopHost(kPosition);
+    const QString shop = supplierShopHost(Shop::ReniersFishing);
     const QString h = host.trimmed().toLower();
     return !shop.isEmpty() && (h == shop || h == QLatin1String("www.") + shop);
 }

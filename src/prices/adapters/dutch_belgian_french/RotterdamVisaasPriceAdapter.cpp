@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 31;
 const QString kName = QStringLiteral("RotterdamVisaasPriceAdapter");
 
 const QRegularExpression &activeVariantPattern()
@@ -23,7 +22,7 @@ const QRegularExpression &activeVariantPattern()
 
 bool isRotterdamVisaasHost(const QString &host)
 {
-    const QString shop = supplierShopHost(kPosition);
+    const QString shop = supplierShopHost(Shop::RotterdamVisaas);
     const QString h = host.trimmed().toLower();
     return !shop.isEmpty() && (h == shop || h == QLatin1String("www.") + shop);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPosition = 37;
-
 QString rouleTesBouillettesAvailability(const QJsonObject &combination)
 {
     const QString message = combination.value(QLatin1String("availability_message")).toString();
@@ -32,7 +30,7 @@ QString RouleTesBouillettesPriceAdapter::displayName() const
 
 bool RouleTesBouillettesPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::RouleTesBouillettes));
 }
 
 QStringList RouleTesBouillettesPriceAdapter::policyTags() const

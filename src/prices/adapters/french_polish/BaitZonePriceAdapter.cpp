@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPosition = 47;
 const QString kName = QStringLiteral("BaitZonePriceAdapter");
 
 struct Patterns
@@ -316,7 +315,7 @@ QString BaitZonePriceAdapter::displayName() const
 
 bool BaitZonePriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::BaitZone));
 }
 
 QStringList BaitZonePriceAdapter::policyTags() const

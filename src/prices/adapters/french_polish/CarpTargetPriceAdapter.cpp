@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPosition = 43;
 const QString kName = QStringLiteral("CarpTargetPriceAdapter");
 
 struct Patterns
@@ -92,7 +91,7 @@ QString CarpTargetPriceAdapter::displayName() const
 
 bool CarpTargetPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpTarget));
 }
 
 QStringList CarpTargetPriceAdapter::policyTags() const

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int kCarpBoiliesNaturalPosition = 41;
-constexpr int kDBaitsPosition = 45;
-constexpr int kInfinityCarpPosition = 48;
-
 /** The common start: empty list, the challenge test; true when `status` is decided. */
 bool challengeStatus(const QString &page, SupplierPriceCandidates &candidates, QString &diagnostic,
                      SupplierPriceCheckStatus *status)
@@ -58,7 +54,7 @@ QString CarpBoiliesNaturalPriceAdapter::displayName() const
 
 bool CarpBoiliesNaturalPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kCarpBoiliesNaturalPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpBoiliesNatural));
 }
 
 QStringList CarpBoiliesNaturalPriceAdapter::policyTags() const
@@ -89,7 +85,7 @@ QString DBaitsPriceAdapter::displayName() const
 
 bool DBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kDBaitsPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::DBaits));
 }
 
 QStringList DBaitsPriceAdapter::policyTags() const
@@ -123,7 +119,7 @@ QString InfinityCarpPriceAdapter::displayName() const
 
 bool InfinityCarpPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kInfinityCarpPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::InfinityCarp));
 }
 
 QStringList InfinityCarpPriceAdapter::policyTags() const

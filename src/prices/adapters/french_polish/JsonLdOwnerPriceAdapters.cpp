@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kCarpeConceptPosition = 42;
-constexpr int kCarpTravelPosition = 44;
-
 struct OwnerShop
 {
     QString name;
@@ -179,7 +176,7 @@ QString CarpeConceptPriceAdapter::displayName() const
 
 bool CarpeConceptPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kCarpeConceptPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpeConcept));
 }
 
 QStringList CarpeConceptPriceAdapter::policyTags() const
@@ -210,7 +207,7 @@ QString CarpTravelPriceAdapter::displayName() const
 
 bool CarpTravelPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kCarpTravelPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpTravel));
 }
 
 QStringList CarpTravelPriceAdapter::policyTags() const

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPosition = 49;
 const QString kName = QStringLiteral("MassiveBaitsPriceAdapter");
 
 // Elements that must close are found by scans that remember how far they
@@ -147,7 +146,7 @@ QString MassiveBaitsPriceAdapter::displayName() const
 
 bool MassiveBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::MassiveBaits));
 }
 
 QStringList MassiveBaitsPriceAdapter::policyTags() const

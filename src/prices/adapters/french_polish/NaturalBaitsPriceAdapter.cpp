@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPosition = 38;
 const QString kName = QStringLiteral("NaturalBaitsPriceAdapter");
 
 struct Patterns
@@ -125,7 +124,7 @@ QString NaturalBaitsPriceAdapter::displayName() const
 
 bool NaturalBaitsPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::NaturalBaits));
 }
 
 QStringList NaturalBaitsPriceAdapter::policyTags() const

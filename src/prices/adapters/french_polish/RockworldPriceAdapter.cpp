@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPosition = 46;
 const QString kName = QStringLiteral("RockworldPriceAdapter");
 
 struct Patterns
@@ -96,7 +95,7 @@ QString RockworldPriceAdapter::displayName() const
 
 bool RockworldPriceAdapter::canHandle(const QUrl &url) const
 {
-    return urlIsOnShopHost(url, supplierShopHost(kPosition));
+    return urlIsOnShopHost(url, supplierShopHost(Shop::Rockworld));
 }
 
 QStringList RockworldPriceAdapter::policyTags() const

@@ -63,7 +63,7 @@ const QByteArray kThreePacks = R"({"@type":"Product","name":"Fish meal","offers"
 /** The one shop host that an adapter reads from its Open Graph price tag. */
 QString openGraphShopHost()
 {
-    return supplierShopHost(14);
+    return supplierShopHost(Shop::BoiliemaschineAt);
 }
 
 const QString kShop = QStringLiteral("shop.test");
