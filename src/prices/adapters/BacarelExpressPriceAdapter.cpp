@@ -1,6 +1,7 @@
 #include "prices/adapters/CoreShopPriceAdapters.h"
 
 #include "prices/adapters/ShopHosts.h"
+#include "prices/adapters/platforms/JsonLdProducts.h"
 #include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/extraction/PackSizes.h"
 
@@ -68,8 +69,9 @@ bool readBacarelOffer(const QJsonObject &offer, double *price, QString *currency
         return false;
     if (currency)
         *currency = offer.value(QLatin1String("priceCurrency")).toString().trimmed().toUpper();
+    // A stock word other than in stock or sold out (a pre-order, a back-order) leaves it unknown.
     if (availability)
-        *availability = offer.value(QLatin1String("availability")).toString();
+        *availability = jsonLdOfferAvailability(offer);
     return true;
 }
 
@@ -179,13 +181,8 @@ SupplierPriceCheckStatus BacarelExpressPriceAdapter::parse(const QByteArray &bod
     candidate.confidence = 0.9;
     candidate.priceOrigin = SupplierPriceOrigin::Stated;
     candidate.offerKind = SupplierOfferKind::DistinctPackage;
-    if (availability.contains(QLatin1String("OutOfStock"), Qt::CaseInsensitive)
-        || availability.contains(QLatin1String("SoldOut"), Qt::CaseInsensitive)) {
-        candidate.available = false;
-        candidate.availability = QStringLiteral("OutOfStock");
-    } else if (!availability.isEmpty()) {
-        candidate.availability = QStringLiteral("InStock");
-    }
+    candidate.availability = availability;
+    candidate.available = availability != QLatin1String("OutOfStock");
     candidates.append(candidate);
     diagnostic = QStringLiteral("BacarelExpress JSON-LD Offer + SKU pack");
     return S::Ok;

@@ -21,6 +21,10 @@ struct Patterns
         "(?is)<meta[^>]+property\\s*=\\s*[\"']product:price:currency[\"'][^>]*content\\s*=\\s*[\"']([^\"']+)[\"']")};
     QRegularExpression currencyLast{QStringLiteral(
         "(?is)<meta[^>]+content\\s*=\\s*[\"']([^\"']+)[\"'][^>]*property\\s*=\\s*[\"']product:price:currency[\"']")};
+    QRegularExpression availabilityFirst{QStringLiteral("(?is)<meta[^>]+property\\s*=\\s*[\"'](?:product|og):"
+                                                        "availability[\"'][^>]*content\\s*=\\s*[\"']([^\"']+)[\"']")};
+    QRegularExpression availabilityLast{QStringLiteral("(?is)<meta[^>]+content\\s*=\\s*[\"']([^\"']+)[\"'][^>]*"
+                                                       "property\\s*=\\s*[\"'](?:product|og):availability[\"']")};
     QRegularExpression productTitle{
         QStringLiteral("(?is)<h1[^>]*class=[\"'][^\"']*product_title[^\"']*[\"'][^>]*>(.*?)</h1>")};
     QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
@@ -54,6 +58,24 @@ bool readOpenGraphPrice(const QString &page, double *price, QString *currency)
     if (currency)
         *currency = firstCapture(patterns().currencyFirst, patterns().currencyLast, page, &found).trimmed().toUpper();
     return true;
+}
+
+/**
+ * The stock word of the page's Open Graph availability tag, or empty when the
+ * page has none or words it in a way not known here: a pack is only called
+ * orderable when the shop says so.
+ */
+QString readOpenGraphAvailability(const QString &page)
+{
+    bool found = false;
+    const QString word = firstCapture(patterns().availabilityFirst, patterns().availabilityLast, page, &found)
+                             .toLower()
+                             .remove(QLatin1Char(' '));
+    if (word == QLatin1String("oos") || word == QLatin1String("outofstock"))
+        return QStringLiteral("OutOfStock");
+    if (word == QLatin1String("instock"))
+        return QStringLiteral("InStock");
+    return QString();
 }
 
 QString decodeBoiliemaschineEntities(QString text)
@@ -131,7 +153,8 @@ SupplierPriceCheckStatus BoiliemaschineAtPriceAdapter::parse(const QByteArray &b
     candidate.confidence = 0.8;
     candidate.priceOrigin = SupplierPriceOrigin::Stated;
     candidate.offerKind = SupplierOfferKind::DistinctPackage;
-    candidate.availability = QStringLiteral("InStock");
+    candidate.availability = readOpenGraphAvailability(page);
+    candidate.available = candidate.availability != QLatin1String("OutOfStock");
     fillNormalizedUnitPrice(candidate);
     candidates.append(candidate);
     diagnostic = kSource + QLatin1String(" og:price + pack-in-name");

@@ -120,8 +120,24 @@ QJsonArray asList(const QJsonValue &value)
     return {};
 }
 
-/** The price and currency of the one offer of the first Product item that has exactly one. */
-bool singleOfferJsonLdPrice(const QString &html, double *price, QString *currency)
+QString offerAvailabilityWord(const QJsonObject &offer)
+{
+    const QString text = jsonStringTrimmed(offer.value(QLatin1String("availability")));
+    for (const char *word : {"OutOfStock", "SoldOut", "Esaurito"}) {
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return QStringLiteral("OutOfStock");
+    }
+    if (text.contains(QLatin1String("InStock"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("LimitedAvailability"), Qt::CaseInsensitive))
+        return QStringLiteral("InStock");
+    return QString();
+}
+
+/**
+ * The price, currency and stock word of the one offer of the first Product
+ * item that has exactly one.
+ */
+bool singleOfferJsonLdPrice(const QString &html, double *price, QString *currency, QString *availability)
 {
     for (const PageElement &block : findElements(html, freedom().jsonLd, QLatin1String("</script>"))) {
         const QJsonDocument document = QJsonDocument::fromJson(elementContent(html, block).trimmed().toUtf8());
@@ -164,6 +180,7 @@ bool singleOfferJsonLdPrice(const QString &html, double *price, QString *currenc
             if (found) {
                 *price = value;
                 *currency = code;
+                *availability = offerAvailabilityWord(offer);
                 return true;
             }
         }
@@ -241,17 +258,17 @@ SupplierPriceCheckStatus parseFormatoVariations(const QString &json, const QStri
     return fail(candidates, diagnostic, S::MalformedData, kFreedom + QLatin1String(": malformed variations"));
 }
 
-QString offerAvailabilityWord(const QJsonObject &offer)
+/** The stock word of a WooCommerce "stock" paragraph ("in-stock", "out-of-stock"), or empty when there is none. */
+QString wooCommerceStockAvailability(const QString &product)
 {
-    const QString text = jsonStringTrimmed(offer.value(QLatin1String("availability")));
-    for (const char *word : {"OutOfStock", "SoldOut", "Esaurito"}) {
-        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return QStringLiteral("OutOfStock");
-    }
-    if (text.contains(QLatin1String("InStock"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("LimitedAvailability"), Qt::CaseInsensitive))
-        return QStringLiteral("InStock");
-    return QString();
+    static const QRegularExpression stock(QStringLiteral( // thread-safe one-time initialisation
+        "(?i)<p[^>]*class\\s*=\\s*[\"'](?:[^\"']*\\s)?stock\\s+(?:[^\"']*\\s)?(in-stock|out-of-stock)\\b"));
+    const QRegularExpressionMatch match = stock.match(product);
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(1).compare(QLatin1String("out-of-stock"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("OutOfStock")
+               : QStringLiteral("InStock");
 }
 
 QString nonEuroCurrency(const QString &page, const QString &offerCurrency)
@@ -332,7 +349,8 @@ SupplierPriceCheckStatus FreedomBaitsPriceAdapter::parse(const QByteArray &body,
     }
     double price = 0.0;
     QString offerCurrency;
-    if (!singleOfferJsonLdPrice(product, &price, &offerCurrency)) {
+    QString availability;
+    if (!singleOfferJsonLdPrice(product, &price, &offerCurrency, &availability)) {
         const QRegularExpressionMatch paragraph = p.priceParagraph.match(product);
         if (!paragraph.hasMatch() || !parsePlainPriceNumber(plainTextFromHtml(paragraph.captured(1)), &price))
             return fail(candidates, diagnostic, S::EvidenceRequired, kFreedom + QLatin1String(": missing active price"));
@@ -341,7 +359,11 @@ SupplierPriceCheckStatus FreedomBaitsPriceAdapter::parse(const QByteArray &body,
         return fail(candidates, diagnostic, S::UnsupportedCurrency, kFreedom + QLatin1String(": EUR required"));
     SupplierPriceCandidate candidate = shopPackageCandidate(kFreedom, amount, unit, price, QStringLiteral("EUR"));
     candidate.productName = title;
-    candidate.availability = QStringLiteral("InStock");
+    // Without a stock word in the offer, WooCommerce's stock paragraph of the product (related products are cut off).
+    if (availability.isEmpty())
+        availability = wooCommerceStockAvailability(product);
+    candidate.availability = availability;
+    candidate.available = availability != QLatin1String("OutOfStock");
     candidates.append(candidate);
     diagnostic = kFreedom + QLatin1String(" title commercial package");
     return S::Ok;

@@ -341,7 +341,12 @@ SupplierPriceCheckStatus PreZooPriceAdapter::parse(const QByteArray &body, Suppl
             SupplierPriceCandidate candidate = shopPackageCandidate(kPreZoo, amount, unit, price, QStringLiteral("EUR"));
             candidate.id = candidate.label;
             candidate.productName = block.title;
-            candidate.availability = QStringLiteral("InStock");
+            // A package row says its stock only in words; a row without one leaves it unknown.
+            if (lower.contains(QLatin1String("esaurito")))
+                candidate.availability = QStringLiteral("OutOfStock");
+            else if (lower.contains(QLatin1String("disponibile")))
+                candidate.availability = QStringLiteral("InStock");
+            candidate.available = candidate.availability != QLatin1String("OutOfStock");
             candidate.sourceOrder = int(read.size());
             read.append(candidate);
         }

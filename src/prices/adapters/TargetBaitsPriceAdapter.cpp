@@ -20,6 +20,23 @@ const QRegularExpression &spConfigStart()
     return pattern;
 }
 
+/**
+ * The stock word of the product's Magento stock box ("stock available" or
+ * "stock unavailable"), or empty when the page has none: the box speaks for
+ * every pack option of the page.
+ */
+QString magentoStockAvailability(const QString &page)
+{
+    static const QRegularExpression stockBox(QStringLiteral( // thread-safe one-time initialisation
+        "(?i)class\\s*=\\s*[\"'](?:[^\"']*\\s)?stock\\s+(available|unavailable)(?:\\s[^\"']*)?[\"']"));
+    const QRegularExpressionMatch match = stockBox.match(page);
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(1).compare(QLatin1String("unavailable"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("OutOfStock")
+               : QStringLiteral("InStock");
+}
+
 QJsonObject extractMagentoSpConfig(const QString &page)
 {
     const QRegularExpressionMatch match = spConfigStart().match(page);
@@ -140,6 +157,7 @@ SupplierPriceCheckStatus TargetBaitsPriceAdapter::parse(const QByteArray &body, 
     // Keys in text order: "145" before "93".
     QStringList keys = attributes.keys();
     std::sort(keys.begin(), keys.end());
+    const QString availability = magentoStockAvailability(page);
     int unbound = 0;
     for (const QString &key : std::as_const(keys)) {
         const QJsonValue attribute = attributes.value(key);
@@ -181,7 +199,8 @@ SupplierPriceCheckStatus TargetBaitsPriceAdapter::parse(const QByteArray &body, 
             candidate.confidence = 0.9;
             candidate.priceOrigin = SupplierPriceOrigin::Stated;
             candidate.offerKind = SupplierOfferKind::DistinctPackage;
-            candidate.availability = QStringLiteral("InStock");
+            candidate.availability = availability;
+            candidate.available = availability != QLatin1String("OutOfStock");
             candidate.sourceOrder = int(candidates.size());
             candidates.append(candidate);
         }

@@ -653,6 +653,38 @@ void TestCoreShopPriceAdapters::availability_data()
         << false << QStringLiteral("OutOfStock");
     QTest::addRow("Bacarel Express not stated") << 19 << bacarel(QStringLiteral("X_1kg"), gbpOffer(QStringLiteral("5")))
                                                 << true << QString();
+    QTest::addRow("Bacarel Express pre-order is not in stock")
+        << 19
+        << bacarel(QStringLiteral("X_1kg"),
+                   gbpOffer(QStringLiteral("5"), QStringLiteral(",\"availability\":\"https://schema.org/PreOrder\"")))
+        << true << QString();
+    const QString ogPrice = QStringLiteral("<meta property=\"product:price:amount\" content=\"12.90\">");
+    const QString ogHeading = QStringLiteral("<h1>Mix 1 kg</h1>");
+    QTest::addRow("Boiliemaschine sold out")
+        << 14
+        << html(ogPrice + QStringLiteral("<meta property=\"product:availability\" content=\"out of stock\">"),
+                ogHeading)
+        << false << QStringLiteral("OutOfStock");
+    QTest::addRow("Boiliemaschine in stock, content first")
+        << 14 << html(ogPrice + QStringLiteral("<meta content=\"instock\" property=\"og:availability\">"), ogHeading)
+        << true << QStringLiteral("InStock");
+    QTest::addRow("Boiliemaschine not stated") << 14 << html(ogPrice, ogHeading) << true << QString();
+    const QString onePack =
+        QStringLiteral("{\"currencyFormat\":\"£%s\",\"optionPrices\":{\"11\":{\"finalPrice\":{\"amount\":9}}},"
+                       "\"attributes\":{\"1\":{\"options\":[{\"label\":\"1kg\",\"products\":[\"11\"]}]}}}");
+    QTest::addRow("Target Baits sold out")
+        << 22
+        << magento(onePack,
+                   QStringLiteral(
+                       "<div class=\"stock unavailable\" title=\"Availability\"><span>Out of stock</span></div>"))
+        << false << QStringLiteral("OutOfStock");
+    QTest::addRow("Target Baits in stock")
+        << 22
+        << magento(onePack,
+                   QStringLiteral(
+                       "<div class=\"product-info-stock-sku\"><div class=\"stock available\">In stock</div></div>"))
+        << true << QStringLiteral("InStock");
+    QTest::addRow("Target Baits not stated") << 22 << magento(onePack) << true << QString();
     QTest::addRow("Carpline24 out of stock")
         << 16 << carpline(QStringLiteral("<link itemprop=\"availability\" href=\"https://schema.org/OutOfStock\">"
                                          "<meta itemprop=\"price\" content=\"5\">"))

@@ -115,9 +115,24 @@ void TestEuroShopAdapters::freedomBaits_data()
     const QString binding = QStringLiteral("FreedomBaitsPriceAdapter: Formato/price binding required");
     const QByteArray pellet = ldScript(product("Pellet", offer("\"12.90\"", ",\"priceCurrency\":\"EUR\"")));
     QTest::addRow("title package") << simplePage("Pellet 2,5 kg", pellet) << 0 << kFreedomTitle
-                                   << QStringList{QStringLiteral("|2.5 kg|12.9 EUR|InStock|in")};
+                                   << QStringList{QStringLiteral("|2.5 kg|12.9 EUR||in")};
     QTest::addRow("no currency mark") << simplePage("Pellet 2,5 kg", ldScript(product("P", offer("12.9")))) << 0
-                                      << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|12.9 EUR|InStock|in")};
+                                      << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|12.9 EUR||in")};
+    const QByteArray soldOut = ldScript(product(
+        "Pellet", offer("\"12.90\"", ",\"priceCurrency\":\"EUR\",\"availability\":\"https://schema.org/OutOfStock\"")));
+    QTest::addRow("offer sold out") << simplePage("Pellet 2,5 kg", soldOut) << 0 << kFreedomTitle
+                                    << QStringList{QStringLiteral("|2.5 kg|12.9 EUR|OutOfStock|out")};
+    QTest::addRow("stock paragraph sold out")
+        << simplePage("Pellet 2,5 kg", pellet + "<p class=\"stock out-of-stock\">Esaurito</p>") << 0 << kFreedomTitle
+        << QStringList{QStringLiteral("|2.5 kg|12.9 EUR|OutOfStock|out")};
+    QTest::addRow("stock paragraph in stock")
+        << simplePage("Pellet 2,5 kg", pellet + "<p class=\"stock in-stock\">Disponibile</p>") << 0 << kFreedomTitle
+        << QStringList{QStringLiteral("|2.5 kg|12.9 EUR|InStock|in")};
+    QTest::addRow("a related product sold out says nothing of this one")
+        << simplePage("Pellet 2,5 kg", pellet
+                                           + "<section class=\"related products\"><ul class=\"woocommerce-loop\">"
+                                             "<li><p class=\"stock out-of-stock\">Esaurito</p></li></ul></section>")
+        << 0 << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|12.9 EUR||in")};
     QTest::addRow("pound sign anywhere") << simplePage("Pellet 2,5 kg", pellet + "<select><option>£</option></select>") << 9
                                          << eur << QStringList{};
     QTest::addRow("zloty before euro") << simplePage("Pellet 2,5 kg", pellet + "<p>5 zł / 1 €</p>") << 9 << eur << QStringList{};
@@ -136,11 +151,11 @@ void TestEuroShopAdapters::freedomBaits_data()
     QTest::addRow("aggregate offer falls to the price paragraph")
         << simplePage("Pellet 2,5 kg", ldScript(product("P", "{\"@type\":\"AggregateOffer\",\"lowPrice\":1}")) + pellet
                                            + "<p class=\"price\">11,50&nbsp;&euro;</p>")
-        << 0 << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|11.5 EUR|InStock|in")};
-    QTest::addRow("price priceSpec")
-        << simplePage("Pellet 1 kg", ldScript(product("P", "{\"@type\":\"Offer\",\"priceSpecification\":[{\"price\":2,"
-                                                           "\"referenceQuantity\":{}},{\"price\":\"9,50\"}]}")))
-        << 0 << kFreedomTitle << QStringList{QStringLiteral("|1 kg|9.5 EUR|InStock|in")};
+        << 0 << kFreedomTitle << QStringList{QStringLiteral("|2.5 kg|11.5 EUR||in")};
+    QTest::addRow("price priceSpec") << simplePage(
+        "Pellet 1 kg", ldScript(product("P", "{\"@type\":\"Offer\",\"priceSpecification\":[{\"price\":2,"
+                                             "\"referenceQuantity\":{}},{\"price\":\"9,50\"}]}")))
+                                     << 0 << kFreedomTitle << QStringList{QStringLiteral("|1 kg|9.5 EUR||in")};
     QTest::addRow("range") << simplePage("Pellet", "<p class=\"price\">€7.50 - €15.00</p>") << 1
                            << QStringLiteral("FreedomBaitsPriceAdapter: range without Formato prices") << QStringList{};
     QTest::addRow("no package") << simplePage("Pellet", "<p class=\"price\">7,50 €</p>") << 2

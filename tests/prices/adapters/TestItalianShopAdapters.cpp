@@ -189,18 +189,23 @@ void TestItalianShopAdapters::preZoo_data()
     const QString noPackage = QStringLiteral("PreZooPriceAdapter: no deterministic commercial package");
     const QString eur = QStringLiteral("PreZooPriceAdapter: EUR required");
     QTest::addRow("one package") << zooPage("Mais", li("CONF. 1 KG € 4,50")) << 0 << kZooOk
-                                 << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR|InStock|in")};
-    QTest::addRow("two packages") << zooPage("Mais", li("CONF. 1 KG € 4,50") + li("conf 5 kg 20,00 &euro;")) << 4 << kZooOk
-                                  << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR|InStock|in"),
-                                                 QStringLiteral("5 kg|5 kg|20 EUR|InStock|in")};
+                                 << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR||in")};
+    QTest::addRow("two packages") << zooPage("Mais", li("CONF. 1 KG € 4,50") + li("conf 5 kg 20,00 &euro;")) << 4
+                                  << kZooOk
+                                  << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR||in"),
+                                                 QStringLiteral("5 kg|5 kg|20 EUR||in")};
+    QTest::addRow("sold-out package beside one in stock")
+        << zooPage("Mais", li("CONF. 1 KG € 4,50 disponibile") + li("CONF. 5 KG € 20,00 esaurito")) << 4 << kZooOk
+        << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR|InStock|in"),
+                       QStringLiteral("5 kg|5 kg|20 EUR|OutOfStock|out")};
     QTest::addRow("KG before the number") << zooPage("Mais", li("KG 25: € 80,00")) << 0 << kZooOk
-                                          << QStringList{QStringLiteral("25 kg|25 kg|80 EUR|InStock|in")};
+                                          << QStringList{QStringLiteral("25 kg|25 kg|80 EUR||in")};
     QTest::addRow("decimal package") << zooPage("Mais", li("CONF. 2,5 KG € 9,00")) << 0 << kZooOk
-                                     << QStringList{QStringLiteral("2.5 kg|2.5 kg|9 EUR|InStock|in")};
+                                     << QStringList{QStringLiteral("2.5 kg|2.5 kg|9 EUR||in")};
     QTest::addRow("size without CONF") << zooPage("Mais", li("25 KG € 80,00")) << 8 << malformed << QStringList{};
     QTest::addRow("package without price") << zooPage("Mais", li("CONF. 1 KG")) << 8 << malformed << QStringList{};
     QTest::addRow("loose price beside a package") << zooPage("Mais", li("al kg € 3,90") + li("CONF. 5 KG € 18,00")) << 0
-                                                  << kZooOk << QStringList{QStringLiteral("5 kg|5 kg|18 EUR|InStock|in")};
+                                                  << kZooOk << QStringList{QStringLiteral("5 kg|5 kg|18 EUR||in")};
     QTest::addRow("loose price alone") << zooPage("Mais", li("al kg € 3,90")) << 2 << noPackage << QStringList{};
     QTest::addRow("open range alone") << zooPage("Mais", li("a partire da € 3,00")) << 1
                                       << QStringLiteral("PreZooPriceAdapter: unbound range") << QStringList{};
@@ -211,7 +216,7 @@ void TestItalianShopAdapters::preZoo_data()
     QTest::addRow("empty list") << zooPage("Mais", li(" ")) << 2 << noPackage << QStringList{};
     QTest::addRow("flour by the litre") << zooPage("Farine di mais", li("CONF. 1 L € 2,00")) << 8 << malformed << QStringList{};
     QTest::addRow("litre elsewhere") << zooPage("Olio di mais", li("CONF. 1 L € 2,00")) << 0 << kZooOk
-                                     << QStringList{QStringLiteral("1 l|1 l|2 EUR|InStock|in")};
+                                     << QStringList{QStringLiteral("1 l|1 l|2 EUR||in")};
     QTest::addRow("bucket") << zooPage("Secchio 10 L", li("CONF. 1 KG € 4,50")) << 18
                             << QStringLiteral("PreZooPriceAdapter: container/capacity product ignored") << QStringList{};
     QTest::addRow("two product blocks") << zooPage("Mais", li("CONF. 1 KG € 4,50")) + zooPage("Grano", li("CONF. 1 KG € 4,00"))
@@ -219,12 +224,12 @@ void TestItalianShopAdapters::preZoo_data()
                                         << QStringList{};
     QTest::addRow("no block") << QByteArray("<h3>Mais</h3><ul><li>CONF. 1 KG € 4,50</li></ul>") << 18
                               << QStringLiteral("PreZooPriceAdapter: no product block") << QStringList{};
-    QTest::addRow("EUR in a script") << zooPage("Mais", li("CONF. 1 KG 4,50 €"), "<script>var c=eur;</script>") << 0 << kZooOk
-                                     << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR|InStock|in")};
+    QTest::addRow("EUR in a script") << zooPage("Mais", li("CONF. 1 KG 4,50 €"), "<script>var c=eur;</script>") << 0
+                                     << kZooOk << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR||in")};
     QTest::addRow("zloty anywhere") << zooPage("Mais", li("CONF. 1 KG € 4,50"), "<p>4 zł</p>") << 9 << eur << QStringList{};
     QTest::addRow("fixture") << shopPageFixture(QStringLiteral("prezoo_conf_tiers.html")) << 4 << kZooOk
-                             << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR|InStock|in"),
-                                            QStringLiteral("5 kg|5 kg|20 EUR|InStock|in")};
+                             << QStringList{QStringLiteral("1 kg|1 kg|4.5 EUR||in"),
+                                            QStringLiteral("5 kg|5 kg|20 EUR||in")};
 }
 
 void TestItalianShopAdapters::preZoo()
