@@ -43,8 +43,11 @@ RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTab
     search->installEventFilter(this);
     connect(recipeTable->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &RecipePickerKeys::carryAmountOverRefill);
-    // Return, Tab or Esc in the editor: the amount is the user's from here on.
-    connect(recipeTable->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { m_editedLine.clear(); });
+    // Return, Tab or Esc in the editor: the amount is the user's from here on. The amount column has a
+    // delegate of its own, and only the delegate that made the editor reports its closing.
+    QAbstractItemDelegate *amounts = recipeTable->itemDelegateForColumn(kAmountColumn);
+    connect(amounts ? amounts : recipeTable->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { m_editedLine.clear(); });
 }
 
 int RecipePickerKeys::shownRowFrom(int from) const

@@ -12,16 +12,19 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -80,6 +83,8 @@ private slots:
     void amountEditRewritesTheTableInPlace();
     void amountKeys_data();
     void amountKeys();
+    void pickerLinesKeepTheirAmounts_data();
+    void pickerLinesKeepTheirAmounts();
     void gate_data();
     void gate();
 
@@ -538,6 +543,106 @@ void TestRecipesTabEdits::amountKeys()
     QCOMPARE(version().items.at(startRow).gramsPerKg, stored);
     QCOMPARE(table->currentRow(), nextRow);
     QCOMPARE(table->currentColumn(), 1);
+}
+
+namespace {
+
+/**
+ * The lines on which an editor of `table` was shown, in order, read from where
+ * the editor sits when it appears: an editor that opens and closes again
+ * between two checks is seen too.
+ */
+class EditorOpenings : public QObject
+{
+public:
+    explicit EditorOpenings(QTableWidget *table) : m_table(table) { table->viewport()->installEventFilter(this); }
+    QStringList lines;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_table->viewport() && event->type() == QEvent::ChildPolished) {
+            if (auto *child = qobject_cast<QLineEdit *>(static_cast<QChildEvent *>(event)->child()))
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            if (auto *editor = qobject_cast<QWidget *>(watched)) {
+                const int row = m_table->rowAt(editor->geometry().center().y());
+                const QTableWidgetItem *name = row >= 0 ? m_table->item(row, 0) : nullptr;
+                lines << (name ? name->text() : QStringLiteral("<no line>"));
+            }
+        }
+        return false;
+    }
+
+private:
+    QTableWidget *m_table;
+};
+
+} // namespace
+
+void TestRecipesTabEdits::pickerLinesKeepTheirAmounts_data()
+{
+    QTest::addColumn<bool>("throughList");
+
+    QTest::addRow("Enter in the search") << false;
+    QTest::addRow("Down into the list, Enter on the row") << true;
+}
+
+void TestRecipesTabEdits::pickerLinesKeepTheirAmounts()
+{
+    QFETCH(bool, throughList);
+    // Qt's word for an editor closed after the table it belonged to was filled again.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+
+    // The Lab's picker offers the whole catalog.
+    show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina")}), RecipeWorkspace::RecipeLab);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    auto *search = part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchEdit();
+    auto *picker = part<QTableWidget>("recipePickerTable");
+    auto *table = part<QTableWidget>("recipeTable");
+    m_tab->filterInventory(QString());
+    QStringList names;
+    for (int row = 0; row < picker->rowCount() && names.size() < 2; ++row) {
+        const QTableWidgetItem *item = picker->item(row, 0);
+        if (item && !picker->isRowHidden(row) && item->text() != QLatin1String("Semolina"))
+            names << item->text();
+    }
+    QCOMPARE(names.size(), 2);
+    EditorOpenings openings(table);
+
+    // Typed at once, key after key, with no pause for the analysis of the line just added.
+    const QStringList amounts{QStringLiteral("55"), QStringLiteral("140")};
+    for (int line = 0; line < 2; ++line) {
+        search->setFocus(Qt::OtherFocusReason);
+        search->clear();
+        QTest::keyClicks(search, names.at(line));
+        QCoreApplication::processEvents();
+        if (throughList) {
+            QTest::keyClick(search, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), picker);
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            QTest::keyClick(search, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        QLineEdit *editor = openEditor(table);
+        QVERIFY2(editor, qPrintable(names.at(line)));
+        QCOMPARE(table->item(table->currentRow(), 0)->text(), names.at(line));
+        pressKeys(table, {amounts.at(line), QStringLiteral("<Enter>")});
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY2(!openEditor(table), "an editor opened that nobody asked for");
+    QVERIFY2(openings.lines == names, qPrintable(QStringLiteral("editors opened on: ") + openings.lines.join(", ")));
+    QCOMPARE(version().items.size(), 3);
+    for (int line = 0; line < 2; ++line) {
+        const auto item = std::find_if(version().items.cbegin(), version().items.cend(),
+                                       [&](const RecipeLine &l) { return l.name == names.at(line); });
+        QVERIFY2(item != version().items.cend(), qPrintable(names.at(line)));
+        QCOMPARE(item->gramsPerKg, amounts.at(line).toDouble());
+    }
+    QCOMPARE(version().items.first().gramsPerKg, 900.0);
 }
 
 void TestRecipesTabEdits::gate_data()
