@@ -3,21 +3,176 @@
 #include "guided/GuidedTexts.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
+/** One built-in blueprint as constant data; unset lists are null. */
+struct BlueprintRow
+{
+    const char *id = nullptr;
+    const char *displayName = nullptr;
+    const char *styleId = nullptr;
+    const char *baseCategories[9] = {};
+    const char *functionalLayers[6] = {};
+    const char *requiredDryBase = nullptr;
+    const char *preferredDryBase = nullptr;
+    const char *preferredDryFunctional = nullptr;
+    const char *preferredLiquid = nullptr;
+    const char *preferredShelf = nullptr;
+};
+
+// The six built-in blueprints, one row each. Labels are marked for the
+// "GuidedText" context and translated when the list is built, so a language
+// switch shows at the next call; keyword lists are '|'-separated lower case.
+constexpr BlueprintRow kBlueprints[] = {
+    {
+        .id = "boilie_marine_fishmeal_feeding",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Marine fishmeal feeding boilie"),
+        .styleId = "marine_fishmeal",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Warm-water food signal")},
+        .requiredDryBase = "lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|"
+                           "pre-digested|predigested|fishmeal|fish meal|semolina|wheat flour|wholemeal flour|"
+                           "whole meal flour|soya flour|soy flour|defatted soya|full-fat soy|full fat soy|rice flour|"
+                           "maize flour|corn flour|maize meal|corn meal",
+        .preferredDryBase = "acid casein|casein|calcium caseinate|sodium caseinate|whey protein|milk protein|"
+                            "vitamealo|lactalbumin|birdfood|clo",
+        .preferredDryFunctional = "krill hydrolysate powder|fish hydrolysate powder|liver powder|"
+                                  "liver hydrolysate powder|yeast|betaine|glm|green lipped mussel|squid",
+        .preferredLiquid = "krill hydrolysate|fish protein hydrolysate|liver hydrolysate|liquid yeast|csl|"
+                           "corn steep liquor|salmon oil|fish oil|krill flavour|squid flavour",
+    },
+    {
+        .id = "boilie_balanced_commercial_feeding",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Balanced commercial feeding boilie"),
+        .styleId = "balanced_commercial",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Milk protein")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Protein boost")},
+        .requiredDryBase = "semolina|wheat flour|wholemeal flour|soya flour|soy flour|rice flour|maize flour|"
+                           "corn flour|maize meal|corn meal|fishmeal|fish meal|lt94|acid casein|whey protein|"
+                           "milk protein|vitamealo",
+        .preferredDryFunctional = "krill hydrolysate powder|fish hydrolysate powder|yeast|liver powder|betaine",
+        .preferredLiquid = "csl|corn steep liquor|liquid yeast|fish hydrolysate|krill hydrolysate|flavour",
+    },
+    {
+        .id = "boilie_birdfood_feeding",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Birdfood feeding boilie"),
+        .styleId = "birdfood_mix",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Birdfood"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Milk protein")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")},
+        .requiredDryBase = "birdfood|eggfood|clo|nectarblend|red factor|semolina|wheat flour|wholemeal flour|"
+                           "soya flour|soy flour|rice flour|acid casein|whey protein|vitamealo",
+        .preferredDryFunctional = "yeast|liver powder|krill hydrolysate powder|betaine",
+        .preferredLiquid = "csl|liquid yeast|flavour|sweetener",
+    },
+    {
+        .id = "boilie_milk_protein_feeding",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Milk protein feeding boilie"),
+        .styleId = "milk_protein",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Milk protein"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")},
+        .requiredDryBase = "acid casein|casein|caseinate|whey protein|milk protein|vitamealo|lactalbumin|semolina|"
+                           "wheat flour|rice flour|soya flour|soy flour",
+        .preferredDryFunctional = "yeast|liver powder|betaine|hydrolysate powder",
+        .preferredLiquid = "milk flavour|cream flavour|sweetener|liquid yeast",
+    },
+    {
+        .id = "boilie_nut_seed_feeding",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Nut / seed feeding boilie"),
+        .styleId = "nut_seed_mix",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Nut / seed"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Milk protein")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Oil / energy"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")},
+        .requiredDryBase = "peanut flour|tigernut|tiger nut|hemp|nut|seed|semolina|wheat flour|soya flour|soy flour|"
+                           "rice flour|acid casein|whey protein|vitamealo",
+        .preferredDryFunctional = "yeast|betaine",
+        .preferredLiquid = "nut flavour|sweetener|oil",
+    },
+    {
+        .id = "boilie_shelf_stable_marine",
+        .displayName = QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable marine boilie"),
+        .styleId = "marine_fishmeal",
+        .baseCategories = {QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Low-free-water base"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Salt / mineral support"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Humectant liquid system"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Preservative support")},
+        .functionalLayers = {QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Shelf stability"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                             QT_TRANSLATE_NOOP("GuidedText", "Protein boost")},
+        .requiredDryBase = "lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|fishmeal|"
+                           "semolina|soya flour|soy flour|wheat flour|wholemeal flour|rice flour|acid casein|"
+                           "whey protein",
+        .preferredLiquid = "propylene glycol|glycerin|glycerine|liquid preservative|krill hydrolysate|"
+                           "fish protein hydrolysate",
+        .preferredShelf = "propylene glycol|glycerin|glycerine|potassium sorbate|sorbate|liquid preservative|salt|"
+                          "rock salt|citric acid",
+    },
+};
+
 QStringList words(const char *list)
 {
-    if (!*list)
+    if (!list || !*list)
         return {};
     return QString::fromUtf8(list).split(QLatin1Char('|'));
 }
 
-QStringList labels(std::initializer_list<const char *> texts)
+template<std::size_t N>
+QStringList labels(const char *const (&texts)[N])
 {
     QStringList out;
-    for (const char *text : texts)
-        out << GuidedText::tr(text);
+    for (const char *text : texts) {
+        if (text)
+            out << GuidedText::tr(text);
+    }
     return out;
 }
 
@@ -86,146 +241,19 @@ QString guidedUnderscoreKeyText(const QString &text)
 QList<GuidedBlueprint> guidedBuiltinBlueprints()
 {
     QList<GuidedBlueprint> list;
-    {
+    list.reserve(int(std::size(kBlueprints)));
+    for (const BlueprintRow &row : kBlueprints) {
         GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_marine_fishmeal_feeding");
-        b.displayName = GuidedText::tr("Marine fishmeal feeding boilie");
-        b.styleId = QStringLiteral("marine_fishmeal");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Warm-water food signal")});
-        b.requiredDryBase = words("lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|"
-                                  "pre-digested|predigested|fishmeal|fish meal|semolina|wheat flour|wholemeal flour|"
-                                  "whole meal flour|soya flour|soy flour|defatted soya|full-fat soy|full fat soy|"
-                                  "rice flour|maize flour|corn flour|maize meal|corn meal");
-        b.preferredDryBase = words("acid casein|casein|calcium caseinate|sodium caseinate|whey protein|milk protein|"
-                                   "vitamealo|lactalbumin|birdfood|clo");
-        b.preferredDryFunctional = words("krill hydrolysate powder|fish hydrolysate powder|liver powder|"
-                                         "liver hydrolysate powder|yeast|betaine|glm|green lipped mussel|squid");
-        b.preferredLiquid = words("krill hydrolysate|fish protein hydrolysate|liver hydrolysate|liquid yeast|csl|"
-                                  "corn steep liquor|salmon oil|fish oil|krill flavour|squid flavour");
-        list << b;
-    }
-    {
-        GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_balanced_commercial_feeding");
-        b.displayName = GuidedText::tr("Balanced commercial feeding boilie");
-        b.styleId = QStringLiteral("balanced_commercial");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost")});
-        b.requiredDryBase = words("semolina|wheat flour|wholemeal flour|soya flour|soy flour|rice flour|maize flour|"
-                                  "corn flour|maize meal|corn meal|fishmeal|fish meal|lt94|acid casein|whey protein|"
-                                  "milk protein|vitamealo");
-        b.preferredDryFunctional = words("krill hydrolysate powder|fish hydrolysate powder|yeast|liver powder|betaine");
-        b.preferredLiquid = words("csl|corn steep liquor|liquid yeast|fish hydrolysate|krill hydrolysate|flavour");
-        list << b;
-    }
-    {
-        GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_birdfood_feeding");
-        b.displayName = GuidedText::tr("Birdfood feeding boilie");
-        b.styleId = QStringLiteral("birdfood_mix");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Birdfood"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
-        b.requiredDryBase = words("birdfood|eggfood|clo|nectarblend|red factor|semolina|wheat flour|wholemeal flour|"
-                                  "soya flour|soy flour|rice flour|acid casein|whey protein|vitamealo");
-        b.preferredDryFunctional = words("yeast|liver powder|krill hydrolysate powder|betaine");
-        b.preferredLiquid = words("csl|liquid yeast|flavour|sweetener");
-        list << b;
-    }
-    {
-        GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_milk_protein_feeding");
-        b.displayName = GuidedText::tr("Milk protein feeding boilie");
-        b.styleId = QStringLiteral("milk_protein");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
-        b.requiredDryBase = words("acid casein|casein|caseinate|whey protein|milk protein|vitamealo|lactalbumin|"
-                                  "semolina|wheat flour|rice flour|soya flour|soy flour");
-        b.preferredDryFunctional = words("yeast|liver powder|betaine|hydrolysate powder");
-        b.preferredLiquid = words("milk flavour|cream flavour|sweetener|liquid yeast");
-        list << b;
-    }
-    {
-        GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_nut_seed_feeding");
-        b.displayName = GuidedText::tr("Nut / seed feeding boilie");
-        b.styleId = QStringLiteral("nut_seed_mix");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Nut / seed"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Oil / energy"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
-        b.requiredDryBase = words("peanut flour|tigernut|tiger nut|hemp|nut|seed|semolina|wheat flour|soya flour|"
-                                  "soy flour|rice flour|acid casein|whey protein|vitamealo");
-        b.preferredDryFunctional = words("yeast|betaine");
-        b.preferredLiquid = words("nut flavour|sweetener|oil");
-        list << b;
-    }
-    {
-        GuidedBlueprint b;
-        b.id = QStringLiteral("boilie_shelf_stable_marine");
-        b.displayName = GuidedText::tr("Shelf-stable marine boilie");
-        b.styleId = QStringLiteral("marine_fishmeal");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Low-free-water base"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Salt / mineral support"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Humectant liquid system"),
-                                   QT_TRANSLATE_NOOP("GuidedText", "Preservative support")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Shelf stability"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost")});
-        b.requiredDryBase = words("lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|"
-                                  "fishmeal|semolina|soya flour|soy flour|wheat flour|wholemeal flour|rice flour|"
-                                  "acid casein|whey protein");
-        b.preferredLiquid = words("propylene glycol|glycerin|glycerine|liquid preservative|krill hydrolysate|"
-                                  "fish protein hydrolysate");
-        b.preferredShelf = words("propylene glycol|glycerin|glycerine|potassium sorbate|sorbate|liquid preservative|"
-                                 "salt|rock salt|citric acid");
+        b.id = QString::fromUtf8(row.id);
+        b.displayName = GuidedText::tr(row.displayName);
+        b.styleId = QString::fromUtf8(row.styleId);
+        b.baseCategories = labels(row.baseCategories);
+        b.functionalLayers = labels(row.functionalLayers);
+        b.requiredDryBase = words(row.requiredDryBase);
+        b.preferredDryBase = words(row.preferredDryBase);
+        b.preferredDryFunctional = words(row.preferredDryFunctional);
+        b.preferredLiquid = words(row.preferredLiquid);
+        b.preferredShelf = words(row.preferredShelf);
         list << b;
     }
     return list;
