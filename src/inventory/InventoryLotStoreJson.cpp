@@ -41,28 +41,6 @@ QJsonObject writeItemState(const InventoryItemLotState &s)
     };
 }
 
-template<typename Record, typename Reader>
-QList<Record> readArray(const QJsonObject &root, const char *key, Reader read)
-{
-    QList<Record> records;
-    const QJsonArray array = JsonFields::array(root, key);
-    records.reserve(array.size());
-    for (const QJsonValue &value : array) {
-        if (value.isObject())
-            records.append(read(value.toObject()));
-    }
-    return records;
-}
-
-template<typename Record, typename Writer>
-QJsonArray writeArray(const QList<Record> &records, Writer write)
-{
-    QJsonArray array;
-    for (const Record &record : records)
-        array.append(write(record));
-    return array;
-}
-
 /** Drops the records whose id was seen before (the empty id included), one code each. */
 template<typename Record, typename IdOf>
 void dropRepeatedIds(QList<Record> &records, IdOf idOf, const QString &code, InventoryLotStoreRepairReport &report)
@@ -102,7 +80,7 @@ InventoryTransactionLine readLine(const QJsonObject &o)
     line.ingredientId = JsonFields::text(o, "ingredientId");
     line.quantityDelta = JsonFields::number(o, "quantityDelta");
     line.unit = JsonFields::text(o, "unit");
-    line.lotUsages = readArray<InventoryLotUsage>(o, "lotUsages", readLotUsageJson);
+    line.lotUsages = JsonFields::records<InventoryLotUsage>(o, "lotUsages", readLotUsageJson);
     return line;
 }
 
@@ -114,7 +92,7 @@ QJsonObject writeLine(const InventoryTransactionLine &line)
         {QStringLiteral("ingredientId"), line.ingredientId},
         {QStringLiteral("quantityDelta"), line.quantityDelta},
         {QStringLiteral("unit"), line.unit},
-        {QStringLiteral("lotUsages"), writeArray(line.lotUsages, writeLotUsageJson)},
+        {QStringLiteral("lotUsages"), JsonFields::arrayOf(line.lotUsages, writeLotUsageJson)},
     };
 }
 
@@ -125,8 +103,8 @@ InventoryBalanceSnapshot readSnapshot(const QJsonObject &o)
     s.inventoryItemId = JsonFields::text(o, "inventoryItemId");
     s.previousAggregate = JsonFields::number(o, "previousAggregate");
     s.newAggregate = JsonFields::number(o, "newAggregate");
-    s.previousLotBalances = readArray<InventoryLotBalance>(o, "previousLotBalances", readBalance);
-    s.newLotBalances = readArray<InventoryLotBalance>(o, "newLotBalances", readBalance);
+    s.previousLotBalances = JsonFields::records<InventoryLotBalance>(o, "previousLotBalances", readBalance);
+    s.newLotBalances = JsonFields::records<InventoryLotBalance>(o, "newLotBalances", readBalance);
     return s;
 }
 
@@ -137,8 +115,8 @@ QJsonObject writeSnapshot(const InventoryBalanceSnapshot &s)
         {QStringLiteral("inventoryItemId"), s.inventoryItemId},
         {QStringLiteral("previousAggregate"), s.previousAggregate},
         {QStringLiteral("newAggregate"), s.newAggregate},
-        {QStringLiteral("previousLotBalances"), writeArray(s.previousLotBalances, writeBalance)},
-        {QStringLiteral("newLotBalances"), writeArray(s.newLotBalances, writeBalance)},
+        {QStringLiteral("previousLotBalances"), JsonFields::arrayOf(s.previousLotBalances, writeBalance)},
+        {QStringLiteral("newLotBalances"), JsonFields::arrayOf(s.newLotBalances, writeBalance)},
     };
 }
 
@@ -260,10 +238,10 @@ InventoryLotStore readInventoryLotStoreJson(const QJsonObject &root)
 {
     InventoryLotStore store;
     store.schemaVersion = JsonFields::wholeNumber(root, "schemaVersion", 1);
-    store.itemStates = readArray<InventoryItemLotState>(root, "itemStates", readItemState);
-    store.lots = readArray<InventoryLot>(root, "lots", readInventoryLotJson);
-    store.transactions = readArray<InventoryLotTransaction>(root, "transactions", readLotTransactionJson);
-    store.consumptions = readArray<InventoryLotUsage>(root, "consumptions", readLotUsageJson);
+    store.itemStates = JsonFields::records<InventoryItemLotState>(root, "itemStates", readItemState);
+    store.lots = JsonFields::records<InventoryLot>(root, "lots", readInventoryLotJson);
+    store.transactions = JsonFields::records<InventoryLotTransaction>(root, "transactions", readLotTransactionJson);
+    store.consumptions = JsonFields::records<InventoryLotUsage>(root, "consumptions", readLotUsageJson);
     return store;
 }
 
@@ -271,10 +249,10 @@ QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store)
 {
     return QJsonObject{
         {QStringLiteral("schemaVersion"), store.schemaVersion},
-        {QStringLiteral("itemStates"), writeArray(store.itemStates, writeItemState)},
-        {QStringLiteral("lots"), writeArray(store.lots, writeInventoryLotJson)},
-        {QStringLiteral("transactions"), writeArray(store.transactions, writeLotTransactionJson)},
-        {QStringLiteral("consumptions"), writeArray(store.consumptions.all(), writeLotUsageJson)},
+        {QStringLiteral("itemStates"), JsonFields::arrayOf(store.itemStates, writeItemState)},
+        {QStringLiteral("lots"), JsonFields::arrayOf(store.lots, writeInventoryLotJson)},
+        {QStringLiteral("transactions"), JsonFields::arrayOf(store.transactions, writeLotTransactionJson)},
+        {QStringLiteral("consumptions"), JsonFields::arrayOf(store.consumptions.all(), writeLotUsageJson)},
     };
 }
 
@@ -422,8 +400,8 @@ InventoryTransaction readInventoryTransactionJson(const QJsonObject &o)
     const QJsonArray lotIds = JsonFields::array(o, "inventoryLotIds");
     for (const QJsonValue &id : lotIds)
         t.inventoryLotIds.append(id.toString());
-    t.lines = readArray<InventoryTransactionLine>(o, "lines", readLine);
-    t.balanceSnapshots = readArray<InventoryBalanceSnapshot>(o, "balanceSnapshots", readSnapshot);
+    t.lines = JsonFields::records<InventoryTransactionLine>(o, "lines", readLine);
+    t.balanceSnapshots = JsonFields::records<InventoryBalanceSnapshot>(o, "balanceSnapshots", readSnapshot);
     t.source = JsonFields::text(o, "source");
     t.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
     t.idempotencyKey = JsonFields::text(o, "idempotencyKey");
@@ -441,8 +419,8 @@ QJsonObject writeInventoryTransactionJson(const InventoryTransaction &t)
         {QStringLiteral("batchId"), t.batchId},
         {QStringLiteral("productionRecordId"), t.productionRecordId},
         {QStringLiteral("inventoryLotIds"), QJsonArray::fromStringList(t.inventoryLotIds)},
-        {QStringLiteral("lines"), writeArray(t.lines, writeLine)},
-        {QStringLiteral("balanceSnapshots"), writeArray(t.balanceSnapshots, writeSnapshot)},
+        {QStringLiteral("lines"), JsonFields::arrayOf(t.lines, writeLine)},
+        {QStringLiteral("balanceSnapshots"), JsonFields::arrayOf(t.balanceSnapshots, writeSnapshot)},
         {QStringLiteral("source"), t.source},
         {QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc)},
         {QStringLiteral("idempotencyKey"), t.idempotencyKey},
@@ -454,16 +432,10 @@ QJsonObject writeInventoryTransactionJson(const InventoryTransaction &t)
 
 QList<InventoryTransaction> readInventoryTransactionsJson(const QJsonArray &array)
 {
-    QList<InventoryTransaction> ledger;
-    ledger.reserve(array.size());
-    for (const QJsonValue &value : array) {
-        if (value.isObject())
-            ledger.append(readInventoryTransactionJson(value.toObject()));
-    }
-    return ledger;
+    return JsonFields::records<InventoryTransaction>(array, readInventoryTransactionJson);
 }
 
 QJsonArray writeInventoryTransactionsJson(const QList<InventoryTransaction> &ledger)
 {
-    return writeArray(ledger, writeInventoryTransactionJson);
+    return JsonFields::arrayOf(ledger, writeInventoryTransactionJson);
 }

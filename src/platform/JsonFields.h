@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 
@@ -91,6 +92,40 @@ inline int wholeNumber(const QJsonValue &value, int fallback = 0)
 inline int wholeNumber(const QJsonObject &object, const Key &key, int fallback = 0)
 {
     return wholeNumber(key.in(object), fallback);
+}
+
+/**
+ * The objects of `items`, each read by `read` (a `Record(const QJsonObject &)`), in
+ * order; members that are not objects are passed over, as a hand-edited file may
+ * hold them.
+ */
+template<typename Record, typename Reader>
+QList<Record> records(const QJsonArray &items, Reader read)
+{
+    QList<Record> out;
+    out.reserve(items.size());
+    for (const QJsonValue &value : items) {
+        if (value.isObject())
+            out.append(read(value.toObject()));
+    }
+    return out;
+}
+
+/** `records` of the array at `key` (none when it is missing or not an array). */
+template<typename Record, typename Reader>
+QList<Record> records(const QJsonObject &parent, const Key &key, Reader read)
+{
+    return records<Record>(array(parent, key), read);
+}
+
+/** The array of `write(record)` (a `QJsonObject(const Record &)`) for each record, in order. */
+template<typename Record, typename Writer>
+QJsonArray arrayOf(const QList<Record> &records, Writer write)
+{
+    QJsonArray out;
+    for (const Record &record : records)
+        out.append(write(record));
+    return out;
 }
 
 } // namespace JsonFields

@@ -26,24 +26,6 @@ struct StoreText
 // The price history grows with use yet stays far below this.
 constexpr InputLimits kStoreLimits{64 * kMiB, 64};
 
-QString textField(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
-}
-
-double numberField(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isDouble() ? value.toDouble() : 0.0;
-}
-
-bool boolField(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isBool() && value.toBool();
-}
-
 QString timestampText(const QDateTime &time)
 {
     return time.toUTC().toString(Qt::ISODateWithMs);
@@ -51,7 +33,7 @@ QString timestampText(const QDateTime &time)
 
 CurrencyProvenance provenanceField(const QJsonObject &object)
 {
-    return currencyProvenanceFromString(textField(object, "currencyProvenance"));
+    return currencyProvenanceFromString(JsonFields::text(object, "currencyProvenance"));
 }
 
 void writeProvenance(QJsonObject &object, CurrencyProvenance provenance)
@@ -63,26 +45,26 @@ void writeProvenance(QJsonObject &object, CurrencyProvenance provenance)
 SupplierProductLink readLink(const QJsonObject &object)
 {
     SupplierProductLink link;
-    link.linkId = textField(object, "linkId");
-    link.supplierName = textField(object, "supplierName");
-    link.supplierWebsite = textField(object, "supplierWebsite");
-    link.productUrl = textField(object, "productUrl");
-    link.supplierProductCode = textField(object, "supplierProductCode");
-    link.preferredPackAmount = numberField(object, "preferredPackAmount");
-    link.preferredPackUnit = textField(object, "preferredPackUnit");
-    link.currency = textField(object, "currency");
+    link.linkId = JsonFields::text(object, "linkId");
+    link.supplierName = JsonFields::text(object, "supplierName");
+    link.supplierWebsite = JsonFields::text(object, "supplierWebsite");
+    link.productUrl = JsonFields::text(object, "productUrl");
+    link.supplierProductCode = JsonFields::text(object, "supplierProductCode");
+    link.preferredPackAmount = JsonFields::number(object, "preferredPackAmount");
+    link.preferredPackUnit = JsonFields::text(object, "preferredPackUnit");
+    link.currency = JsonFields::text(object, "currency");
     link.currencyProvenance = provenanceField(object);
-    link.lastCheckedAt = parseUtcTimestamp(textField(object, "lastCheckedAt"));
-    link.lastSucceededAt = parseUtcTimestamp(textField(object, "lastSucceededAt"));
-    link.lastSuccessfulPrice = numberField(object, "lastSuccessfulPrice");
-    link.lastNormalizedPrice = numberField(object, "lastNormalizedPrice");
+    link.lastCheckedAt = parseUtcTimestamp(JsonFields::text(object, "lastCheckedAt"));
+    link.lastSucceededAt = parseUtcTimestamp(JsonFields::text(object, "lastSucceededAt"));
+    link.lastSuccessfulPrice = JsonFields::number(object, "lastSuccessfulPrice");
+    link.lastNormalizedPrice = JsonFields::number(object, "lastNormalizedPrice");
     if (object.contains(QLatin1String("lastCheckStatus"))) {
         // A name this version does not know reads as NO_PRICE, never as a success.
-        link.lastCheckStatus = supplierPriceCheckStatusFromString(textField(object, "lastCheckStatus"));
+        link.lastCheckStatus = supplierPriceCheckStatusFromString(JsonFields::text(object, "lastCheckStatus"));
         link.hasLastCheckStatus = true;
     }
-    link.lastCheckDetail = textField(object, "lastCheckDetail");
-    link.preferred = boolField(object, "preferred");
+    link.lastCheckDetail = JsonFields::text(object, "lastCheckDetail");
+    link.preferred = JsonFields::boolean(object, "preferred");
     return link;
 }
 
@@ -127,21 +109,21 @@ SupplierPriceCheckStatus observationStatus(const QString &text)
 SupplierPriceObservation readObservation(const QJsonObject &object)
 {
     SupplierPriceObservation observation;
-    observation.timestamp = parseUtcTimestamp(textField(object, "timestamp"));
-    observation.supplier = textField(object, "supplier");
-    observation.productUrl = textField(object, "productUrl");
-    observation.supplierProductCode = textField(object, "supplierProductCode");
-    observation.candidateLabel = textField(object, "candidateLabel");
-    observation.packagePrice = numberField(object, "packagePrice");
-    observation.currency = textField(object, "currency");
+    observation.timestamp = parseUtcTimestamp(JsonFields::text(object, "timestamp"));
+    observation.supplier = JsonFields::text(object, "supplier");
+    observation.productUrl = JsonFields::text(object, "productUrl");
+    observation.supplierProductCode = JsonFields::text(object, "supplierProductCode");
+    observation.candidateLabel = JsonFields::text(object, "candidateLabel");
+    observation.packagePrice = JsonFields::number(object, "packagePrice");
+    observation.currency = JsonFields::text(object, "currency");
     observation.currencyProvenance = provenanceField(object);
-    observation.packAmount = numberField(object, "packAmount");
-    observation.packUnit = textField(object, "packUnit");
-    observation.normalizedUnitPrice = numberField(object, "normalizedUnitPrice");
-    observation.normalizedUnit = textField(object, "normalizedUnit");
-    observation.sourceType = supplierPriceSourceTypeFromString(textField(object, "sourceType"));
-    observation.status = observationStatus(textField(object, "status"));
-    observation.appliedToInventory = boolField(object, "appliedToInventory");
+    observation.packAmount = JsonFields::number(object, "packAmount");
+    observation.packUnit = JsonFields::text(object, "packUnit");
+    observation.normalizedUnitPrice = JsonFields::number(object, "normalizedUnitPrice");
+    observation.normalizedUnit = JsonFields::text(object, "normalizedUnit");
+    observation.sourceType = supplierPriceSourceTypeFromString(JsonFields::text(object, "sourceType"));
+    observation.status = observationStatus(JsonFields::text(object, "status"));
+    observation.appliedToInventory = JsonFields::boolean(object, "appliedToInventory");
     return observation;
 }
 
@@ -213,32 +195,27 @@ void SupplierPriceIntelligenceStore::readJson(const QJsonObject &root)
         if (!it.value().isObject())
             continue;
         const QJsonObject member = it.value().toObject();
-        QString id = textField(member, "ingredientId").trimmed();
+        QString id = JsonFields::text(member, "ingredientId").trimmed();
         if (id.isEmpty())
             id = it.key().trimmed();
         if (id.isEmpty())
             continue;
         SupplierPriceIntelligenceEntry entry;
         entry.ingredientId = id;
-        entry.preferredLinkId = textField(member, "preferredLinkId");
-        const QJsonArray links = JsonFields::array(member, QStringLiteral("links"));
-        for (const QJsonValue &value : links) {
-            if (!value.isObject())
-                continue;
-            SupplierProductLink link = readLink(value.toObject());
+        entry.preferredLinkId = JsonFields::text(member, "preferredLinkId");
+        entry.links = JsonFields::records<SupplierProductLink>(member, "links", [&id](const QJsonObject &object) {
+            SupplierProductLink link = readLink(object);
             link.ingredientId = id;
             if (link.linkId.isEmpty())
                 link.linkId = newSupplierLinkId();
-            entry.links.append(link);
-        }
-        const QJsonArray observations = JsonFields::array(member, QStringLiteral("observations"));
-        for (const QJsonValue &value : observations) {
-            if (!value.isObject())
-                continue;
-            SupplierPriceObservation observation = readObservation(value.toObject());
-            observation.ingredientId = id;
-            entry.observations.append(observation);
-        }
+            return link;
+        });
+        entry.observations =
+            JsonFields::records<SupplierPriceObservation>(member, "observations", [&id](const QJsonObject &object) {
+                SupplierPriceObservation observation = readObservation(object);
+                observation.ingredientId = id;
+                return observation;
+            });
         enforceLimits(entry);
         m_entries.insert(id, entry);
     }
@@ -250,16 +227,12 @@ QJsonObject SupplierPriceIntelligenceStore::toJson() const
     for (const SupplierPriceIntelligenceEntry &entry : m_entries) {
         if (entry.links.isEmpty() && entry.observations.isEmpty())
             continue;
-        QJsonArray links;
-        for (const SupplierProductLink &link : entry.links)
-            links.append(writeLink(link));
-        QJsonArray observations;
-        for (const SupplierPriceObservation &observation : entry.observations)
-            observations.append(writeObservation(observation));
-        ingredients.insert(entry.ingredientId, QJsonObject{{QStringLiteral("ingredientId"), entry.ingredientId},
-                                                           {QStringLiteral("preferredLinkId"), entry.preferredLinkId},
-                                                           {QStringLiteral("links"), links},
-                                                           {QStringLiteral("observations"), observations}});
+        ingredients.insert(entry.ingredientId,
+                           QJsonObject{{QStringLiteral("ingredientId"), entry.ingredientId},
+                                       {QStringLiteral("preferredLinkId"), entry.preferredLinkId},
+                                       {QStringLiteral("links"), JsonFields::arrayOf(entry.links, writeLink)},
+                                       {QStringLiteral("observations"),
+                                        JsonFields::arrayOf(entry.observations, writeObservation)}});
     }
     return QJsonObject{{QStringLiteral("schemaVersion"), 1}, {QStringLiteral("ingredients"), ingredients}};
 }
