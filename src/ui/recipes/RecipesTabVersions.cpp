@@ -279,9 +279,9 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
     // this version's lines stand on moved since it was priced.
     const RecipeType type = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex).type;
     if (inventoryLink().changesPending(Recipe::fromVersion(*produced, type))) {
-        prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
-                        QStringLiteral("Inventory prices or units have changed.\n\n"
-                                       "Please click 'Accept inventory changes' before committing production."));
+        prompts.message(1, tr("Inventory Changes Not Accepted"),
+                        tr("Inventory prices or units have changed.\n\n"
+                           "Please click 'Accept inventory changes' before committing production."));
         return;
     }
     if (!editAccepted(m_workbench->editor().lockProducedVersion(familyIndex, versionIndex)))
