@@ -140,11 +140,11 @@ BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, co
         b.hasHydration = b.hasEggs = b.hasLiquidMl = b.hasExtraWaterMl = true;
         wetEstimate = (totals.eggs * r.settings.eggLiquidMl + totals.dryGrams + totals.liquidGrams) / 1000.0;
 
-        const Recipe recipe = BatchPlanning::recipeFromBatchSnapshot(*r.entry);
-        const MoistureInputs inputs = MoistureModel::scaleInputs(
-            MoistureModel::computeInputs(recipe, r.settings, r.inventoryRows, r.catalog), r.batchKg);
         const MoistureResult moisture =
-            MoistureModel::computeResult(inputs, BatchPlanning::dryingCodeForText(r.dryingProfile));
+            BatchPlanning::batchDrying(BatchPlanning::recipeFromBatchSnapshot(*r.entry), r.batchKg,
+                                       BatchPlanning::dryingCodeForText(r.dryingProfile), r.settings, r.inventoryRows,
+                                       r.catalog)
+                .result;
         if (moisture.valid) {
             b.finishedKg = moisture.finalMass / 1000.0;
             b.dryingYieldFactor = moisture.yieldFactorEquivalent;
@@ -214,8 +214,13 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
             item.name = ingredient->name;
             item.type = ingredient->tab;
         }
-        if (r.entry && i < r.entry->items.size())
+        if (r.entry && i < r.entry->items.size()) {
             item.gramsPerKg = r.entry->items.at(i).gramsPerKg;
+            // The line's own kind, as the recipe puts it: a flavour in the liquid section dries
+            // differently, and the label rebuilt from this record must dry it as the plan did.
+            if (!r.entry->items.at(i).type.isEmpty())
+                item.type = r.entry->items.at(i).type;
+        }
         item.totalGramsUsed = r.amounts.value(i);
         item.costAtProduction = costPerUnit.value(i);
         item.lotsUsed = lotsUsed.value(i);

@@ -26,6 +26,12 @@ struct Text
 
 constexpr double kTiny = 1e-9;
 
+/** One of the kinds a recipe line has ("dry", "liquid", "flavour"). */
+bool isRecipeLineKind(const QString &type)
+{
+    return type == QLatin1String("dry") || type == QLatin1String("liquid") || type == QLatin1String("flavour");
+}
+
 QString orMissing(const QString &text)
 {
     return text.isEmpty() ? batchLabelMissing() : text;
@@ -199,7 +205,10 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe)
             RecipeLine line;
             line.ingredientIndex = item.ingredientIndex;
             line.name = item.name;
-            line.type = RecipeMath::batchLineLiquidClass(item.type, row, ingredient);
+            // The kind the commit froze is the recipe line's own; the stock row only answers for
+            // records that kept none.
+            line.type = isRecipeLineKind(item.type) ? item.type
+                                                    : RecipeMath::batchLineLiquidClass(item.type, row, ingredient);
             const BatchItem *batchItem = batchItemFor(batch, item.ingredientIndex, false);
             line.ingredientId = batchItem ? batchItem->ingredientId : QString();
             if (line.ingredientId.isEmpty() && row)
@@ -229,9 +238,14 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe)
     }
     if (recipe->items.isEmpty())
         return false;
+    // The water the commit planned, as recorded; rebuilding it from the wet mix minus the lines and
+    // eggs is left for records that kept none, since every other difference of the wet mix would
+    // pass for water there.
     const double wetMixG = batch.wetMixKg > kTiny ? batch.wetMixKg * 1000.0 : 0.0;
     double extraWater = 0.0;
-    if (wetMixG > 1e-6) {
+    if (batch.hasExtraWaterMl) {
+        extraWater = std::max(0.0, batch.extraWaterMlUsed);
+    } else if (wetMixG > 1e-6) {
         double accounted = kg * recipe->eggsPerKg * recipe->mlPerEgg;
         for (const RecipeLine &line : std::as_const(recipe->items))
             accounted += kg * line.gramsPerKg;
@@ -266,11 +280,13 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
         label.incomplete = true;
         return label;
     }
-    const MoistureInputs inputs = MoistureModel::scaleInputs(
-        MoistureModel::computeInputs(recipe, request.settings, request.inventoryRows, request.catalog), batch.batchKg);
     // The stored display text decides the profile (in English or the current language).
     const int dryingCode = BatchPlanning::dryingCodeForText(batch.dryingProfile);
-    const MoistureResult drying = MoistureModel::computeResult(inputs, dryingCode);
+    const BatchPlanning::BatchDrying dried = BatchPlanning::batchDrying(recipe, batch.batchKg, dryingCode,
+                                                                        request.settings, request.inventoryRows,
+                                                                        request.catalog);
+    const MoistureInputs &inputs = dried.inputs;
+    const MoistureResult &drying = dried.result;
     fillDetails(label, request, recipe, dryingCode);
     if (request.measuredFinishedKg) {
         // The weighed mass is the batch's outcome; its yield is over the wet dough as mixed.

@@ -132,6 +132,16 @@ Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot)
     return recipe;
 }
 
+BatchDrying batchDrying(const Recipe &recipe, double batchKg, int dryingCode, const AppSettings &settings,
+                        const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog)
+{
+    BatchDrying drying;
+    drying.inputs =
+        MoistureModel::scaleInputs(MoistureModel::computeInputs(recipe, settings, inventoryRows, catalog), batchKg);
+    drying.result = MoistureModel::computeResult(drying.inputs, dryingCode);
+    return drying;
+}
+
 Recipe recipeFromBatchRecord(const BatchRecord &batch)
 {
     Recipe recipe;
@@ -287,10 +297,10 @@ PlanState buildPlan(const PlanRequest &request)
                               .arg(fixed(totals.hydrationPct, 1), fixed(workableFromPct, 0));
     }
 
-    const Recipe recipe = recipeFromBatchSnapshot(snapshot);
-    const MoistureInputs inputs = MoistureModel::scaleInputs(
-        MoistureModel::computeInputs(recipe, request.settings, request.inventoryRows, request.catalog), batchKg);
-    const MoistureResult moisture = MoistureModel::computeResult(inputs, request.dryingCode);
+    const BatchDrying drying = batchDrying(recipeFromBatchSnapshot(snapshot), batchKg, request.dryingCode,
+                                           request.settings, request.inventoryRows, request.catalog);
+    const MoistureInputs &inputs = drying.inputs;
+    const MoistureResult &moisture = drying.result;
     plan.moistureValid = moisture.valid;
     QString yieldText = QStringLiteral("—");
     if (moisture.valid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/water/MoistureModel.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/BatchRecord.h"
@@ -56,6 +57,22 @@ QString nextLotId(const QList<BatchRecord> &history, const QDate &today);
 
 /** The recipe defaults with the snapshot's name, eggs, egg liquid, extra water and lines. */
 Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot);
+
+/** How a batch dries: the moisture model's inputs at batch scale and its result. */
+struct BatchDrying
+{
+    MoistureInputs inputs;
+    MoistureResult result;
+};
+
+/**
+ * How `batchKg` of `recipe` (its lines per kilogram of dry mix) dries by
+ * `dryingCode`. The plan, the committed batch and its label all print this
+ * one estimate, so a batch has one residual moisture, finished mass and yield
+ * wherever it is shown. An invalid result means the model cannot tell.
+ */
+BatchDrying batchDrying(const Recipe &recipe, double batchKg, int dryingCode, const AppSettings &settings,
+                        const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog);
 /**
  * The recipe of a committed batch whose version is gone: its name, eggs per kg
  * from the eggs used, 55 ml per egg, no extra water, bait type "boilie" and one

@@ -2,6 +2,8 @@
 
 #include "core/CurrencyFormat.h"
 #include "core/ProductionRecord.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchPlanning.h"
 
 #include <QtTest>
 
@@ -62,6 +64,8 @@ private slots:
     void nutritionWhateverTheBatchSize_data();
     void nutritionWhateverTheBatchSize();
     void loggedOutcomeOnTheLabel();
+    void moistureAsPlanned_data();
+    void moistureAsPlanned();
     void exportFileNames_data();
     void exportFileNames();
 };
@@ -290,6 +294,86 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
     QVERIFY2(logged.shelfLifeText != estimated.shelfLifeText,
              qPrintable(QStringLiteral("%1 | %2").arg(logged.shelfLifeText, estimated.shelfLifeText)));
     QVERIFY2(!logged.shelfLifeText.contains(QStringLiteral("month")), qPrintable(logged.shelfLifeText));
+}
+
+void TestBatchLabel::moistureAsPlanned_data()
+{
+    QTest::addColumn<double>("eggsPerKg");
+    QTest::addColumn<double>("extraWaterMlPerKg");
+    QTest::addColumn<double>("flavourGramsPerKg");
+    QTest::addColumn<double>("batchKg");
+    QTest::addRow("meal and water") << 0.0 << 180.0 << 0.0 << 4.0;
+    QTest::addRow("six eggs per kg") << 6.0 << 0.0 << 0.0 << 4.0;
+    QTest::addRow("eggs, water and a flavour") << 6.0 << 40.0 << 25.0 << 4.0;
+    QTest::addRow("eggs, water and a flavour, odd size") << 6.0 << 40.0 << 25.0 << 2.37;
+}
+
+void TestBatchLabel::moistureAsPlanned()
+{
+    QFETCH(double, eggsPerKg);
+    QFETCH(double, extraWaterMlPerKg);
+    QFETCH(double, flavourGramsPerKg);
+    QFETCH(double, batchKg);
+    // The batches tab plans the batch, the commit records it, the label prints it:
+    // one batch, so one residual moisture on all of them.
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    Ingredient flavour;
+    flavour.id = QStringLiteral("scopex");
+    flavour.name = QStringLiteral("Scopex");
+    flavour.tab = QStringLiteral("liquid");
+    const IngredientCatalog catalog{meal, flavour};
+
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Krill");
+    snapshot.versionNumber = 1;
+    snapshot.eggsPerKg = eggsPerKg;
+    snapshot.mlPerEgg = 55.0;
+    snapshot.extraWaterMlPerKg = extraWaterMlPerKg;
+    snapshot.items = {RecipeLine{0, meal.name, QStringLiteral("dry"), 1000.0, meal.id}};
+    if (flavourGramsPerKg > 0.0)
+        snapshot.items.append(RecipeLine{1, flavour.name, QStringLiteral("flavour"), flavourGramsPerKg, flavour.id});
+
+    BatchPlanning::PlanRequest plan;
+    plan.snapshot = snapshot;
+    plan.batchKg = batchKg;
+    plan.dryingCode = BatchPlanning::dryingCodeForText(QStringLiteral("Air dry"));
+    plan.catalog = &catalog;
+    const BatchPlanning::PlanState planned = BatchPlanning::buildPlan(plan);
+    QVERIFY(planned.moistureValid);
+
+    BatchCommitRequest commit;
+    commit.recipeName = snapshot.name;
+    commit.batchKg = batchKg;
+    commit.wetMixKg = planned.wetMixKg;
+    commit.dryingProfile = QStringLiteral("Air dry");
+    commit.yieldFactor = planned.commitYieldFactor;
+    commit.entry = snapshot;
+    commit.catalog = &catalog;
+    commit.nowUtc = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    commit.today = QDate(2026, 3, 1);
+    for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
+        commit.ingredientIndices << snapshot.items.at(i).ingredientIndex;
+        commit.amounts << snapshot.items.at(i).gramsPerKg * batchKg;
+    }
+    const QList<double> costs(commit.amounts.size(), 0.01);
+    const BatchRecord batch = BatchCommitService::buildBatchRecord(commit, QStringLiteral("B1"), costs,
+                                                                   QStringLiteral("260301-001"));
+    const ProductionRecord record = BatchCommitService::buildProductionRecord(commit, batch, costs);
+
+    BatchLabelRequest request;
+    request.batch = batch;
+    request.catalog = &catalog;
+    takeProductionRecord(request, record);
+    const BatchLabel label = buildBatchLabel(request);
+    QVERIFY(label.hasNutrition);
+    QVERIFY2(qAbs(label.moisturePct - planned.residualMoisturePct) < 0.05,
+             qPrintable(QStringLiteral("label %1 %, plan %2 %").arg(label.moisturePct).arg(planned.residualMoisturePct)));
 }
 
 void TestBatchLabel::exportFileNames_data()
