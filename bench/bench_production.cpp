@@ -15,6 +15,7 @@
 #include "production/ProductionStore.h"
 #include "storage/ShowcaseRecipes.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QSet>
 
@@ -30,6 +31,16 @@ class BenchInventory : public BatchInventory
 public:
     QSet<QString> ledger;
     double costPerUnit(int) const override { return 0.004; }
+    BatchInventoryResult plannedConsumption(const QList<int> &indices, const QList<double> &amounts) const override
+    {
+        BatchInventoryResult result;
+        result.ok = true;
+        for (qsizetype i = 0; i < std::min(indices.size(), amounts.size()); ++i) {
+            result.lineCosts.append(0.004 * amounts[i]);
+            result.lineLots.append(QStringList());
+        }
+        return result;
+    }
     bool isLotTracked(int) const override { return false; }
     double unallocatedLegacyQuantity(int) const override { return 0.0; }
     QList<BatchLotCandidate> lotCandidates(int, LotRotation, const QDate &) const override { return {}; }
@@ -104,8 +115,15 @@ void BM_PlanningRefresh(benchmark::State &state)
     request.snapshot = plannedVersion(showcaseEliteBalancedFishmeal(), g_catalog);
     request.batchKg = 2.0;
     request.catalog = &g_catalog;
-    for (const RecipeLine &line : std::as_const(request.snapshot.items))
-        request.costPerUnit.insert(line.ingredientIndex, 0.004);
+    // Every line priced as its stock: 0.004 a gram, drawn at the batch's 2 kg.
+    for (const RecipeLine &line : std::as_const(request.snapshot.items)) {
+        request.lineCosts.append(0.004 * line.gramsPerKg * request.batchKg);
+        InventoryIngredientRow row;
+        row.ingredientIndex = line.ingredientIndex;
+        row.quantity = 1.0e6;
+        row.costPerUnit = 0.004;
+        request.inventoryRows.append(row);
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(BatchPlanning::buildPlan(request));
 }

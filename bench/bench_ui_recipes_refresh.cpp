@@ -70,7 +70,7 @@ public:
         session.storeRecipeVersion(AppSession::RecipeList::MyRecipes, 0, 0, changed, false);
     }
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
-    void bumpRevision() { tab->workbench()->bumpRevision(); }
+    void bumpRevision() { tab->workbench()->editor().bumpRevision(); }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
     int analyses() const { return tab->workbench()->analysisRunCount(); }
     void rebuildTable() { tab->refreshRecipeTable(false); }
