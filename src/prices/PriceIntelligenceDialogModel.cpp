@@ -218,6 +218,9 @@ QString supplierCandidateOptionLabel(const SupplierPriceCandidate &candidate, co
     QString text = QStringLiteral("%1 \u2014 %2").arg(head, price);
     if (!candidate.available && !candidate.availability.trimmed().isEmpty())
         text += Texts::tr(" (unavailable)");
+    else if (candidate.availability.trimmed().isEmpty())
+        // The page did not say whether the pack is in stock: saying nothing would read as orderable.
+        text += Texts::tr(" (stock unknown)");
     return text;
 }
 

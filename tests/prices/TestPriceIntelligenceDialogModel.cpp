@@ -186,11 +186,13 @@ void TestPriceIntelligenceDialogModel::optionLabel_data()
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("availability");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("pack in label") << "1 kg" << 1.0 << "EUR" << "" << QStringLiteral("1 kg \u2014 € 12.99");
-    QTest::addRow("flavour") << "  Strawberry   Cream " << 2.5 << "EUR" << ""
+    QTest::addRow("pack in label") << "1 kg" << 1.0 << "EUR" << "InStock" << QStringLiteral("1 kg \u2014 € 12.99");
+    QTest::addRow("flavour") << "  Strawberry   Cream " << 2.5 << "EUR" << "InStock"
                              << QStringLiteral("2.5 kg \u00b7 Strawberry Cream \u2014 € 12.99");
-    QTest::addRow("foreign by code") << "1 kg" << 1.0 << "GBP" << "" << QStringLiteral("1 kg \u2014 GBP 12.99");
-    QTest::addRow("no pack, no label") << "" << 0.0 << "EUR" << "" << QStringLiteral("€ 12.99 \u2014 € 12.99");
+    QTest::addRow("foreign by code") << "1 kg" << 1.0 << "GBP" << "InStock" << QStringLiteral("1 kg \u2014 GBP 12.99");
+    QTest::addRow("no pack, no label") << "" << 0.0 << "EUR" << "InStock" << QStringLiteral("€ 12.99 \u2014 € 12.99");
+    QTest::addRow("stock not stated") << "1 kg" << 1.0 << "EUR" << ""
+                                      << QStringLiteral("1 kg \u2014 € 12.99 (stock unknown)");
     QTest::addRow("unavailable") << "1 kg" << 1.0 << "EUR" << "OutOfStock"
                                  << QStringLiteral("1 kg \u2014 € 12.99 (unavailable)");
 }
@@ -210,7 +212,7 @@ void TestPriceIntelligenceDialogModel::optionLabel()
     candidate.packUnit = QStringLiteral("kg");
     candidate.packSizeKnown = amount > 0.0;
     candidate.availability = availability;
-    candidate.available = availability.isEmpty();
+    candidate.available = availability != QLatin1String("OutOfStock");
     QCOMPARE(supplierCandidateOptionLabel(candidate, QStringLiteral("EUR"), 2), expected);
 }
 

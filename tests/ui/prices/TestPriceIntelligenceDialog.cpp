@@ -484,7 +484,8 @@ void TestPriceIntelligenceDialog::foreignOfferNamedByCode()
     QVERIFY(waitForCheck(*dialog));
     QComboBox *variants = child<QComboBox>(*dialog, "variantCombo");
     QCOMPARE(variants->count(), 2);
-    QCOMPARE(variants->itemText(0), QStringLiteral("1 kg \u2014 GBP 12.99"));
+    // The page names no stock for its offers: the choice says so rather than passing for orderable.
+    QCOMPARE(variants->itemText(0), QStringLiteral("1 kg \u2014 GBP 12.99 (stock unknown)"));
     QCOMPARE(child<QComboBox>(*dialog, "currencyCombo")->currentText(), QStringLiteral("GBP"));
 }
 
