@@ -27748,7 +27748,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
         <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
         <source>Package size is required.</source>
         <translation>El tamaño del envase es obligatorio.</translation>
@@ -27847,17 +27847,22 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation> (no disponible)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <source> (stock unknown)</source>
+        <translation> (existencias desconocidas)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
         <source>Applied</source>
         <translation>Aplicado</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
     </message>

@@ -27801,7 +27801,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
         <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
@@ -27900,17 +27900,22 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation> (nedostupno)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <source> (stock unknown)</source>
+        <translation> (zaliha nepoznata)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
         <source>Manual</source>
         <translation>Ručno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
         <source>Applied</source>
         <translation>Primijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>

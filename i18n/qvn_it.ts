@@ -27748,7 +27748,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
         <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
         <source>Package size is required.</source>
         <translation>La dimensione della confezione è obbligatoria.</translation>
@@ -27847,17 +27847,22 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation> (non disponibile)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <source> (stock unknown)</source>
+        <translation> (disponibilità sconosciuta)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
         <source>Applied</source>
         <translation>Applicato</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>

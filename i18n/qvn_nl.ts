@@ -27748,7 +27748,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
         <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
@@ -27847,17 +27847,22 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation> (niet beschikbaar)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <source> (stock unknown)</source>
+        <translation> (voorraad onbekend)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
         <source>Applied</source>
         <translation>Toegepast</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>

@@ -27854,7 +27854,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
         <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
         <source>Package size is required.</source>
         <translation>Velikost pakiranja je obvezna.</translation>
@@ -27953,17 +27953,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation> (ni na voljo)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <source> (stock unknown)</source>
+        <translation> (zaloga neznana)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
         <source>Manual</source>
         <translation>Ročno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
         <source>Applied</source>
         <translation>Uporabljeno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
