@@ -300,21 +300,12 @@ QString foreignPageCurrency(const QString &page)
 
 } // namespace
 
-QString FreedomBaitsPriceAdapter::displayName() const
+FreedomBaitsPriceAdapter::FreedomBaitsPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Freedom Baits"), Shop::FreedomBaits,
+                         {QStringLiteral("formato_not_peso"), QStringLiteral("title_commercial_volume"),
+                          QStringLiteral("logistics_weight_ignored"), QStringLiteral("no_mass_volume_conversion"),
+                          QStringLiteral("eur"), QStringLiteral("related_ignored")})
 {
-    return QStringLiteral("Freedom Baits");
-}
-
-bool FreedomBaitsPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::FreedomBaits));
-}
-
-QStringList FreedomBaitsPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("formato_not_peso"), QStringLiteral("title_commercial_volume"),
-            QStringLiteral("logistics_weight_ignored"), QStringLiteral("no_mass_volume_conversion"),
-            QStringLiteral("eur"), QStringLiteral("related_ignored")};
 }
 
 SupplierPriceCheckStatus FreedomBaitsPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -369,21 +360,13 @@ SupplierPriceCheckStatus FreedomBaitsPriceAdapter::parse(const QByteArray &body,
     return S::Ok;
 }
 
-QString CarpLabPriceAdapter::displayName() const
+CarpLabPriceAdapter::CarpLabPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Carp Lab"), Shop::CarpLab,
+                         {QStringLiteral("jsonld_product_offer"), QStringLiteral("title_package"),
+                          QStringLiteral("supplier_not_brand"), QStringLiteral("gtin_ignored"),
+                          QStringLiteral("shipping_banner_ignored"), QStringLiteral("eur"),
+                          QStringLiteral("availability")})
 {
-    return QStringLiteral("Carp Lab");
-}
-
-bool CarpLabPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpLab));
-}
-
-QStringList CarpLabPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("jsonld_product_offer"), QStringLiteral("title_package"),
-            QStringLiteral("supplier_not_brand"), QStringLiteral("gtin_ignored"),
-            QStringLiteral("shipping_banner_ignored"), QStringLiteral("eur"), QStringLiteral("availability")};
 }
 
 SupplierPriceCheckStatus CarpLabPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -465,20 +448,11 @@ SupplierPriceCheckStatus CarpLabPriceAdapter::parse(const QByteArray &body, Supp
     return S::Ok;
 }
 
-QString CarpbaitPriceAdapter::displayName() const
+CarpbaitPriceAdapter::CarpbaitPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Carpbait"), Shop::Carpbait,
+                         {QStringLiteral("shopify_variant_json"), QStringLiteral("package_variant_price"),
+                          QStringLiteral("confezione"), QStringLiteral("eur"), QStringLiteral("availability")})
 {
-    return QStringLiteral("Carpbait");
-}
-
-bool CarpbaitPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::Carpbait));
-}
-
-QStringList CarpbaitPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("shopify_variant_json"), QStringLiteral("package_variant_price"),
-            QStringLiteral("confezione"), QStringLiteral("eur"), QStringLiteral("availability")};
 }
 
 SupplierPriceCheckStatus CarpbaitPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -133,23 +134,6 @@ QString lastMatch(const QRegularExpression &pattern, const QString &text, bool s
     return last;
 }
 
-/** JSON-LD price and HUF gate shared by the three UNAS/ShopRenter shops; false when the caller must return. */
-bool readForintJsonLdPrice(const QString &page, const QString &name, double *price, SupplierPriceCandidates &candidates,
-                           QString &diagnostic, S *status)
-{
-    QString currency;
-    if (!extractJsonLdPrice(page, price, &currency)) {
-        *status = fail(candidates, diagnostic, S::EvidenceRequired, name + QLatin1String(": no JSON-LD price found"));
-        return false;
-    }
-    if (currency != QLatin1String("HUF")) {
-        *status = fail(candidates, diagnostic, S::UnsupportedCurrency,
-                       name + QLatin1String(": unsupported currency: ") + currency);
-        return false;
-    }
-    return true;
-}
-
 QString kiszerelesFromParameterTable(const QString &page)
 {
     const HungarianPatterns &p = patterns();
@@ -165,6 +149,52 @@ QString kiszerelesFromParameterTable(const QString &page)
             return value;
     }
     return QString();
+}
+
+/** How one of the shops that price in JSON-LD and name the package elsewhere words its reading. */
+struct JsonLdForintShop
+{
+    /** The start of every diagnostic. */
+    QString name;
+    /** The offer's source. */
+    QString source;
+    /** After `name` when the shop's own rule finds no package. */
+    QString packageMissing;
+    /** After `name`, before the package text, when that text holds no pack size. */
+    QString packageUnreadable;
+    /** After `name` on success. */
+    QString read;
+};
+
+/**
+ * The road the UNAS and ShopRenter shops share: the JSON-LD price in forint,
+ * the package that the shop's own rule reads from the page, one offer.
+ */
+SupplierPriceCheckStatus readJsonLdForintOffer(const QByteArray &body, const JsonLdForintShop &shop,
+                                               const std::function<QString(const QString &page)> &packageText,
+                                               SupplierPriceCandidates &candidates, QString &diagnostic)
+{
+    candidates.clear();
+    const QString page = QString::fromUtf8(body);
+    if (isAccessVerificationPage(page))
+        return accessRefused(candidates, diagnostic);
+    double price = 0.0;
+    QString currency;
+    if (!extractJsonLdPrice(page, &price, &currency))
+        return fail(candidates, diagnostic, S::EvidenceRequired, shop.name + QLatin1String(": no JSON-LD price found"));
+    if (currency != QLatin1String("HUF"))
+        return fail(candidates, diagnostic, S::UnsupportedCurrency,
+                    shop.name + QLatin1String(": unsupported currency: ") + currency);
+    const QString packText = packageText(page);
+    if (packText.isEmpty())
+        return fail(candidates, diagnostic, S::MissingPackSize, shop.name + shop.packageMissing);
+    double amount = 0.0;
+    QString unit;
+    if (!SupplierPriceExtraction::parsePackSize(packText, &amount, &unit))
+        return fail(candidates, diagnostic, S::MissingPackSize, shop.name + shop.packageUnreadable + packText);
+    candidates.append(forintCandidate(shop.source, amount, unit, price, CurrencyProvenance::RetailerExpected));
+    diagnostic = shop.name + shop.read;
+    return S::Ok;
 }
 
 } // namespace
@@ -225,22 +255,14 @@ bool extractJsonLdPrice(const QString &page, double *price, QString *currency)
     return false;
 }
 
-QString SensationBaitsPriceAdapter::displayName() const
+SensationBaitsPriceAdapter::SensationBaitsPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Sensation Baits"), Shop::SensationBaits,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
+                          QStringLiteral("multi_package_property_rows"),
+                          QStringLiteral("headline_price_not_propagated"),
+                          QStringLiteral("inconsistent_unit_price_ignored"), QStringLiteral("shipping_table_ignored"),
+                          QStringLiteral("dosage_ignored"), QStringLiteral("supplier_brand_own")})
 {
-    return QStringLiteral("Sensation Baits");
-}
-
-bool SensationBaitsPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::SensationBaits));
-}
-
-QStringList SensationBaitsPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
-            QStringLiteral("multi_package_property_rows"), QStringLiteral("headline_price_not_propagated"),
-            QStringLiteral("inconsistent_unit_price_ignored"), QStringLiteral("shipping_table_ignored"),
-            QStringLiteral("dosage_ignored"), QStringLiteral("supplier_brand_own")};
 }
 
 SupplierPriceCheckStatus SensationBaitsPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -312,23 +334,15 @@ SupplierPriceCheckStatus SensationBaitsPriceAdapter::parse(const QByteArray &bod
     return candidates.size() > 1 ? S::MultipleVariants : S::Ok;
 }
 
-QString TtmBioPriceAdapter::displayName() const
+TtmBioPriceAdapter::TtmBioPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("TTM-Bio"), Shop::TtmBio,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("comma_thousands_huf"),
+                          QStringLiteral("woocommerce"), QStringLiteral("title_package"),
+                          QStringLiteral("unit_price_ignored_for_package"),
+                          QStringLiteral("liquid_volume_package_preserved"),
+                          QStringLiteral("inconsistent_ft_per_kg_ignored"), QStringLiteral("sku_ignored"),
+                          QStringLiteral("availability"), QStringLiteral("dosage_ignored")})
 {
-    return QStringLiteral("TTM-Bio");
-}
-
-bool TtmBioPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::TtmBio));
-}
-
-QStringList TtmBioPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("comma_thousands_huf"),
-            QStringLiteral("woocommerce"), QStringLiteral("title_package"),
-            QStringLiteral("unit_price_ignored_for_package"), QStringLiteral("liquid_volume_package_preserved"),
-            QStringLiteral("inconsistent_ft_per_kg_ignored"), QStringLiteral("sku_ignored"),
-            QStringLiteral("availability"), QStringLiteral("dosage_ignored")};
 }
 
 SupplierPriceCheckStatus TtmBioPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -375,22 +389,13 @@ SupplierPriceCheckStatus TtmBioPriceAdapter::parse(const QByteArray &body, Suppl
     return S::Ok;
 }
 
-QString SCarpProductPriceAdapter::displayName() const
+SCarpProductPriceAdapter::SCarpProductPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("S-Carp Product"), Shop::SCarpProduct,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("space_thousands_huf"),
+                          QStringLiteral("kiszereles_package_selector"), QStringLiteral("cart_quantity_ignored"),
+                          QStringLiteral("review_content_excluded"), QStringLiteral("dosage_ignored"),
+                          QStringLiteral("supplier_not_brand")})
 {
-    return QStringLiteral("S-Carp Product");
-}
-
-bool SCarpProductPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::SCarpProduct));
-}
-
-QStringList SCarpProductPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("space_thousands_huf"),
-            QStringLiteral("kiszereles_package_selector"), QStringLiteral("cart_quantity_ignored"),
-            QStringLiteral("review_content_excluded"), QStringLiteral("dosage_ignored"),
-            QStringLiteral("supplier_not_brand")};
 }
 
 SupplierPriceCheckStatus SCarpProductPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -453,173 +458,110 @@ SupplierPriceCheckStatus SCarpProductPriceAdapter::parse(const QByteArray &body,
     return S::Ok;
 }
 
-QString CarpmaniaHuPriceAdapter::displayName() const
+CarpmaniaHuPriceAdapter::CarpmaniaHuPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Carpmania Sport"), Shop::CarpmaniaHu,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
+                          QStringLiteral("comma_thousands_huf"), QStringLiteral("space_thousands_huf"),
+                          QStringLiteral("unas_platform"), QStringLiteral("jsonld_price"),
+                          QStringLiteral("is_base_current_package"), QStringLiteral("title_package_extraction"),
+                          QStringLiteral("shipping_fee_excluded"), QStringLiteral("unit_price_helper_excluded"),
+                          QStringLiteral("installment_metadata_excluded"), QStringLiteral("warehouse_states_excluded"),
+                          QStringLiteral("delivery_days_excluded"), QStringLiteral("dosage_excluded"),
+                          QStringLiteral("supplier_not_brand")})
 {
-    return QStringLiteral("Carpmania Sport");
-}
-
-bool CarpmaniaHuPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpmaniaHu));
-}
-
-QStringList CarpmaniaHuPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
-            QStringLiteral("comma_thousands_huf"), QStringLiteral("space_thousands_huf"),
-            QStringLiteral("unas_platform"), QStringLiteral("jsonld_price"), QStringLiteral("is_base_current_package"),
-            QStringLiteral("title_package_extraction"), QStringLiteral("shipping_fee_excluded"),
-            QStringLiteral("unit_price_helper_excluded"), QStringLiteral("installment_metadata_excluded"),
-            QStringLiteral("warehouse_states_excluded"), QStringLiteral("delivery_days_excluded"),
-            QStringLiteral("dosage_excluded"), QStringLiteral("supplier_not_brand")};
 }
 
 SupplierPriceCheckStatus CarpmaniaHuPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                                         QString &diagnostic) const
 {
-    candidates.clear();
-    const HungarianPatterns &p = patterns();
-    const QString page = QString::fromUtf8(body);
-    if (isAccessVerificationPage(page))
-        return accessRefused(candidates, diagnostic);
-    const QString name = QStringLiteral("CarpmaniaHuAdapter");
-    double price = 0.0;
-    S status = S::Ok;
-    if (!readForintJsonLdPrice(page, name, &price, candidates, diagnostic, &status))
-        return status;
-    QString packText;
-    const QRegularExpressionMatch heading = p.heading.match(page);
-    if (heading.hasMatch())
-        packText = lastMatch(p.titlePack, htmlToPlainText(heading.captured(1)));
-    if (packText.isEmpty()) {
-        const QRegularExpressionMatch link = p.isBaseLink.match(page);
-        if (link.hasMatch()) {
-            QRegularExpressionMatchIterator sizes = p.linkPack.globalMatch(link.captured(1).toLower());
-            while (sizes.hasNext()) {
-                const QRegularExpressionMatch size = sizes.next();
-                packText = size.captured(1) + size.captured(2);
+    static const JsonLdForintShop shop{QStringLiteral("CarpmaniaHuAdapter"), QStringLiteral("CarpmaniaHuPriceAdapter"),
+                                       QStringLiteral(": current package not deterministic"),
+                                       QStringLiteral(": pack size not parseable from: "),
+                                       QStringLiteral(": JSON-LD HUF price + title/is-base package")};
+    // The heading's package first, else the last size in the current-package link.
+    const auto packageText = [](const QString &page) {
+        const HungarianPatterns &p = patterns();
+        QString packText;
+        const QRegularExpressionMatch heading = p.heading.match(page);
+        if (heading.hasMatch())
+            packText = lastMatch(p.titlePack, htmlToPlainText(heading.captured(1)));
+        if (packText.isEmpty()) {
+            const QRegularExpressionMatch link = p.isBaseLink.match(page);
+            if (link.hasMatch()) {
+                QRegularExpressionMatchIterator sizes = p.linkPack.globalMatch(link.captured(1).toLower());
+                while (sizes.hasNext()) {
+                    const QRegularExpressionMatch size = sizes.next();
+                    packText = size.captured(1) + size.captured(2);
+                }
             }
         }
-    }
-    if (packText.isEmpty())
-        return fail(candidates, diagnostic, S::MissingPackSize, name + QLatin1String(": current package not deterministic"));
-    double amount = 0.0;
-    QString unit;
-    if (!SupplierPriceExtraction::parsePackSize(packText, &amount, &unit))
-        return fail(candidates, diagnostic, S::MissingPackSize,
-                    name + QLatin1String(": pack size not parseable from: ") + packText);
-    candidates.append(forintCandidate(QStringLiteral("CarpmaniaHuPriceAdapter"), amount, unit, price,
-                                      CurrencyProvenance::RetailerExpected));
-    diagnostic = name + QLatin1String(": JSON-LD HUF price + title/is-base package");
-    return S::Ok;
+        return packText;
+    };
+    return readJsonLdForintOffer(body, shop, packageText, candidates, diagnostic);
 }
 
-QString CarpHunterHuPriceAdapter::displayName() const
+CarpHunterHuPriceAdapter::CarpHunterHuPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("CarpHunter"), Shop::CarpHunterHu,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
+                          QStringLiteral("comma_thousands_huf"), QStringLiteral("space_thousands_huf"),
+                          QStringLiteral("unas_platform"), QStringLiteral("jsonld_price"),
+                          QStringLiteral("h1_title_current_package"), QStringLiteral("url_slug_not_authoritative"),
+                          QStringLiteral("unit_price_helper_excluded"), QStringLiteral("loyalty_points_excluded"),
+                          QStringLiteral("product_code_excluded"), QStringLiteral("sibling_weight_selector_excluded"),
+                          QStringLiteral("dosage_excluded"), QStringLiteral("supplier_not_brand")})
 {
-    return QStringLiteral("CarpHunter");
-}
-
-bool CarpHunterHuPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpHunterHu));
-}
-
-QStringList CarpHunterHuPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
-            QStringLiteral("comma_thousands_huf"), QStringLiteral("space_thousands_huf"),
-            QStringLiteral("unas_platform"), QStringLiteral("jsonld_price"), QStringLiteral("h1_title_current_package"),
-            QStringLiteral("url_slug_not_authoritative"), QStringLiteral("unit_price_helper_excluded"),
-            QStringLiteral("loyalty_points_excluded"), QStringLiteral("product_code_excluded"),
-            QStringLiteral("sibling_weight_selector_excluded"), QStringLiteral("dosage_excluded"),
-            QStringLiteral("supplier_not_brand")};
 }
 
 SupplierPriceCheckStatus CarpHunterHuPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                                          QString &diagnostic) const
 {
-    candidates.clear();
-    const HungarianPatterns &p = patterns();
-    const QString page = QString::fromUtf8(body);
-    if (isAccessVerificationPage(page))
-        return accessRefused(candidates, diagnostic);
-    const QString name = QStringLiteral("CarpHunterHuAdapter");
-    double price = 0.0;
-    S status = S::Ok;
-    if (!readForintJsonLdPrice(page, name, &price, candidates, diagnostic, &status))
-        return status;
-    const QRegularExpressionMatch heading = p.heading.match(page);
-    const QString packText =
-        heading.hasMatch() ? lastMatch(p.headingPack, htmlToPlainText(heading.captured(1)), true) : QString();
-    if (packText.isEmpty())
-        return fail(candidates, diagnostic, S::MissingPackSize,
-                    name + QLatin1String(": current package not deterministic from h1"));
-    double amount = 0.0;
-    QString unit;
-    if (!SupplierPriceExtraction::parsePackSize(packText, &amount, &unit))
-        return fail(candidates, diagnostic, S::MissingPackSize,
-                    name + QLatin1String(": pack size not parseable from: ") + packText);
-    candidates.append(forintCandidate(QStringLiteral("CarpHunterHuPriceAdapter"), amount, unit, price,
-                                      CurrencyProvenance::RetailerExpected));
-    diagnostic = name + QLatin1String(": JSON-LD HUF price + h1 title package");
-    return S::Ok;
+    static const JsonLdForintShop shop{
+        QStringLiteral("CarpHunterHuAdapter"), QStringLiteral("CarpHunterHuPriceAdapter"),
+        QStringLiteral(": current package not deterministic from h1"),
+        QStringLiteral(": pack size not parseable from: "), QStringLiteral(": JSON-LD HUF price + h1 title package")};
+    const auto packageText = [](const QString &page) {
+        const HungarianPatterns &p = patterns();
+        const QRegularExpressionMatch heading = p.heading.match(page);
+        return heading.hasMatch() ? lastMatch(p.headingPack, htmlToPlainText(heading.captured(1)), true) : QString();
+    };
+    return readJsonLdForintOffer(body, shop, packageText, candidates, diagnostic);
 }
 
-QString ExtremeFishingHuPriceAdapter::displayName() const
+ExtremeFishingHuPriceAdapter::ExtremeFishingHuPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("ExtremeFishing"), Shop::ExtremeFishingHu,
+                         {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
+                          QStringLiteral("shoprenter_platform"), QStringLiteral("jsonld_price"),
+                          QStringLiteral("parameter_table_kiszereles"), QStringLiteral("izvilag_excluded"),
+                          QStringLiteral("shipping_fee_excluded"), QStringLiteral("free_shipping_threshold_excluded"),
+                          QStringLiteral("sku_cikkszam_excluded"), QStringLiteral("erdeklodjon_availability_unknown"),
+                          QStringLiteral("nem_kaphato_out_of_stock"), QStringLiteral("kifutas_date_excluded"),
+                          QStringLiteral("delivery_days_excluded"), QStringLiteral("dosage_excluded"),
+                          QStringLiteral("supplier_not_brand")})
 {
-    return QStringLiteral("ExtremeFishing");
-}
-
-bool ExtremeFishingHuPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::ExtremeFishingHu));
-}
-
-QStringList ExtremeFishingHuPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("huf"), QStringLiteral("ft_symbol"), QStringLiteral("dot_thousands_huf"),
-            QStringLiteral("shoprenter_platform"), QStringLiteral("jsonld_price"),
-            QStringLiteral("parameter_table_kiszereles"), QStringLiteral("izvilag_excluded"),
-            QStringLiteral("shipping_fee_excluded"), QStringLiteral("free_shipping_threshold_excluded"),
-            QStringLiteral("sku_cikkszam_excluded"), QStringLiteral("erdeklodjon_availability_unknown"),
-            QStringLiteral("nem_kaphato_out_of_stock"), QStringLiteral("kifutas_date_excluded"),
-            QStringLiteral("delivery_days_excluded"), QStringLiteral("dosage_excluded"),
-            QStringLiteral("supplier_not_brand")};
 }
 
 SupplierPriceCheckStatus ExtremeFishingHuPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                                              QString &diagnostic) const
 {
-    candidates.clear();
-    const QString page = QString::fromUtf8(body);
-    if (isAccessVerificationPage(page))
-        return accessRefused(candidates, diagnostic);
-    const QString name = QStringLiteral("ExtremeFishingHuAdapter");
-    double price = 0.0;
-    S status = S::Ok;
-    if (!readForintJsonLdPrice(page, name, &price, candidates, diagnostic, &status))
+    static const JsonLdForintShop shop{QStringLiteral("ExtremeFishingHuAdapter"),
+                                       QStringLiteral("ExtremeFishingHuPriceAdapter"),
+                                       QStringLiteral(": no Kiszerelés in Paraméterek table"),
+                                       QStringLiteral(": pack size not parseable from Kiszerelés: "),
+                                       QStringLiteral(": JSON-LD HUF price + Paraméterek Kiszerelés")};
+    const S status = readJsonLdForintOffer(body, shop, kiszerelesFromParameterTable, candidates, diagnostic);
+    if (status != S::Ok)
         return status;
-    const QString packText = kiszerelesFromParameterTable(page);
-    if (packText.isEmpty())
-        return fail(candidates, diagnostic, S::MissingPackSize, name + QStringLiteral(": no Kiszerelés in Paraméterek table"));
-    double amount = 0.0;
-    QString unit;
-    if (!SupplierPriceExtraction::parsePackSize(packText, &amount, &unit))
-        return fail(candidates, diagnostic, S::MissingPackSize,
-                    name + QStringLiteral(": pack size not parseable from Kiszerelés: ") + packText);
+    const QString page = QString::fromUtf8(body);
     QString stock;
     if (page.contains(QLatin1String("NEM KAPHAT"), Qt::CaseInsensitive))
         stock = QStringLiteral("OutOfStock");
     else if (page.contains(QStringLiteral("Érdeklődjön"), Qt::CaseInsensitive)
              || page.contains(QLatin1String("Erdeklodjon"), Qt::CaseInsensitive))
         stock = QStringLiteral("Unknown");
-    SupplierPriceCandidate candidate = forintCandidate(QStringLiteral("ExtremeFishingHuPriceAdapter"), amount, unit, price,
-                                                       CurrencyProvenance::RetailerExpected);
     // The stock words lower how sure the reading is; the offer stays orderable as far as the page says.
-    candidate.confidence = stock.isEmpty() ? 0.9 : 0.75;
-    candidates.append(candidate);
-    diagnostic = name + QStringLiteral(": JSON-LD HUF price + Paraméterek Kiszerelés");
-    if (!stock.isEmpty())
+    if (!stock.isEmpty()) {
+        candidates.first().confidence = 0.75;
         diagnostic += QStringLiteral(" [availability=%1]").arg(stock);
+    }
     return S::Ok;
 }

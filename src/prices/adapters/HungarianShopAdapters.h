@@ -1,69 +1,57 @@
 #pragma once
 
-#include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ClaimedShopAdapter.h"
 
 /** Registry position 58: packages as rows of a property selector, each priced in a "property_price_N" input. */
-class SensationBaitsPriceAdapter : public SupplierPriceAdapter
+class SensationBaitsPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    SensationBaitsPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 59: a WooCommerce shop selling one package per page, named in the title. */
-class TtmBioPriceAdapter : public SupplierPriceAdapter
+class TtmBioPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    TtmBioPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 60: a package selector and the price shown for its package; reviews are cut out first. */
-class SCarpProductPriceAdapter : public SupplierPriceAdapter
+class SCarpProductPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    SCarpProductPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 61: a UNAS shop; JSON-LD price, package from the title or the current-package link. */
-class CarpmaniaHuPriceAdapter : public SupplierPriceAdapter
+class CarpmaniaHuPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    CarpmaniaHuPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 62: a UNAS shop; JSON-LD price, package from the first heading only. */
-class CarpHunterHuPriceAdapter : public SupplierPriceAdapter
+class CarpHunterHuPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    CarpHunterHuPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 63: a ShopRenter shop; JSON-LD price, package from the parameter table's "Kiszerelés" row. */
-class ExtremeFishingHuPriceAdapter : public SupplierPriceAdapter
+class ExtremeFishingHuPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    ExtremeFishingHuPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };

@@ -205,21 +205,13 @@ QString rowAvailability(const QString &row)
 
 } // namespace
 
-QString PagliariniFishingPriceAdapter::displayName() const
+PagliariniFishingPriceAdapter::PagliariniFishingPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Pagliarini Fishing"), Shop::PagliariniFishing,
+                         {QStringLiteral("combinationstab_variant_table"), QStringLiteral("headline_price_isolated"),
+                          QStringLiteral("sku_identity"), QStringLiteral("stock_ignored_as_pack"),
+                          QStringLiteral("supplier_not_brand"), QStringLiteral("eur"),
+                          QStringLiteral("related_ignored")})
 {
-    return QStringLiteral("Pagliarini Fishing");
-}
-
-bool PagliariniFishingPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::PagliariniFishing));
-}
-
-QStringList PagliariniFishingPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("combinationstab_variant_table"), QStringLiteral("headline_price_isolated"),
-            QStringLiteral("sku_identity"), QStringLiteral("stock_ignored_as_pack"),
-            QStringLiteral("supplier_not_brand"), QStringLiteral("eur"), QStringLiteral("related_ignored")};
 }
 
 SupplierPriceCheckStatus PagliariniFishingPriceAdapter::parse(const QByteArray &body,
@@ -271,21 +263,13 @@ SupplierPriceCheckStatus PagliariniFishingPriceAdapter::parse(const QByteArray &
     return fail(candidates, diagnostic, S::MissingPackSize, kPagliarini + QLatin1String(": variant table required"));
 }
 
-QString PreZooPriceAdapter::displayName() const
+PreZooPriceAdapter::PreZooPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Pre-Zoo"), Shop::PreZoo,
+                         {QStringLiteral("commercial_tier_labels"), QStringLiteral("explicit_conf_package"),
+                          QStringLiteral("loose_al_kg_not_package"), QStringLiteral("minimum_order_ignored"),
+                          QStringLiteral("cod_surcharge_ignored"), QStringLiteral("eur"),
+                          QStringLiteral("product_boundary")})
 {
-    return QStringLiteral("Pre-Zoo");
-}
-
-bool PreZooPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::PreZoo));
-}
-
-QStringList PreZooPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("commercial_tier_labels"), QStringLiteral("explicit_conf_package"),
-            QStringLiteral("loose_al_kg_not_package"), QStringLiteral("minimum_order_ignored"),
-            QStringLiteral("cod_surcharge_ignored"), QStringLiteral("eur"), QStringLiteral("product_boundary")};
 }
 
 SupplierPriceCheckStatus PreZooPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -361,20 +345,12 @@ SupplierPriceCheckStatus PreZooPriceAdapter::parse(const QByteArray &body, Suppl
                 kPreZoo + QLatin1String(": no deterministic commercial package"));
 }
 
-QString LaMincioPriceAdapter::displayName() const
+LaMincioPriceAdapter::LaMincioPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("La Mincio"), Shop::LaMincio,
+                         {QStringLiteral("lista_dei_modelli"), QStringLiteral("model_row_price"),
+                          QStringLiteral("logical_flavour"), QStringLiteral("row_availability"), QStringLiteral("eur"),
+                          QStringLiteral("supplier_not_brand")})
 {
-    return QStringLiteral("La Mincio");
-}
-
-bool LaMincioPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::LaMincio));
-}
-
-QStringList LaMincioPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("lista_dei_modelli"), QStringLiteral("model_row_price"), QStringLiteral("logical_flavour"),
-            QStringLiteral("row_availability"), QStringLiteral("eur"), QStringLiteral("supplier_not_brand")};
 }
 
 SupplierPriceCheckStatus LaMincioPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,

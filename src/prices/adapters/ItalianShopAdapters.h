@@ -1,14 +1,12 @@
 #pragma once
 
-#include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ClaimedShopAdapter.h"
 
 /** Registry position 52: a euro PrestaShop shop listing every variant as a row of its combinations table. */
-class PagliariniFishingPriceAdapter : public SupplierPriceAdapter
+class PagliariniFishingPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    PagliariniFishingPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
@@ -18,23 +16,19 @@ public:
  * tiers ("CONF. 5 KG € 18,00") among loose, ranged and on-request prices;
  * only explicit package tiers become offers.
  */
-class PreZooPriceAdapter : public SupplierPriceAdapter
+class PreZooPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    PreZooPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
 
 /** Registry position 56: a euro shop whose "Lista dei modelli" table prices one model per row. */
-class LaMincioPriceAdapter : public SupplierPriceAdapter
+class LaMincioPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    LaMincioPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };

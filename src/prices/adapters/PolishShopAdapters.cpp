@@ -174,22 +174,14 @@ bool readCurrentPriceValue(const QString &html, double *price)
 
 } // namespace
 
-QString SklepMietusPriceAdapter::displayName() const
+SklepMietusPriceAdapter::SklepMietusPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("Sklep Mietus"), Shop::SklepMietus,
+                         {QStringLiteral("current_product_code"), QStringLiteral("selected_zawartosc"),
+                          QStringLiteral("sibling_variant_unpriced"), QStringLiteral("countdown_ignored"),
+                          QStringLiteral("shipping_date_ignored"), QStringLiteral("payment_metadata_ignored"),
+                          QStringLiteral("related_ignored"), QStringLiteral("supplier_not_brand"),
+                          QStringLiteral("pln")})
 {
-    return QStringLiteral("Sklep Mietus");
-}
-
-bool SklepMietusPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::SklepMietus));
-}
-
-QStringList SklepMietusPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("current_product_code"), QStringLiteral("selected_zawartosc"),
-            QStringLiteral("sibling_variant_unpriced"), QStringLiteral("countdown_ignored"),
-            QStringLiteral("shipping_date_ignored"), QStringLiteral("payment_metadata_ignored"),
-            QStringLiteral("related_ignored"), QStringLiteral("supplier_not_brand"), QStringLiteral("pln")};
 }
 
 SupplierPriceCheckStatus SklepMietusPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,
@@ -228,22 +220,13 @@ SupplierPriceCheckStatus SklepMietusPriceAdapter::parse(const QByteArray &body, 
     return S::Ok;
 }
 
-QString CarpCityPriceAdapter::displayName() const
+CarpCityPriceAdapter::CarpCityPriceAdapter()
+    : ClaimedShopAdapter(QStringLiteral("CarpCity"), Shop::CarpCity,
+                         {QStringLiteral("jsonld_product_offer"), QStringLiteral("title_package"),
+                          QStringLiteral("shipping_weight_ignored"), QStringLiteral("facet_count_ignored"),
+                          QStringLiteral("regular_price_ignored"), QStringLiteral("min_30_day_price_ignored"),
+                          QStringLiteral("supplier_not_brand"), QStringLiteral("pln"), QStringLiteral("availability")})
 {
-    return QStringLiteral("CarpCity");
-}
-
-bool CarpCityPriceAdapter::canHandle(const QUrl &url) const
-{
-    return urlIsOnShopHost(url, supplierShopHost(Shop::CarpCity));
-}
-
-QStringList CarpCityPriceAdapter::policyTags() const
-{
-    return {QStringLiteral("jsonld_product_offer"), QStringLiteral("title_package"),
-            QStringLiteral("shipping_weight_ignored"), QStringLiteral("facet_count_ignored"),
-            QStringLiteral("regular_price_ignored"), QStringLiteral("min_30_day_price_ignored"),
-            QStringLiteral("supplier_not_brand"), QStringLiteral("pln"), QStringLiteral("availability")};
 }
 
 SupplierPriceCheckStatus CarpCityPriceAdapter::parse(const QByteArray &body, SupplierPriceCandidates &candidates,

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "prices/SupplierPriceAdapter.h"
+#include "prices/adapters/ClaimedShopAdapter.h"
 
 /**
  * Registry position 50: a PrestaShop shop in złoty whose page prices the
  * package chosen in its content drop-down; one offer, the selected package.
  */
-class SklepMietusPriceAdapter : public SupplierPriceAdapter
+class SklepMietusPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    SklepMietusPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
@@ -21,12 +19,10 @@ public:
  * Product the page is about, with one itemized offer; the package comes from
  * the product's name or the page heading.
  */
-class CarpCityPriceAdapter : public SupplierPriceAdapter
+class CarpCityPriceAdapter : public ClaimedShopAdapter
 {
 public:
-    QString displayName() const override;
-    bool canHandle(const QUrl &url) const override;
-    QStringList policyTags() const override;
+    CarpCityPriceAdapter();
     SupplierPriceCheckStatus parse(const QByteArray &body, SupplierPriceCandidates &candidates,
                                    QString &diagnostic) const override;
 };
