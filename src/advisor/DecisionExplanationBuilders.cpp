@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "advisor/RecommendationMutation.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/insights/AnalysisLanguage.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "core/Recipe.h"
@@ -34,6 +35,16 @@ bool isLiquidOrFlavour(const RecipeLine &line)
 bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+/*
+ * The language part of an explanation id: a report holds translated texts and
+ * ingredient names, so one made in another language is another report.
+ */
+QString languageKey(const DecisionExplanationContext &context)
+{
+    return RecipeInsightsService::analysisLanguage(context.options)
+        + (context.options.language.englishNames ? QStringLiteral("+en-names") : QString());
 }
 
 /** The cached report of `id`, looked up under the cache mutex. */
@@ -293,10 +304,11 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
         return report;
     }
     // The optimizer always passes generation 1: the recipes keep candidates of equal score apart.
-    report.explanationId = QStringLiteral("opt|%1|%2|%3|%4|%5")
+    report.explanationId = QStringLiteral("opt|%1|%2|%3|%4|%5|%6")
                                .arg(QString::number(context.generation), QString::number(context.optimizationProfile),
                                     QString::number(result.optimizedDisplayScore, 'f', 3),
-                                    recipeFingerprint(*context.recipe), recipeFingerprint(result.optimizedRecipe));
+                                    recipeFingerprint(*context.recipe), recipeFingerprint(result.optimizedRecipe),
+                                    languageKey(context));
     if (std::optional<OptimizerDecisionExplanationReport> cached = lookUp(report.explanationId))
         return *cached;
 
@@ -402,9 +414,10 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
 
     // The id rests on the request alone and a hit drops everything computed
     // for the request, so the look-up comes before any of that work.
-    report.explanationId = QStringLiteral("adv|%1|%2|%3|%4|%5")
+    report.explanationId = QStringLiteral("adv|%1|%2|%3|%4|%5|%6")
                                .arg(QString::number(context.generation), item.ruleKey, item.candidateId,
-                                    item.suggestion, QString::number(context.optimizationProfile));
+                                    item.suggestion, QString::number(context.optimizationProfile),
+                                    languageKey(context));
     if (std::optional<OptimizerDecisionExplanationReport> cached = lookUp(report.explanationId))
         return *cached;
 

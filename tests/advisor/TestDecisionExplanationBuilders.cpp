@@ -3,6 +3,7 @@
 #include "advisor/DecisionExplanationBuilders.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "optimizer/OptimizationResult.h"
+#include "support/ShippedTranslation.h"
 
 #include <QTest>
 
@@ -182,6 +183,41 @@ private slots:
                      && report.proposedChange.contains(QStringLiteral("Reismehl")),
                  qPrintable(report.proposedChange));
         QVERIFY2(!report.proposedChange.contains(QStringLiteral("Rice Flour")), qPrintable(report.proposedChange));
+    }
+
+    void explanationFollowsTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("optimizer");
+        QTest::addColumn<QString>("germanCategory");
+        QTest::addRow("optimizer candidate") << true << QStringLiteral("Optimiererprofil");
+        QTest::addRow("recipe improvement") << false << QStringLiteral("Struktur / Härte");
+    }
+
+    void explanationFollowsTheInterfaceLanguage()
+    {
+        // The same request asked again after a language switch, in one process: the
+        // second language's report, not the first one's from the cache.
+        QFETCH(bool, optimizer);
+        QFETCH(QString, germanCategory);
+        const OptimizationResult result = candidate(fx.recipe, 45.0);
+        const RecipeImprovementItem item = reduceItem(QStringLiteral("fishmeal"), 45.0);
+        const auto explain = [&](const QString &language) {
+            DecisionExplanationContext context = fx.context(3);
+            context.options.language = displayLanguageOf(language);
+            return optimizer ? explainOptimizationCandidate(result, context) : explainRecipeImprovement(item, context);
+        };
+        const OptimizerDecisionExplanationReport english = explain(QStringLiteral("en"));
+        QVERIFY(english.category != germanCategory);
+        {
+            const TestSupport::ScopedShippedTranslation german(QStringLiteral("de"));
+            QVERIFY(german.isLoaded());
+            const OptimizerDecisionExplanationReport report = explain(QStringLiteral("de"));
+            QCOMPARE(report.category, germanCategory);
+            QVERIFY(buildReportText(report) != buildReportText(english));
+        }
+        const OptimizerDecisionExplanationReport back = explain(QStringLiteral("en"));
+        QCOMPARE(back.category, english.category);
+        QCOMPARE(buildReportText(back), buildReportText(english));
     }
 
     void clearCacheRunsTheSimulationAgain()

@@ -150,6 +150,7 @@ void addWholeRecipeSimulation(OptimizationResult &result, const InsightsOptimize
     InsightConfig config;
     config.eggLiquidMl = request.eggLiquidMl;
     config.catalog = &request.catalog;
+    config.language = request.language;
     config.auditCallerTag = QStringLiteral("Insights.OptimizerDecisionBaseline");
     const RecipeCompositionInsight baseline =
         RecipeInsightsService::analyzeComposition(request.recipe, request.inventoryRows, config, false);

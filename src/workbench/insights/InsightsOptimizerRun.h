@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -18,6 +19,8 @@ struct InsightsOptimizerRequest
     int optimizationProfile = -1;
     int preservationProfile = 0;
     double eggLiquidMl = 55.0;
+    /** The language the explanation of the result is written in. */
+    DisplayLanguage language;
 };
 
 /** Which recipe a run was started on, so that its result is applied to that recipe only. */

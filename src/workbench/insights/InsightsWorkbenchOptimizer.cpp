@@ -65,6 +65,7 @@ OptimizerStartStatus InsightsWorkbench::startOptimizer(int optimizationProfile, 
     request.optimizationProfile = optimizationProfile;
     request.preservationProfile = preservationProfile;
     request.eggLiquidMl = m_eggLiquidMl;
+    request.language = m_language;
     qCDebug(lcInsights).noquote().nospace() << "[OPT PROFILE] " << optimizationProfile;
     qCDebug(lcInsights).noquote().nospace() << "[OPT PRESERVATION_PROFILE] " << preservationProfile;
     qCDebug(lcInsights).noquote().nospace()

@@ -267,6 +267,7 @@ OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const Rec
     context.catalog = m_catalog;
     context.options.eggLiquidMl = settings().effectiveEggLiquidMl();
     context.options.catalog = m_catalog;
+    context.options.language = displayLanguage();
     context.generation = qint64(revision);
     return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);
 }
