@@ -288,11 +288,13 @@ QList<GuidedSuggestionRow> guidedAdditionSectionRows(const GuidedAdditionRequest
             row.kind = GuidedRowKind::Suggested;
             row.catalogIndex = index;
             row.source = int(section->source);
-            row.text = QStringLiteral("  %1 — %2").arg(catalog.displayName(index).trimmed(), role);
+            row.text = guidedCautionedRowText(ingredient,
+                                              QStringLiteral("  %1 — %2").arg(catalog.displayName(index).trimmed(), role));
             row.checked = i < section->checked.size() && section->checked.at(i);
-            row.tooltip = Text::tr("Suggested because of: %1\nRole: %2\nA checked dry extra replaces part of the "
-                                   "reference base; a liquid is added on top.")
-                              .arg(title, role);
+            row.tooltip = guidedCautionedRowTip(
+                ingredient, Text::tr("Suggested because of: %1\nRole: %2\nA checked dry extra replaces part of the "
+                                     "reference base; a liquid is added on top.")
+                                .arg(title, role));
             rows.append(row);
             if (shown)
                 shown->insert(index);

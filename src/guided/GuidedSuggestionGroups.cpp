@@ -294,14 +294,16 @@ QList<GuidedSuggestionRow> guidedSuggestionGroupRows(const GuidedGroupRequest &r
             row.kind = GuidedRowKind::Suggested;
             row.catalogIndex = index;
             const QString shownName = catalog.displayName(index, item.entry.name);
-            row.text = QStringLiteral("  %1 — %2")
-                           .arg(shownName, guidedSuggestIngredient(ingredient, text, request.type, request.primary));
+            row.text = guidedCautionedRowText(
+                ingredient, QStringLiteral("  %1 — %2")
+                                .arg(shownName, guidedSuggestIngredient(ingredient, text, request.type, request.primary)));
             const QStringList reasonKeys = pool.candidateReasons.value(index);
             row.tooltip = GuidedCandidateEngine::recommendedBecause(shownName, reasonKeys);
             if (row.tooltip.contains(QLatin1Char('\n'))) {
                 for (const QString &key : guidedUniqueTexts(reasonKeys, 5))
                     row.details.append(GuidedCandidateEngine::reasonText(key));
             }
+            row.tooltip = guidedCautionedRowTip(ingredient, row.tooltip);
             row.checked = !request.referenceMode
                 && defaultCheck(request, spec.title, ingredient, text, item.entry.score, marine, counts);
             rows.append(row);

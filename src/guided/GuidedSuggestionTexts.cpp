@@ -8,6 +8,8 @@
 #include "guided/GuidedTexts.h"
 #include "platform/DiagnosticSwitches.h"
 
+#include <QSet>
+
 namespace {
 
 bool hasAll(const QString &text, std::initializer_list<const char *> words)
@@ -24,7 +26,38 @@ bool has(const QString &text, const char *word)
     return guidedTextHasKeyword(text, QLatin1String(word));
 }
 
+// A swallowed or lost bait leaves these in the water, so a list that offers one says so
+// and points to cork, balsa and food-grade puffed materials, which do break down. The
+// food-grade microballoons are hollow plastic as well: fit for food contact, not food.
+bool isSyntheticLiftMaterial(const Ingredient &ingredient)
+{
+    static const QSet<QString> ids{QStringLiteral("airball_powder"), QStringLiteral("eva_foam_dust"),
+                                   QStringLiteral("hollow_plastic_microspheres"),
+                                   QStringLiteral("glass_bubbles_microspheres"),
+                                   QStringLiteral("phenolic_microballoons"),
+                                   QStringLiteral("food_grade_microballoons")};
+    return ids.contains(ingredient.id.trimmed().toLower());
+}
+
 } // namespace
+
+QString guidedCautionedRowText(const Ingredient &ingredient, const QString &text)
+{
+    if (!isSyntheticLiftMaterial(ingredient))
+        return text;
+    return GuidedText::tr("%1 · not food, it stays in the water").arg(text);
+}
+
+QString guidedCautionedRowTip(const Ingredient &ingredient, const QString &tip)
+{
+    if (!isSyntheticLiftMaterial(ingredient))
+        return tip;
+    const QString caution =
+        GuidedText::tr("Not food: a fish may swallow the bait, and the material does not break down, so it stays "
+                       "in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook "
+                       "baits.");
+    return tip.isEmpty() ? caution : caution + QLatin1Char('\n') + tip;
+}
 
 bool guidedHasHookbaitIntent(int baitType, const QString &primary, const QString &usagePurpose)
 {

@@ -29,6 +29,15 @@ QString guidedDryFunctionalSuggestions(const Ingredient &ingredient, const QStri
 QString guidedSuggestIngredient(const Ingredient &ingredient, const QString &searchText, int baitType,
                                 const QString &primary);
 
+/**
+ * The row text `text` ("name — role") of a lift material that does not break down
+ * (plastic or glass spheres, resin balloons, expanded polymer, foam) with the few
+ * words that say what it is; any other ingredient's text unchanged.
+ */
+QString guidedCautionedRowText(const Ingredient &ingredient, const QString &text);
+/** The row tooltip `tip` of such a lift material with the whole caution in front; any other unchanged. */
+QString guidedCautionedRowTip(const Ingredient &ingredient, const QString &tip);
+
 /** The ingredient's base-mix slot is milk protein, or `text` names a milk protein or milk powder (any case). */
 bool guidedIsMilkProteinName(const Ingredient &ingredient, const QString &searchText, const QString &text);
 /** 0 none, 1 hydrolysate or soluble protein powder, 2 yeast/liver/betaine/amino, 3 mussel or krill powder, 4 other attractor words. */

@@ -185,13 +185,16 @@ void GuidedBuilderWorkbench::buildReferenceRows(const GuidedCatalog &catalog, bo
         }
         GuidedBuilderRow row;
         row.kind = GuidedRowKind::ReferenceBase;
-        row.text = QStringLiteral("%1 — %2 g/kg").arg(name, guidedAmountText(line.amount));
+        const Ingredient &ingredient = catalog.at(line.catalogIndex);
+        row.text = guidedCautionedRowText(ingredient,
+                                          QStringLiteral("%1 — %2 g/kg").arg(name, guidedAmountText(line.amount)));
         row.catalogIndex = line.catalogIndex;
         row.amount = line.amount;
-        row.tooltip = GuidedText::tr("%1\nGroup: %2\nRole: %3\nPart of reference base recipe.")
-                          .arg(shownName, GuidedText::tr("Reference Base Recipe"),
-                               guidedSuggestIngredient(catalog.at(line.catalogIndex),
-                                                       catalog.searchText(line.catalogIndex), m_type, primary()));
+        row.tooltip = guidedCautionedRowTip(
+            ingredient, GuidedText::tr("%1\nGroup: %2\nRole: %3\nPart of reference base recipe.")
+                            .arg(shownName, GuidedText::tr("Reference Base Recipe"),
+                                 guidedSuggestIngredient(ingredient, catalog.searchText(line.catalogIndex), m_type,
+                                                         primary())));
         m_rows.append(row);
     }
     if (shownBaseLines != m_replacementPlan.dryLines.size())

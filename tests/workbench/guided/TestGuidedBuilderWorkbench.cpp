@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +73,8 @@ private slots:
     void styleChangeReplacesTheUsersBoxes();
     void boilieClearsThePopupCategories();
     void explanationRowOpensAndCloses();
+    void liftMaterialsSayWhatTheyAre_data();
+    void liftMaterialsSayWhatTheyAre();
     void ingredientNamesFollowTheLanguage_data();
     void ingredientNamesFollowTheLanguage();
     void numbersFollowTheLanguage_data();
@@ -366,6 +369,52 @@ void TestGuidedBuilderWorkbench::explanationRowOpensAndCloses()
     QVERIFY(!m_workbench->toggleExplanation(-1));
 }
 
+
+void TestGuidedBuilderWorkbench::liftMaterialsSayWhatTheyAre_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("offered");
+    QTest::addRow("wafter") << 1 << "Neutral buoyancy" << "food_grade_microballoons";
+    QTest::addRow("pop-up") << 2 << "High buoyancy" << "hollow_plastic_microspheres";
+}
+
+void TestGuidedBuilderWorkbench::liftMaterialsSayWhatTheyAre()
+{
+    // Plastic, glass and resin lift stays in the water when a fish swallows the bait; cork and balsa do not.
+    // Food-grade microballoons are hollow plastic too: made for food contact, still no food.
+    QFETCH(int, type);
+    QFETCH(QString, primary);
+    QFETCH(QString, offered);
+    static const QSet<QString> lasting{QStringLiteral("airball_powder"), QStringLiteral("eva_foam_dust"),
+                                       QStringLiteral("hollow_plastic_microspheres"),
+                                       QStringLiteral("glass_bubbles_microspheres"),
+                                       QStringLiteral("phenolic_microballoons"),
+                                       QStringLiteral("food_grade_microballoons")};
+    m_workbench->setType(type);
+    m_workbench->setPrimaryIndex(int(m_workbench->primaryOptions().indexOf(primary)));
+    QCOMPARE(m_workbench->primary(), primary);
+    m_workbench->setPage(3);
+    QStringList lastingShown;
+    int naturalShown = 0;
+    for (const GuidedBuilderRow &row : m_workbench->rows()) {
+        if (row.catalogIndex < 0 || row.catalogIndex >= m_catalog.size())
+            continue;
+        const QString id = m_catalog.at(row.catalogIndex).id;
+        const bool cautioned = row.text.contains(QStringLiteral("not food, it stays in the water"))
+            && row.tooltip.contains(QStringLiteral("a fish may swallow the bait"))
+            && row.tooltip.contains(QStringLiteral("Use cork, balsa or food-grade puffed materials first"));
+        if (lasting.contains(id)) {
+            lastingShown.append(id);
+            QVERIFY2(cautioned, qPrintable(row.text + QLatin1Char('\n') + row.tooltip));
+        } else if (id.startsWith(QLatin1String("cork")) || id.startsWith(QLatin1String("balsa"))) {
+            ++naturalShown;
+            QVERIFY2(!row.text.contains(QStringLiteral("stays in the water")), qPrintable(row.text));
+        }
+    }
+    QVERIFY2(lastingShown.contains(offered), qPrintable(lastingShown.join(u',')));
+    QVERIFY(naturalShown > 0);
+}
 
 void TestGuidedBuilderWorkbench::ingredientNamesFollowTheLanguage_data()
 {
