@@ -7408,7 +7408,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Kostengünstige Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="295"/>
         <source>Suggested because of: %1
 Role: %2
 A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
@@ -7897,7 +7897,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
         <translation>Starke Lockwirkung</translation>
@@ -7955,7 +7955,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation>Winterköder</translation>
@@ -7965,7 +7965,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation>Auf Verdaulichkeit ausgerichtet</translation>
@@ -8173,7 +8173,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
         <source>Economy</source>
         <translation>Sparsam</translation>
     </message>
@@ -8227,7 +8227,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="133"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation>Haltbar</translation>
@@ -8630,7 +8630,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Buoyancy / density</source>
         <translation>Auftrieb / Dichte</translation>
@@ -9447,14 +9447,14 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Flüssige Vorschläge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Vorschläge Haltbarkeit / Unterstützung</translation>
     </message>
@@ -9462,25 +9462,25 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Vorschläge Trocken-Basismix</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Dry Functional Suggestions</source>
         <translation>Trockene funktionelle Vorschläge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Vorschläge Hakenköder / Auftrieb</translation>
     </message>
@@ -9679,139 +9679,149 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Die Vorschläge beruhen nur auf einfacher Zuordnung nach Strategie/Kategorie. Sie werden noch nicht automatisch zum Rezept hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="48"/>
+        <source>%1 · not food, it stays in the water</source>
+        <translation>%1 · kein Lebensmittel, bleibt im Gewässer</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.</source>
+        <translation>Kein Lebensmittel: Ein Fisch kann den Köder schlucken, und das Material baut sich nicht ab, es bleibt im Gewässer. Zuerst Kork, Balsa oder lebensmitteltaugliche gepuffte Materialien nehmen; dieses nur für Hakenköder.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="123"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="231"/>
         <source>Suggested Ingredient</source>
         <translation>Vorgeschlagene Zutat</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <source>Pop-up Structure</source>
         <translation>Pop-up-Struktur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <source>Wafter Balance</source>
         <translation>Wafter-Ausbalancierung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="137"/>
         <source>Shelf Support</source>
         <translation>Haltbarkeitsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="146"/>
         <source>Shelf Support / Preservative</source>
         <translation>Haltbarkeit / Konservierungsmittel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="148"/>
         <source>Shelf Support / Humectant</source>
         <translation>Haltbarkeit / Feuchthaltemittel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="150"/>
         <source>Shelf Support / Acidifier</source>
         <translation>Haltbarkeit / Säuerungsmittel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="152"/>
         <source>Shelf Support / Mineral</source>
         <translation>Haltbarkeit / Mineral</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Shelf Support / Antioxidant</source>
         <translation>Haltbarkeit / Antioxidans</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <source>Protein / Food Base</source>
         <translation>Protein / Futterbasis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Binder / Structure</source>
         <translation>Binder / Struktur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Base / Structure</source>
         <translation>Basis / Struktur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="184"/>
         <source>Birdfood / Carrier</source>
         <translation>Vogelfutter / Träger</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Fiber / filler</source>
         <translation>Faser / Füllstoff</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="225"/>
         <source>Attractor / Soluble</source>
         <translation>Lockstoff / löslich</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
         <translation>Öl / Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
         <source>Milk Protein / Binder</source>
         <translation>Milchprotein / Binder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="187"/>
         <source>Plant Protein / Base</source>
         <translation>Pflanzenprotein / Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="190"/>
         <source>Nut / Seed Base</source>
         <translation>Nuss- / Saatbasis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="202"/>
         <source>Attraction Signal</source>
         <translation>Locksignal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="207"/>
         <source>Digestible Protein</source>
         <translation>Verdauliches Protein</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="212"/>
         <source>Cold-water Signal</source>
         <translation>Signal für kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
         <translation>Lockstoff / Flavour</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
         <source>Attractor / Signal</source>
         <translation>Lockstoff / Signal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="222"/>
         <source>Food Signal / Attractor</source>
         <translation>Futtersignal / Lockstoff</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="228"/>
         <source>Hookbait / Buoyancy</source>
         <translation>Hakenköder / Auftrieb</translation>
     </message>
@@ -10958,7 +10968,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Referenz-Basisrezept — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
         <source>%1
 Group: %2
 Role: %3
@@ -10969,27 +10979,27 @@ Rolle: %3
 Teil des Referenz-Basisrezepts.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
         <source>Reference Base Recipe</source>
         <translation>Referenz-Basisrezept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionale Referenzflüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
         <source>Budget substitutions</source>
         <translation>Spar-Ersatzzutaten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Die Spar-Ersatzzutaten sind geschätzt, weil noch keine Zutatenpreise gespeichert sind. Sie ersetzen voraussichtlich teure Zutaten bei gleicher Rolle. Gewählte Zeilen werden als Ersatz oder Teilaufteilung angewendet, nicht als Zusätze. Entfernen Sie den Haken bei allem, was hochwertig bleiben soll.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -10998,32 +11008,32 @@ Modus: %2
 Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
         <source>Reference recipe mode.</source>
         <translation>Modus Referenzrezept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Das gewählte Basisrezept wird unverändert erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionale Flüssigkeiten werden unten gezeigt, sind aber nicht vorausgewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wählen Sie eine Strategie, ein Budget oder eine zusätzliche Ebene, um vorgeschlagene Zusätze zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Keine zusätzlichen Zutaten gewählt. Es wird nur das Referenzrezept erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Noch keine vorgeschlagenen Zutaten für diese Strategie.</translation>
     </message>
@@ -25903,147 +25913,147 @@ Zielquelle: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred %1–%2</source>
         <translation>Bevorzugt %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
         <source>Typical target: up to 95%</source>
         <translation>Übliches Ziel: bis 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Zusammen mit Konservierung und Trocknungsprofil deuten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Der aktuelle Anteil von %1 trägt zum obigen Problem bei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Die Amino-Abdeckung ist gut, aber die stützenden Struktur- oder Katalogbelege für den vorgeschlagenen Ersatz sind unvollständig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Einige nötige Zutateneigenschaften sind nur teilweise abgedeckt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Die Richtung ist durch die Analyse gestützt, aber es wurde keine genaue Simulation ausgeführt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Die Simulation des ganzen Rezepts und die Erkennung der relevanten Zutaten stützen diese Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat für Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
         <source>Optimizer profile</source>
         <translation>Optimiererprofil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Es ist kein Optimiererkandidat zum Erklären verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Die erwarteten Werte vergleichen das aktuelle Rezept mit dem Optimiererkandidaten über dieselbe Analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Die Rezeptänderungen des Optimiererkandidaten anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Als der Optimiererkandidat gewählt, der das aktive Profilziel unter den aktuellen Vorgaben am besten voranbringt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Der Kandidat wurde vom Optimierer erzeugt und als ganzes Rezept neu analysiert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Structure / Hardness</source>
         <translation>Struktur / Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Release / Lipid balance</source>
         <translation>Gleichgewicht Freisetzung / Lipide</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
         <source>Recipe improvement</source>
         <translation>Rezeptverbesserung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Für diese Erklärung war keine maßgebliche Rezeptanalyse verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Ihr Amino-/Protein- oder Funktionsprofil verbessert voraussichtlich die begrenzenden Belege bei annehmbaren Nebenwirkungen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Ihr Profil geht voraussichtlich die begrenzenden Belege an und hält die Nebenwirkungen im Vergleich zu den anderen betrachteten Möglichkeiten annehmbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Dieser Vorschlag ist ein Hinweis. Für diese Art von Aktion war keine genaue Simulation des ganzen Rezepts verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Die erwarteten Werte stammen aus einer Simulation des ganzen Rezepts mit der vorgeschlagenen Änderung. Sie sind keine Bewertungspunkte pro Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
         <source>Formulation note</source>
         <translation>Hinweis zur Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eialbumin wird hier für eine stärkere hitzegefestigte Struktur erwogen. Es gilt nicht als ernährungsphysiologisch gleichwertig zu Kasein oder Calciumkaseinat.</translation>
     </message>
@@ -40985,7 +40995,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Aufschlüsselung der Rezeptleistung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
         <source>Main limitation: %1</source>
         <translation>Hauptbegrenzung: %1</translation>
     </message>

@@ -7408,7 +7408,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Formulación de bajo coste</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="295"/>
         <source>Suggested because of: %1
 Role: %2
 A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
@@ -7897,7 +7897,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
         <translation>Alta atracción</translation>
@@ -7955,7 +7955,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation>Cebo de invierno</translation>
@@ -7965,7 +7965,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation>Centrado en la digestibilidad</translation>
@@ -8173,7 +8173,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
@@ -8227,7 +8227,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="133"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation>Larga conservación</translation>
@@ -8630,7 +8630,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Buoyancy / density</source>
         <translation>Flotabilidad / densidad</translation>
@@ -9447,14 +9447,14 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Sugerencias de líquidos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Sugerencias de vida útil / apoyo</translation>
     </message>
@@ -9462,25 +9462,25 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Sugerencias de mix base seco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Dry Functional Suggestions</source>
         <translation>Sugerencias funcionales secas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Sugerencias de cebo de anzuelo / flotabilidad</translation>
     </message>
@@ -9679,139 +9679,149 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Las sugerencias se basan solo en una coincidencia simple de estrategia/categoría. Todavía no se añaden automáticamente a la receta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="48"/>
+        <source>%1 · not food, it stays in the water</source>
+        <translation>%1 · no es alimento, se queda en el agua</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.</source>
+        <translation>No es alimento: un pez puede tragarse el cebo y el material no se degrada, se queda en el agua. Use primero corcho, balsa o materiales inflados aptos para alimentos; este, solo en cebos de anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="123"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="231"/>
         <source>Suggested Ingredient</source>
         <translation>Ingrediente sugerido</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <source>Pop-up Structure</source>
         <translation>Estructura del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <source>Wafter Balance</source>
         <translation>Equilibrio del wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="137"/>
         <source>Shelf Support</source>
         <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="146"/>
         <source>Shelf Support / Preservative</source>
         <translation>Vida útil / conservante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="148"/>
         <source>Shelf Support / Humectant</source>
         <translation>Vida útil / humectante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="150"/>
         <source>Shelf Support / Acidifier</source>
         <translation>Vida útil / acidificante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="152"/>
         <source>Shelf Support / Mineral</source>
         <translation>Vida útil / mineral</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Shelf Support / Antioxidant</source>
         <translation>Vida útil / antioxidante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <source>Protein / Food Base</source>
         <translation>Proteína / base alimentaria</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Binder / Structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Base / Structure</source>
         <translation>Base / estructura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="184"/>
         <source>Birdfood / Carrier</source>
         <translation>Pasta para pájaros / soporte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Fiber / filler</source>
         <translation>Fibra / relleno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="225"/>
         <source>Attractor / Soluble</source>
         <translation>Atrayente / soluble</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
         <translation>Aceite / exudación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
         <source>Milk Protein / Binder</source>
         <translation>Proteína láctea / aglutinante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="187"/>
         <source>Plant Protein / Base</source>
         <translation>Proteína vegetal / base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="190"/>
         <source>Nut / Seed Base</source>
         <translation>Base de frutos secos / semillas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="202"/>
         <source>Attraction Signal</source>
         <translation>Señal de atracción</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="207"/>
         <source>Digestible Protein</source>
         <translation>Proteína digestible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="212"/>
         <source>Cold-water Signal</source>
         <translation>Señal para agua fría</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
         <translation>Atrayente / aroma</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
         <source>Attractor / Signal</source>
         <translation>Atrayente / señal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="222"/>
         <source>Food Signal / Attractor</source>
         <translation>Señal alimentaria / atrayente</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="228"/>
         <source>Hookbait / Buoyancy</source>
         <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
@@ -10958,7 +10968,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Receta base de referencia — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
         <source>%1
 Group: %2
 Role: %3
@@ -10969,27 +10979,27 @@ Función: %3
 Parte de la receta base de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
         <source>Reference Base Recipe</source>
         <translation>Receta base de referencia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
         <source>Optional Reference Liquids</source>
         <translation>Líquidos de referencia opcionales</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
         <source>Budget substitutions</source>
         <translation>Sustituciones económicas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -10998,32 +11008,32 @@ Modo: %2
 Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
         <source>Reference recipe mode.</source>
         <translation>Modo de receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La receta base seleccionada se creará tal cual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
@@ -25903,147 +25913,147 @@ Origen del objetivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
         <source>Add %1 g of %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
         <source>Typical target: up to 95%</source>
         <translation>Objetivo habitual: hasta el 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretar junto con el apoyo a la conservación y el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>La inclusión actual de %1 contribuye al problema indicado arriba.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La cobertura de aminoácidos es buena, pero la evidencia estructural o del catálogo para el sustituto propuesto está incompleta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Algunas propiedades necesarias de los ingredientes solo están cubiertas en parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>El análisis respalda la dirección, pero no se ejecutó una simulación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -40985,7 +40995,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
         <source>Main limitation: %1</source>
         <translation>Limitación principal: %1</translation>
     </message>

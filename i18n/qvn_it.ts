@@ -7408,7 +7408,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Formulazione a basso costo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="295"/>
         <source>Suggested because of: %1
 Role: %2
 A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
@@ -7897,7 +7897,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
         <translation>Alta attrazione</translation>
@@ -7955,7 +7955,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation>Esca invernale</translation>
@@ -7965,7 +7965,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation>Orientata alla digeribilità</translation>
@@ -8173,7 +8173,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
@@ -8227,7 +8227,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="133"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation>A lunga conservazione</translation>
@@ -8630,7 +8630,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
@@ -9447,14 +9447,14 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Suggerimenti per i liquidi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Suggerimenti per conservazione / supporto</translation>
     </message>
@@ -9462,25 +9462,25 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Suggerimenti per il mix base secco</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Dry Functional Suggestions</source>
         <translation>Suggerimenti funzionali secchi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Suggerimenti per innesco / galleggiamento</translation>
     </message>
@@ -9679,139 +9679,149 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>I suggerimenti si basano solo su una semplice corrispondenza tra strategia e categoria. Non vengono ancora aggiunti automaticamente alla ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="48"/>
+        <source>%1 · not food, it stays in the water</source>
+        <translation>%1 · non è un alimento, resta nell&apos;acqua</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.</source>
+        <translation>Non è un alimento: un pesce può ingoiare l&apos;esca e il materiale non si degrada, resta nell&apos;acqua. Preferire prima sughero, balsa o materiali soffiati per uso alimentare; questo solo negli inneschi.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="123"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="231"/>
         <source>Suggested Ingredient</source>
         <translation>Ingrediente suggerito</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <source>Pop-up Structure</source>
         <translation>Struttura pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <source>Wafter Balance</source>
         <translation>Bilanciamento wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="137"/>
         <source>Shelf Support</source>
         <translation>Supporto alla conservazione</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="146"/>
         <source>Shelf Support / Preservative</source>
         <translation>Supporto alla conservazione / conservante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="148"/>
         <source>Shelf Support / Humectant</source>
         <translation>Supporto alla conservazione / umettante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="150"/>
         <source>Shelf Support / Acidifier</source>
         <translation>Supporto alla conservazione / acidificante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="152"/>
         <source>Shelf Support / Mineral</source>
         <translation>Supporto alla conservazione / minerale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Shelf Support / Antioxidant</source>
         <translation>Supporto alla conservazione / antiossidante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <source>Protein / Food Base</source>
         <translation>Proteine / base alimentare</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Binder / Structure</source>
         <translation>Legante / struttura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Base / Structure</source>
         <translation>Base / struttura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="184"/>
         <source>Birdfood / Carrier</source>
         <translation>Pastoncino / veicolo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Fiber / filler</source>
         <translation>Fibra / riempitivo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="225"/>
         <source>Attractor / Soluble</source>
         <translation>Attrattore / solubile</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
         <translation>Olio / rilascio</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
         <source>Milk Protein / Binder</source>
         <translation>Proteine del latte / legante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="187"/>
         <source>Plant Protein / Base</source>
         <translation>Proteine vegetali / base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="190"/>
         <source>Nut / Seed Base</source>
         <translation>Base di frutta secca / semi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="202"/>
         <source>Attraction Signal</source>
         <translation>Segnale di attrazione</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="207"/>
         <source>Digestible Protein</source>
         <translation>Proteine digeribili</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="212"/>
         <source>Cold-water Signal</source>
         <translation>Segnale per acque fredde</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
         <translation>Attrattore / aroma</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
         <source>Attractor / Signal</source>
         <translation>Attrattore / segnale</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="222"/>
         <source>Food Signal / Attractor</source>
         <translation>Segnale alimentare / attrattore</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="228"/>
         <source>Hookbait / Buoyancy</source>
         <translation>Innesco / galleggiamento</translation>
     </message>
@@ -10958,7 +10968,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>Ricetta base di riferimento — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
         <source>%1
 Group: %2
 Role: %3
@@ -10969,27 +10979,27 @@ Ruolo: %3
 Parte della ricetta base di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
         <source>Reference Base Recipe</source>
         <translation>Ricetta base di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquidi di riferimento facoltativi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
         <source>Budget substitutions</source>
         <translation>Sostituzioni economiche</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Le sostituzioni economiche sono indicative perché non sono ancora salvati prezzi degli ingredienti. Riducono gli ingredienti probabilmente costosi mantenendo lo stesso ruolo. Le righe selezionate vengono applicate come sostituzioni o suddivisioni parziali, non come aggiunte. Togli la spunta a ciò che vuoi mantenere premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -10998,32 +11008,32 @@ Modalità: %2
 Le righe selezionate vengono applicate come sostituzioni della base alla creazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
         <source>Reference recipe mode.</source>
         <translation>Modalità ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
     </message>
@@ -25903,147 +25913,147 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
         <source>Add %1 g of %2</source>
         <translation>Aggiungi %1 g di %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Riduci %1 di %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred %1–%2</source>
         <translation>Preferito %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferito: 60 g/kg di sostanza secca o più</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
         <source>Typical target: up to 95%</source>
         <translation>Obiettivo tipico: fino al 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretare insieme al supporto alla conservazione e al profilo di essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusione attuale di %1 contribuisce al problema indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La copertura amminoacidica è buona, ma le evidenze strutturali o di catalogo a supporto del sostituto proposto sono incomplete.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Alcune proprietà necessarie degli ingredienti sono coperte solo in parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direzione è supportata dall&apos;analisi, ma non è stata eseguita una simulazione esatta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulazione dell&apos;intera ricetta e il riconoscimento degli ingredienti pertinenti supportano questa previsione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>La simulazione è disponibile; la copertura dei metadati degli ingredienti a supporto è moderata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato di Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
         <source>Optimizer profile</source>
         <translation>Profilo dell&apos;ottimizzatore</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nessun candidato dell&apos;ottimizzatore da spiegare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>I valori previsti confrontano la ricetta attuale con il candidato dell&apos;ottimizzatore usando la stessa procedura di analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Applica le modifiche alla ricetta del candidato dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Scelto come candidato dell&apos;ottimizzatore che meglio fa progredire l&apos;obiettivo del profilo attivo con i vincoli attuali.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Il candidato è stato prodotto dall&apos;ottimizzatore e rianalizzato come ricetta intera.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Structure / Hardness</source>
         <translation>Struttura / durezza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Release / Lipid balance</source>
         <translation>Rilascio / equilibrio lipidico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
         <source>Recipe improvement</source>
         <translation>Miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Per questa spiegazione non era disponibile l&apos;analisi di riferimento della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Si prevede che il suo profilo amminoacidico/proteico o funzionale migliori le evidenze limitanti producendo effetti secondari accettabili.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Si prevede che il suo profilo affronti le evidenze limitanti mantenendo effetti secondari accettabili rispetto alle altre opzioni considerate.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Questo suggerimento è un consiglio. Per questo tipo di azione non era disponibile una simulazione esatta dell&apos;intera ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>I valori previsti derivano da una simulazione dell&apos;intera ricetta con la modifica proposta. Non sono punti di punteggio per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
         <source>Formulation note</source>
         <translation>Nota di formulazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albume d&apos;uovo è considerato qui per una struttura termofissata più forte. Non viene trattato come equivalente nutrizionale della caseina o del caseinato di calcio.</translation>
     </message>
@@ -40985,7 +40995,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
         <source>Main limitation: %1</source>
         <translation>Limitazione principale: %1</translation>
     </message>

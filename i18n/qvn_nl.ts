@@ -7408,7 +7408,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Goedkope samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="295"/>
         <source>Suggested because of: %1
 Role: %2
 A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
@@ -7897,7 +7897,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
         <translation>Hoge aantrekkingskracht</translation>
@@ -7955,7 +7955,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation>Winteraas</translation>
@@ -7965,7 +7965,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation>Gericht op verteerbaarheid</translation>
@@ -8173,7 +8173,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -8227,7 +8227,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="133"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation>Houdbaar</translation>
@@ -8630,7 +8630,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
@@ -9447,14 +9447,14 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Vloeistofsuggesties</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Suggesties voor houdbaarheid / ondersteuning</translation>
     </message>
@@ -9462,25 +9462,25 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Suggesties voor de droge basismix</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Dry Functional Suggestions</source>
         <translation>Droge functionele suggesties</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Suggesties voor haakaas / drijfvermogen</translation>
     </message>
@@ -9679,139 +9679,149 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Suggesties zijn alleen gebaseerd op eenvoudige strategie-/categorie-overeenkomsten. Ze worden nog niet automatisch aan het recept toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="48"/>
+        <source>%1 · not food, it stays in the water</source>
+        <translation>%1 · geen voedsel, blijft in het water</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.</source>
+        <translation>Geen voedsel: een vis kan het aas inslikken, en het materiaal breekt niet af en blijft in het water. Kies eerst kurk, balsa of gepofte materialen van voedingskwaliteit; gebruik dit alleen voor haakaas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="123"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="231"/>
         <source>Suggested Ingredient</source>
         <translation>Voorgesteld ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <source>Pop-up Structure</source>
         <translation>Pop-up-structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <source>Wafter Balance</source>
         <translation>Wafterbalans</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="137"/>
         <source>Shelf Support</source>
         <translation>Ondersteuning houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="146"/>
         <source>Shelf Support / Preservative</source>
         <translation>Houdbaarheid / conserveermiddel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="148"/>
         <source>Shelf Support / Humectant</source>
         <translation>Houdbaarheid / bevochtigingsmiddel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="150"/>
         <source>Shelf Support / Acidifier</source>
         <translation>Houdbaarheid / zuurteregelaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="152"/>
         <source>Shelf Support / Mineral</source>
         <translation>Houdbaarheid / mineraal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Shelf Support / Antioxidant</source>
         <translation>Houdbaarheid / antioxidant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <source>Protein / Food Base</source>
         <translation>Eiwit / voedingsbasis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Binder / Structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Base / Structure</source>
         <translation>Basis / structuur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="184"/>
         <source>Birdfood / Carrier</source>
         <translation>Vogelvoer / drager</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Fiber / filler</source>
         <translation>Vezels / vulstof</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="225"/>
         <source>Attractor / Soluble</source>
         <translation>Lokstof / oplosbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
         <translation>Olie / afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
         <source>Milk Protein / Binder</source>
         <translation>Melkeiwit / bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="187"/>
         <source>Plant Protein / Base</source>
         <translation>Plantaardig eiwit / basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="190"/>
         <source>Nut / Seed Base</source>
         <translation>Noot-/zaadbasis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="202"/>
         <source>Attraction Signal</source>
         <translation>Aantrekkingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="207"/>
         <source>Digestible Protein</source>
         <translation>Verteerbaar eiwit</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="212"/>
         <source>Cold-water Signal</source>
         <translation>Koudwatersignaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
         <translation>Lokstof / flavour</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
         <source>Attractor / Signal</source>
         <translation>Lokstof / signaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="222"/>
         <source>Food Signal / Attractor</source>
         <translation>Voedingssignaal / lokstof</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="228"/>
         <source>Hookbait / Buoyancy</source>
         <translation>Haakaas / drijfvermogen</translation>
     </message>
@@ -10958,7 +10968,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
         <source>%1
 Group: %2
 Role: %3
@@ -10969,27 +10979,27 @@ Rol: %3
 Deel van het referentiebasisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
         <source>Reference Base Recipe</source>
         <translation>Referentiebasisrecept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -10998,32 +11008,32 @@ Modus: %2
 Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
@@ -25903,147 +25913,147 @@ Doelbron: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred %1–%2</source>
         <translation>Voorkeur %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
         <source>Typical target: up to 95%</source>
         <translation>Typisch doel: tot 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Beoordeel samen met de conserveringsondersteuning en het droogprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>De huidige dosering van %1 draagt bij aan het probleem hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>De aminodekking is sterk, maar het ondersteunende structurele of catalogusbewijs voor de voorgestelde vervanger is onvolledig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Sommige vereiste ingrediënteigenschappen zijn maar gedeeltelijk gedekt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>De richting wordt door de analyse ondersteund, maar er is geen exacte simulatie uitgevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Een simulatie van het hele recept en herkenning van de relevante ingrediënten ondersteunen deze voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Apply Optimization candidate</source>
         <translation>Optimalisatiekandidaat toepassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
         <source>Optimizer profile</source>
         <translation>Optimalisatieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Er is geen optimalisatiekandidaat om uit te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Voorspelde waarden vergelijken het huidige recept met de optimalisatiekandidaat via dezelfde analyseketen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>De receptwijzigingen van de optimalisatiekandidaat toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Gekozen als de optimalisatiekandidaat die binnen de huidige beperkingen het doel van het actieve profiel het best dichterbij brengt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>De kandidaat is door de optimalisatie gemaakt en als geheel recept opnieuw geanalyseerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Structure / Hardness</source>
         <translation>Structuur / hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Release / Lipid balance</source>
         <translation>Afgifte / vetbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
         <source>Recipe improvement</source>
         <translation>Receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Voor deze uitleg was geen gezaghebbende receptanalyse beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Het amino-/eiwitprofiel of functionele profiel verbetert naar verwachting het beperkende bewijs, met aanvaardbare neveneffecten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Het profiel pakt naar verwachting het beperkende bewijs aan, met aanvaardbare neveneffecten vergeleken met de andere bekeken opties.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Deze suggestie is een advies. Voor dit soort actie was geen exacte simulatie van het hele recept beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Voorspelde waarden komen uit een simulatie van het hele recept met de voorgestelde wijziging. Het zijn geen scorepunten per ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
         <source>Formulation note</source>
         <translation>Opmerking over de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eiwitpoeder (albumine) wordt hier overwogen voor een sterkere structuur door warmteharding. Het wordt niet beschouwd als voedingsequivalent van caseïne of calciumcaseïnaat.</translation>
     </message>
@@ -40985,7 +40995,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
         <source>Main limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
     </message>

@@ -7412,7 +7412,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Tania receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
+        <location filename="../src/guided/GuidedAdditionSections.cpp" line="295"/>
         <source>Suggested because of: %1
 Role: %2
 A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
@@ -7901,7 +7901,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
         <translation>Wysoka atrakcyjność</translation>
@@ -7959,7 +7959,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
         <translation>Przynęta zimowa</translation>
@@ -7969,7 +7969,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
         <translation>Nastawiona na strawność</translation>
@@ -8177,7 +8177,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="202"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
         <source>Economy</source>
         <translation>Ekonomiczny</translation>
     </message>
@@ -8231,7 +8231,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="133"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
         <translation>Trwała</translation>
@@ -8634,7 +8634,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Buoyancy / density</source>
         <translation>Wyporność / gęstość</translation>
@@ -9451,14 +9451,14 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Sugestie płynów</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Sugestie trwałości / wsparcia</translation>
     </message>
@@ -9466,25 +9466,25 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Sugestie suchego mixu bazowego</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Dry Functional Suggestions</source>
         <translation>Sugestie funkcjonalne suche</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Sugestie przynęty haczykowej / wyporności</translation>
     </message>
@@ -9683,139 +9683,149 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Sugestie opierają się tylko na prostym dopasowaniu strategii/kategorii. Nie są jeszcze automatycznie dodawane do receptury.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="48"/>
+        <source>%1 · not food, it stays in the water</source>
+        <translation>%1 · to nie pokarm, zostaje w wodzie</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
+        <source>Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.</source>
+        <translation>To nie pokarm: ryba może połknąć przynętę, a materiał się nie rozkłada i zostaje w wodzie. Najpierw sięgnij po korek, balsę lub spożywcze materiały dmuchane; ten tylko do przynęt haczykowych.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="123"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="231"/>
         <source>Suggested Ingredient</source>
         <translation>Sugerowany składnik</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <source>Pop-up Structure</source>
         <translation>Struktura pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <source>Wafter Balance</source>
         <translation>Wyważenie waftera</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="137"/>
         <source>Shelf Support</source>
         <translation>Wsparcie trwałości</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="146"/>
         <source>Shelf Support / Preservative</source>
         <translation>Wsparcie trwałości / konserwant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="148"/>
         <source>Shelf Support / Humectant</source>
         <translation>Wsparcie trwałości / humektant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="150"/>
         <source>Shelf Support / Acidifier</source>
         <translation>Wsparcie trwałości / zakwaszacz</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="152"/>
         <source>Shelf Support / Mineral</source>
         <translation>Wsparcie trwałości / minerały</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Shelf Support / Antioxidant</source>
         <translation>Wsparcie trwałości / przeciwutleniacz</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <source>Protein / Food Base</source>
         <translation>Białko / baza pokarmowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Binder / Structure</source>
         <translation>Spoiwo / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Base / Structure</source>
         <translation>Baza / struktura</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="184"/>
         <source>Birdfood / Carrier</source>
         <translation>Pokarm dla ptaków / nośnik</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Fiber / filler</source>
         <translation>Błonnik / wypełniacz</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="163"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="225"/>
         <source>Attractor / Soluble</source>
         <translation>Atraktor / rozpuszczalny</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
         <translation>Olej / wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
         <source>Milk Protein / Binder</source>
         <translation>Białko mleczne / spoiwo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="187"/>
         <source>Plant Protein / Base</source>
         <translation>Białko roślinne / baza</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="190"/>
         <source>Nut / Seed Base</source>
         <translation>Baza z orzechów / nasion</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="202"/>
         <source>Attraction Signal</source>
         <translation>Sygnał przywabiający</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="207"/>
         <source>Digestible Protein</source>
         <translation>Strawne białko</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="212"/>
         <source>Cold-water Signal</source>
         <translation>Sygnał na zimną wodę</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
         <translation>Atraktor / aromat</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
         <source>Attractor / Signal</source>
         <translation>Atraktor / sygnał</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="222"/>
         <source>Food Signal / Attractor</source>
         <translation>Sygnał pokarmowy / atraktor</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="228"/>
         <source>Hookbait / Buoyancy</source>
         <translation>Przynęta haczykowa / wyporność</translation>
     </message>
@@ -10962,7 +10972,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Referencyjna receptura bazowa — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="191"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
         <source>%1
 Group: %2
 Role: %3
@@ -10973,27 +10983,27 @@ Rola: %3
 Część referencyjnej receptury bazowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="192"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
         <source>Reference Base Recipe</source>
         <translation>Referencyjna receptura bazowa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="204"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
         <source>Optional Reference Liquids</source>
         <translation>Opcjonalne płyny referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="228"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
         <source>Budget substitutions</source>
         <translation>Tańsze zamienniki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="229"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="242"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11002,32 +11012,32 @@ Tryb: %2
 Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="278"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
         <source>Reference recipe mode.</source>
         <translation>Tryb receptury referencyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="279"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="280"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="327"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
     </message>
@@ -25942,147 +25952,147 @@ Typ receptury: Wafter
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmniejsz %1 o %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred %1–%2</source>
         <translation>Preferowane %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferowane: 60 g/kg suchej masy lub więcej</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
         <source>Typical target: up to 95%</source>
         <translation>Typowy cel: do 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretuj razem ze wsparciem konserwacji i profilem suszenia</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Bieżący udział %1 przyczynia się do powyższego problemu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokrycie aminokwasów jest silne, ale dowody strukturalne lub katalogowe dla proponowanego zamiennika są niepełne.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Niektóre wymagane właściwości składników są pokryte tylko częściowo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Kierunek jest poparty analizą, ale nie wykonano dokładnej symulacji.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Tę prognozę wspierają symulacja całej receptury i rozpoznanie odpowiednich składników.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Symulacja jest dostępna; pokrycie metadanymi składników jest umiarkowane.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandydat Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
         <source>Optimizer profile</source>
         <translation>Profil optymalizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Brak kandydata optymalizatora do wyjaśnienia.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Przewidywane wartości porównują bieżącą recepturę z kandydatem optymalizatora za pomocą tego samego procesu analizy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Zastosuj zmiany receptury kandydata optymalizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Wybrany jako kandydat optymalizatora, który najlepiej realizuje cel aktywnego profilu w bieżących ograniczeniach.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandydat został utworzony przez optymalizator i ponownie przeanalizowany jako cała receptura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / twardość</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Release / Lipid balance</source>
         <translation>Uwalnianie / bilans lipidów</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
         <source>Recipe improvement</source>
         <translation>Poprawa receptury</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Wiążąca analiza receptury nie była dostępna dla tego wyjaśnienia.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Przewiduje się, że jego profil aminokwasowy/białkowy lub funkcjonalny poprawi ograniczające dowody przy akceptowalnych efektach ubocznych.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Przewiduje się, że jego profil zaradzi ograniczającym dowodom przy akceptowalnych efektach ubocznych w porównaniu z innymi rozważanymi opcjami.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ta sugestia ma charakter doradczy. Dokładna symulacja całej receptury nie była dostępna dla tego typu działania.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Przewidywane wartości pochodzą z symulacji całej receptury z proponowaną zmianą. Nie są to punkty wyniku poszczególnych składników.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
         <source>Formulation note</source>
         <translation>Uwaga o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumina jajeczna jest tu rozważana dla silniejszej struktury ścinanej termicznie. Nie jest traktowana jako odżywczy odpowiednik kazeiny lub kazeinianu wapnia.</translation>
     </message>
@@ -41051,7 +41061,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="142"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
         <source>Main limitation: %1</source>
         <translation>Główne ograniczenie: %1</translation>
     </message>
