@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
@@ -36,6 +38,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     knowledgeContext = new RecipeKnowledgeContext(m_workbench, this);
     characterSource = std::make_unique<RecipeCharacterSource>(*m_workbench);
     m_inventoryLink = std::make_unique<RecipeInventoryLink>(*m_workbench);
+    m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_inventoryLink);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);

@@ -39,6 +39,7 @@ class RecipeCharacterCache;
 class RecipeCharacterSource;
 class RecipeEffectColumn;
 class RecipeIngredientPicker;
+class RecipeCalculationStamps;
 class RecipeInventoryLink;
 class RecipeKnowledgeContext;
 class RecipeLiquidJar;
@@ -246,8 +247,6 @@ public:
     void refreshAcceptInventoryButton();
     /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */
     void applyVersionCalculationState(bool emitChangeSignals);
-    /** Refreshes each active version's calculation state in `workspace`, quietly; true when one changed. */
-    bool refreshCalculationStateOf(RecipeWorkspace workspace);
     /** Takes new inventory rows from the main window; the lookup and the picker follow. */
     void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
     /** The main window's catalog (not owned, may be null); the Lab picker follows. */
@@ -774,6 +773,8 @@ private:
     /** The shown recipe's character, its profile cache and the catalog names it is told with. */
     std::unique_ptr<RecipeCharacterSource> characterSource;
     std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
+    /** The stock stamps and the line edits they follow, over the workbench and the link. */
+    std::unique_ptr<RecipeCalculationStamps> m_stamps;
 
     // Parts the tab owns (children of the tab unless said otherwise)
     /** The liquid jar and its pop-up soak; made before any of the tab's dialogs. */

@@ -13,6 +13,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
@@ -152,14 +153,13 @@ void RecipesTab::recipeCellEdited(int row, int column)
                           .arg(displayNumber(entry.allowedPercent, 1)),
                       ToastWidget::Warning);
     const double grams = entry.gramsPerKg;
-    if (!editAccepted(m_workbench->editor().setLineAmount(row, grams))) {
+    if (!editAccepted(m_stamps->setLineAmount(row, grams))) {
         refreshRecipeTable(true);
         return;
     }
     const QString ingredientId = line.ingredientId.trimmed();
     const bool changed = std::abs(grams - line.gramsPerKg) > kAmountEpsilon;
 
-    applyVersionCalculationState(true);
     refreshRecipeTable(false);
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     if (changed && !ingredientId.isEmpty())
@@ -176,11 +176,10 @@ void RecipesTab::eggSettingsChanged()
     // The egg widget reports the values a load puts into it too: those are no edits.
     if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->editor().setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
+    if (!editAccepted(m_stamps->setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
         refreshEggSourceUi();
         return;
     }
-    applyVersionCalculationState(true);
     runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
     refreshEggSourceUi();
 }
@@ -319,11 +318,10 @@ void RecipesTab::removeSelectedIngredient()
     const int row = editor->recipeTable()->currentRow();
     if (row < 0 || row >= version->items.size())
         return;
-    if (!editAccepted(m_workbench->editor().removeLine(row)))
+    if (!editAccepted(m_stamps->removeLine(row)))
         return;
     if (prompts.toast)
         prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);
-    applyVersionCalculationState(true);
     refreshRecipeTable(true);
     loadRecipeToEditor(true);
 }

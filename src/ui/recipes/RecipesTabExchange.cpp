@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "platform/AppDataPaths.h"
@@ -90,14 +92,7 @@ void RecipesTab::importRecipeFile()
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 
-    if (inventoryLink().hasProvider()) {
-        const bool myChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
-        const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
-        if (myChanged)
-            announceRecipesChanged();
-        if (labChanged)
-            announceLabRecipesChanged();
-    }
+    m_stamps->refresh(true);
 
     refreshRecipeList();
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {

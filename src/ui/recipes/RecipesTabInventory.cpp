@@ -14,6 +14,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
@@ -146,35 +147,9 @@ void RecipesTab::refreshAcceptInventoryButton()
                                   : tr("Select a recipe to accept inventory changes."));
 }
 
-bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
-{
-    bool changed = false;
-    const QList<RecipeFamily> &families = familiesOf(workspace);
-    for (int f = 0; f < families.size(); ++f) {
-        for (int v = 0; v < families.at(f).versions.size(); ++v) {
-            if (!families.at(f).versions.at(v).isActive)
-                continue;
-            RecipeVersion version = families.at(f).versions.at(v);
-            changed |= inventoryLink().refreshCalculationState(version);
-            // Stamps and costs follow from the lines: the caller announces when the workspace counts as changed.
-            m_workbench->editor().storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
-        }
-    }
-    return changed;
-}
-
 void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 {
-    if (!inventoryLink().hasProvider())
-        return;
-    const bool myRecipesChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
-    const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
-    if (!emitChangeSignals)
-        return;
-    if (myRecipesChanged)
-        announceRecipesChanged();
-    if (labChanged)
-        announceLabRecipesChanged();
+    m_stamps->refresh(emitChangeSignals);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "core/AppSettings.h"
@@ -295,8 +297,8 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
         // Announced below, with the visibility change itself.
         m_workbench->addShowcaseFamilies();
         if (inventoryLink().hasProvider()) {
-            refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
-            labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
+            m_stamps->refreshWorkspace(RecipeWorkspace::MyRecipes);
+            labChanged = m_stamps->refreshWorkspace(RecipeWorkspace::RecipeLab);
         }
     }
     if (navigation->recipeList() && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)

@@ -1,0 +1,63 @@
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+RecipeCalculationStamps::RecipeCalculationStamps(RecipeWorkbench &workbench, const RecipeInventoryLink &link)
+    : m_workbench(workbench)
+    , m_link(link)
+{
+}
+
+bool RecipeCalculationStamps::refreshWorkspace(RecipeWorkspace workspace)
+{
+    bool changed = false;
+    const QList<RecipeFamily> &families = m_workbench.selection().familiesOf(workspace);
+    for (int f = 0; f < families.size(); ++f) {
+        for (int v = 0; v < families.at(f).versions.size(); ++v) {
+            if (!families.at(f).versions.at(v).isActive)
+                continue;
+            RecipeVersion version = families.at(f).versions.at(v);
+            changed |= m_link.refreshCalculationState(version);
+            // Stamps and costs follow from the lines: the caller announces when the workspace counts as changed.
+            m_workbench.editor().storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
+        }
+    }
+    return changed;
+}
+
+void RecipeCalculationStamps::refresh(bool announce)
+{
+    if (!m_link.hasProvider())
+        return;
+    const bool myRecipesChanged = refreshWorkspace(RecipeWorkspace::MyRecipes);
+    const bool labChanged = refreshWorkspace(RecipeWorkspace::RecipeLab);
+    if (!announce)
+        return;
+    if (myRecipesChanged)
+        m_workbench.announceChanged(RecipeWorkspace::MyRecipes);
+    if (labChanged)
+        m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
+}
+
+OperationStatus RecipeCalculationStamps::stamped(OperationStatus status)
+{
+    if (status.ok)
+        refresh(true);
+    return status;
+}
+
+OperationStatus RecipeCalculationStamps::setLineAmount(int line, double gramsPerKg)
+{
+    return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg));
+}
+
+OperationStatus RecipeCalculationStamps::removeLine(int line)
+{
+    return stamped(m_workbench.editor().removeLine(line));
+}
+
+OperationStatus RecipeCalculationStamps::setEggsPerKg(double eggsPerKg)
+{
+    return stamped(m_workbench.editor().setEggsPerKg(eggsPerKg));
+}
