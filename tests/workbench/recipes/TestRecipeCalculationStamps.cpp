@@ -1,0 +1,153 @@
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
+#include "core/InventoryIngredientRow.h"
+#include "session/AppSession.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &name, double gramsPerKg)
+{
+    RecipeLine l;
+    l.name = name;
+    l.ingredientId = name.toLower();
+    l.type = QStringLiteral("dry");
+    l.gramsPerKg = gramsPerKg;
+    return l;
+}
+
+InventoryIngredientRow stockRow(int index, const QString &name)
+{
+    InventoryIngredientRow row;
+    row.ingredientIndex = index;
+    row.id = name.toLower();
+    row.name = name;
+    row.tab = QStringLiteral("Dry");
+    return row;
+}
+
+/** Version 1 inactive, version 2 active; both of semolina and fishmeal, which the stock holds. */
+RecipeFamily carpMix()
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp mix");
+    for (int number = 1; number <= 2; ++number) {
+        RecipeVersion version;
+        version.versionNumber = number;
+        version.name = family.familyName;
+        version.isActive = number == 2;
+        version.items = {line(QStringLiteral("Semolina"), 600.0), line(QStringLiteral("Fishmeal"), 300.0)};
+        family.versions.append(version);
+    }
+    return family;
+}
+
+} // namespace
+
+using StampedCommand = std::function<OperationStatus(RecipeCalculationStamps &)>;
+Q_DECLARE_METATYPE(StampedCommand)
+
+/**
+ * A line edit through the stamps: a version is stamped with the stock only
+ * once its edit went through, only where the stock is read, and only the
+ * active versions.
+ */
+class TestRecipeCalculationStamps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stampsFollowAcceptedEdits_data();
+    void stampsFollowAcceptedEdits();
+
+private:
+    const RecipeVersion &stored(int version) const { return m_session->myRecipeFamilies().at(0).versions.at(version); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<RecipeWorkbench> m_workbench;
+    std::unique_ptr<RecipeInventoryLink> m_link;
+    std::unique_ptr<RecipeCalculationStamps> m_stamps;
+};
+
+void TestRecipeCalculationStamps::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_workbench = std::make_unique<RecipeWorkbench>();
+    m_workbench->setSession(m_session.get());
+    m_workbench->setInventoryRows({stockRow(0, QStringLiteral("Semolina")), stockRow(1, QStringLiteral("Fishmeal"))});
+    m_link = std::make_unique<RecipeInventoryLink>(*m_workbench);
+    m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_link);
+    m_session->installMyRecipeFamilies({carpMix()});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.setWorkspace(RecipeWorkspace::MyRecipes);
+    selection.selectFamily(0);
+    selection.selectVersion(-1);
+}
+
+void TestRecipeCalculationStamps::cleanup()
+{
+    m_stamps.reset();
+    m_link.reset();
+    m_workbench.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipeCalculationStamps::stampsFollowAcceptedEdits_data()
+{
+    QTest::addColumn<StampedCommand>("command");
+    QTest::addColumn<bool>("readsStock");
+    QTest::addColumn<bool>("accepted");
+
+    const StampedCommand amount = [](RecipeCalculationStamps &s) { return s.setLineAmount(1, 250.0); };
+    QTest::addRow("an amount") << amount << true << true;
+    QTest::addRow("a removed line") << StampedCommand([](RecipeCalculationStamps &s) { return s.removeLine(0); })
+                                    << true << true;
+    QTest::addRow("eggs") << StampedCommand([](RecipeCalculationStamps &s) { return s.setEggsPerKg(3.0); }) << true
+                          << true;
+    QTest::addRow("a refused amount is not stamped")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.setLineAmount(1, -5.0); }) << true << false;
+    QTest::addRow("a line out of range is not stamped")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.removeLine(7); }) << true << false;
+    QTest::addRow("without the stock, nothing is stamped") << amount << false << true;
+}
+
+void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
+{
+    QFETCH(StampedCommand, command);
+    QFETCH(bool, readsStock);
+    QFETCH(bool, accepted);
+    // The link reads the session's stock unless it is told to read none.
+    m_link->setFingerprintProvider(readsStock ? std::function<QString()>([] { return QStringLiteral("stock-1"); })
+                                              : std::function<QString()>());
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    const OperationStatus status = command(*m_stamps);
+
+    QCOMPARE(status.ok, accepted);
+    const bool stamped = readsStock && accepted;
+    QCOMPARE(!stored(1).lastCalculatedAtUtc.isEmpty(), stamped);
+    // The inspected-only earlier version keeps what it was calculated from.
+    QVERIFY(stored(0).lastCalculatedAtUtc.isEmpty());
+    // A refusal is no change: nothing to save.
+    if (!accepted)
+        QCOMPARE(announced.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeCalculationStamps)
+#include "TestRecipeCalculationStamps.moc"
