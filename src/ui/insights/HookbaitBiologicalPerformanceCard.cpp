@@ -6,11 +6,6 @@ constexpr const char *kContext = "HookbaitBiologicalPerformanceCard";
 
 constexpr const char *kKeys[][2] = {
     {"title_biological_performance", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Biological Performance")},
-    {"availability_available", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Available")},
-    {"availability_confidence_limited", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Confidence limited")},
-    {"availability_insufficient_evidence",
-     QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Insufficient evidence")},
-    {"availability_not_applicable", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Not applicable")},
     {"context_biological",
      QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard",
                        "Biological context: soluble signal content and release availability.")},
@@ -20,12 +15,6 @@ constexpr const char *kKeys[][2] = {
     {"group_nutritional_amino_quality",
      QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Nutritional and amino quality")},
     {"group_release_availability", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Release availability")},
-    {"adj_viability_gate", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Viability gate")},
-    {"adj_global_cap", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Global cap")},
-    {"adj_confidence_cap", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Confidence cap")},
-    {"adj_availability_suppression",
-     QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Availability suppression")},
-    {"adj_unknown", QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Adjustment")},
     {"disclaimer_not_catch_probability",
      QT_TRANSLATE_NOOP("HookbaitBiologicalPerformanceCard", "Biological score is not a catch probability.")},
     {"disclaimer_flavour_capped",
@@ -69,7 +58,7 @@ HookbaitBiologicalPerformanceCard::~HookbaitBiologicalPerformanceCard() = defaul
 
 QString HookbaitBiologicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key);
 }
 
 QString HookbaitBiologicalPerformanceCard::text(Text which) const
@@ -80,32 +69,10 @@ QString HookbaitBiologicalPerformanceCard::text(Text which) const
     case Text::ScopeNote:
         return tr("This score is Biological only — soluble signal, natural attraction, nutritional quality and "
                   "release availability. It is not a catch prediction.");
-    case Text::Score:
-        return tr("Score: %1");
-    case Text::Availability:
-        return tr("Availability: %1");
-    case Text::Confidence:
-        return tr("Confidence: %1");
-    case Text::PreAdjustment:
-        return tr("Pre-adjustment score: %1");
-    case Text::FinalScore:
-        return tr("Final score: %1");
-    case Text::Strengths:
-        return tr("Strengths");
-    case Text::LimitingFactors:
-        return tr("Limiting factors");
-    case Text::GroupLine:
-        return tr("%1: %2  (weight %3, contribution %4 pts)");
-    case Text::LocalCap:
-        return tr("Local cap applied (%1).");
-    case Text::AdjustmentLine:
-        return tr("%1: %2 pts (%3 → %4)");
     case Text::AccessibleDescription:
         return tr("Biological performance score %1. Availability %2. Confidence %3.");
     case Text::AccessibleEmpty:
         return tr("Biological performance card (empty).");
-    case Text::EvidenceNoteUnavailable:
-        return tr("Evidence note unavailable");
     }
     return {};
 }

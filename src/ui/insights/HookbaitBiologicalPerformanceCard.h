@@ -12,7 +12,7 @@ public:
     explicit HookbaitBiologicalPerformanceCard(QWidget *parent = nullptr);
     ~HookbaitBiologicalPerformanceCard() override;
 
-    /** The card's text of a key: listed keys translated, unlisted tokens "Evidence note unavailable", sentences unchanged. */
+    /** The card's text of a key: its own and the shared keys translated, unlisted tokens "Evidence note unavailable", sentences unchanged. */
     static QString textForKey(const QString &key);
 
 protected:

@@ -6,11 +6,6 @@ constexpr const char *kContext = "HookbaitMechanicalPerformanceCard";
 
 constexpr const char *kKeys[][2] = {
     {"title_mechanical_performance", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Mechanical Performance")},
-    {"availability_available", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Available")},
-    {"availability_confidence_limited", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Confidence limited")},
-    {"availability_insufficient_evidence",
-     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Insufficient evidence")},
-    {"availability_not_applicable", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Not applicable")},
     {"context_wafter_mechanical",
      QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard",
                        "Wafter mechanical context: balance, structure and release compatibility.")},
@@ -22,12 +17,6 @@ constexpr const char *kKeys[][2] = {
     {"group_retention_breakdown_control",
      QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Retention and breakdown control")},
     {"group_release_compatibility", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Release compatibility")},
-    {"adj_viability_gate", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Viability gate")},
-    {"adj_global_cap", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Global cap")},
-    {"adj_confidence_cap", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Confidence cap")},
-    {"adj_availability_suppression",
-     QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Availability suppression")},
-    {"adj_unknown", QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard", "Adjustment")},
     {"disclaimer_provisional_mechanical",
      QT_TRANSLATE_NOOP("HookbaitMechanicalPerformanceCard",
                        "Mechanical scores are provisional analytical guidance, not field guarantees.")},
@@ -64,7 +53,7 @@ HookbaitMechanicalPerformanceCard::~HookbaitMechanicalPerformanceCard() = defaul
 
 QString HookbaitMechanicalPerformanceCard::textForKey(const QString &key)
 {
-    return hookbaitPerformanceKeyText(kContext, kKeys, key, tr("Evidence note unavailable"));
+    return hookbaitPerformanceKeyText(kContext, kKeys, key);
 }
 
 QString HookbaitMechanicalPerformanceCard::text(Text which) const
@@ -75,32 +64,10 @@ QString HookbaitMechanicalPerformanceCard::text(Text which) const
     case Text::ScopeNote:
         return tr("This score is Mechanical only — physical suitability, structure, retention and release "
                   "compatibility. It is not a catch prediction.");
-    case Text::Score:
-        return tr("Score: %1");
-    case Text::Availability:
-        return tr("Availability: %1");
-    case Text::Confidence:
-        return tr("Confidence: %1");
-    case Text::PreAdjustment:
-        return tr("Pre-adjustment score: %1");
-    case Text::FinalScore:
-        return tr("Final score: %1");
-    case Text::Strengths:
-        return tr("Strengths");
-    case Text::LimitingFactors:
-        return tr("Limiting factors");
-    case Text::GroupLine:
-        return tr("%1: %2  (weight %3, contribution %4 pts)");
-    case Text::LocalCap:
-        return tr("Local cap applied (%1).");
-    case Text::AdjustmentLine:
-        return tr("%1: %2 pts (%3 → %4)");
     case Text::AccessibleDescription:
         return tr("Mechanical performance score %1. Availability %2. Confidence %3.");
     case Text::AccessibleEmpty:
         return tr("Mechanical performance card (empty).");
-    case Text::EvidenceNoteUnavailable:
-        return tr("Evidence note unavailable");
     }
     return {};
 }

@@ -2,8 +2,41 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// Both cards show these alike, so they are translated once.
+struct PerformanceText
+{
+    Q_DECLARE_TR_FUNCTIONS(HookbaitPerformanceCard)
+};
+
+constexpr const char *kSharedKeys[][2] = {
+    {"availability_available", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Available")},
+    {"availability_confidence_limited", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Confidence limited")},
+    {"availability_insufficient_evidence", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Insufficient evidence")},
+    {"availability_not_applicable", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Not applicable")},
+    {"adj_viability_gate", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Viability gate")},
+    {"adj_global_cap", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Global cap")},
+    {"adj_confidence_cap", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Confidence cap")},
+    {"adj_availability_suppression", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Availability suppression")},
+    {"adj_unknown", QT_TRANSLATE_NOOP("HookbaitPerformanceCard", "Adjustment")},
+};
+
+} // namespace
+
+std::optional<QString> hookbaitPerformanceSharedKeyText(const QString &key)
+{
+    return hookbaitCardKeyText("HookbaitPerformanceCard", kSharedKeys, key);
+}
+
+QString hookbaitPerformanceUnavailableText()
+{
+    return PerformanceText::tr("Evidence note unavailable");
+}
 
 HookbaitPerformanceCardBase::HookbaitPerformanceCardBase(bool biological, QWidget *parent)
     : HookbaitCardBase(parent), m_biological(biological)
@@ -60,17 +93,17 @@ void HookbaitPerformanceCardBase::rebuildDetailRows()
         return;
 
     for (const HookbaitPerformanceGroupRow &group : m_view.groups) {
-        QString line = text(Text::GroupLine)
+        QString line = PerformanceText::tr("%1: %2  (weight %3, contribution %4 pts)")
                            .arg(keyText(group.labelKey), hookbaitPercent(group.score01), hookbaitPercent(group.weight),
                                 hookbaitOneDecimal(group.contributionPoints));
         if (group.localCapApplied)
-            line += QLatin1Char(' ') + text(Text::LocalCap).arg(hookbaitPercent(group.localCapFactor));
+            line += QLatin1Char(' ') + PerformanceText::tr("Local cap applied (%1).").arg(hookbaitPercent(group.localCapFactor));
         auto *label = new QLabel(line, m_groups);
         label->setWordWrap(true);
         addCardRow(listLayout(m_groups), label);
     }
     for (const HookbaitPerformanceAdjustmentRow &adjustment : m_view.adjustments) {
-        auto *label = new QLabel(text(Text::AdjustmentLine)
+        auto *label = new QLabel(PerformanceText::tr("%1: %2 pts (%3 → %4)")
                                      .arg(keyText(adjustment.kindKey), hookbaitOneDecimal(adjustment.deltaPoints),
                                           hookbaitOneDecimal(adjustment.scoreBefore),
                                           hookbaitOneDecimal(adjustment.scoreAfter)),
@@ -96,7 +129,7 @@ void HookbaitPerformanceCardBase::rebuildDetailRows()
 void HookbaitPerformanceCardBase::addDeduplicatedBullets(QVBoxLayout *layout, QWidget *parent, const QStringList &keys,
                                                          bool gatherUnknown)
 {
-    const QString unavailable = text(Text::EvidenceNoteUnavailable);
+    const QString unavailable = hookbaitPerformanceUnavailableText();
     QStringList shown;
     bool unknownMet = false;
     for (const QString &key : keys) {
@@ -141,14 +174,14 @@ void HookbaitPerformanceCardBase::refreshTexts()
     const QString score = hookbaitOneDecimal(m_view.score100);
     const QString availability = keyText(m_view.availabilityKey);
     const QString confidence = hookbaitPercent(m_view.confidence01);
-    m_score->setText(text(Text::Score).arg(score));
-    m_availability->setText(text(Text::Availability).arg(availability));
-    m_confidence->setText(text(Text::Confidence).arg(confidence));
+    m_score->setText(PerformanceText::tr("Score: %1").arg(score));
+    m_availability->setText(PerformanceText::tr("Availability: %1").arg(availability));
+    m_confidence->setText(PerformanceText::tr("Confidence: %1").arg(confidence));
     m_context->setText(keyText(m_view.contextKey));
-    m_preAdjustment->setText(text(Text::PreAdjustment).arg(hookbaitOneDecimal(m_view.preAdjustmentScore100)));
-    m_finalScore->setText(text(Text::FinalScore).arg(score));
-    m_strengthsHeader->setText(text(Text::Strengths));
-    m_limitingHeader->setText(text(Text::LimitingFactors));
+    m_preAdjustment->setText(PerformanceText::tr("Pre-adjustment score: %1").arg(hookbaitOneDecimal(m_view.preAdjustmentScore100)));
+    m_finalScore->setText(PerformanceText::tr("Final score: %1").arg(score));
+    m_strengthsHeader->setText(PerformanceText::tr("Strengths"));
+    m_limitingHeader->setText(PerformanceText::tr("Limiting factors"));
     const bool strengths = !m_view.strengthKeys.isEmpty();
     const bool limiting = !m_view.limitingFactorKeys.isEmpty();
     m_strengthsHeader->setVisible(strengths);

@@ -9,8 +9,9 @@ class QVBoxLayout;
 
 /**
  * The layout and rendering shared by the mechanical and the biological
- * performance cards. Each card supplies its fixed texts and key table in its
- * own translation context; the card computes nothing, every number and key
+ * performance cards. The texts both cards show alike (score lines, headers,
+ * availability and adjustment kinds) are worded here, in one context; each card
+ * supplies its title, scope note and own key table in its own context; the card computes nothing, every number and key
  * comes from the view.
  */
 class HookbaitPerformanceCardBase : public HookbaitCardBase
@@ -27,23 +28,12 @@ public:
     const HookbaitPerformanceView &view() const { return m_view; }
 
 protected:
-    /** The fixed texts each card translates in its own context. */
+    /** The fixed texts each card words for itself, in its own context; the rest are the same for both. */
     enum class Text {
         DefaultTitle,
         ScopeNote,
-        Score,
-        Availability,
-        Confidence,
-        PreAdjustment,
-        FinalScore,
-        Strengths,
-        LimitingFactors,
-        GroupLine,
-        LocalCap,
-        AdjustmentLine,
         AccessibleDescription,
         AccessibleEmpty,
-        EvidenceNoteUnavailable,
     };
 
     /** `biological` switches the strengths and limiting factors to de-duplicated bullets. */
@@ -82,15 +72,27 @@ private:
     QWidget *m_disclaimers = nullptr;
 };
 
-/** Looks a key up in a card's table; an unlisted token becomes `unavailableText`, a sentence stays. */
+/**
+ * The text of a key both cards list (availability and adjustment kinds), translated
+ * in the cards' shared context, or nothing when the key is not one of them.
+ */
+std::optional<QString> hookbaitPerformanceSharedKeyText(const QString &key);
+/** "Evidence note unavailable", translated in the cards' shared context. */
+QString hookbaitPerformanceUnavailableText();
+
+/**
+ * Looks a key up in a card's own table, then among the keys both cards share; an
+ * unlisted token becomes "Evidence note unavailable", a sentence stays.
+ */
 template<std::size_t Rows>
-QString hookbaitPerformanceKeyText(const char *context, const char *const (&table)[Rows][2], const QString &key,
-                                   const QString &unavailableText)
+QString hookbaitPerformanceKeyText(const char *context, const char *const (&table)[Rows][2], const QString &key)
 {
     if (const std::optional<QString> listed = hookbaitCardKeyText(context, table, key))
         return *listed;
+    if (const std::optional<QString> shared = hookbaitPerformanceSharedKeyText(key))
+        return *shared;
     // A token never reaches the user; a readable sentence does.
     if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
-        return unavailableText;
+        return hookbaitPerformanceUnavailableText();
     return key;
 }

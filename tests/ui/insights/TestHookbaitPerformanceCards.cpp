@@ -259,6 +259,9 @@ void TestHookbaitPerformanceCards::languageChangeRebuildsWithSameNumbers()
     {
         MarkingTranslator translator("HookbaitMechanicalPerformanceCard");
         translator.install();
+        // The score lines and headers both cards show are translated in the cards' shared context.
+        MarkingTranslator shared("HookbaitPerformanceCard");
+        shared.install();
         const QStringList texts = visibleTexts(&mechanical);
         QVERIFY2(texts.contains(MarkingTranslator::marked(QStringLiteral("%1: %2  (weight %3, contribution %4 pts)"))
                                         .arg(MarkingTranslator::marked(QStringLiteral("Structural matrix")),
