@@ -7302,7 +7302,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
         <translation>Vloeistofsysteem met bevochtigingsmiddel</translation>
@@ -7312,7 +7312,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
         <translation>Ondersteuning conserveermiddel</translation>
@@ -7320,7 +7320,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="143"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
         <source>Salt / mineral support</source>
         <translation>Ondersteuning zout / mineralen</translation>
@@ -7328,7 +7328,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="142"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Low-free-water base</source>
         <translation>Basis met weinig vrij water</translation>
@@ -7337,7 +7337,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
         <translation>Houdbaarheid</translation>
@@ -7354,12 +7354,12 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="120"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="140"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7382,12 +7382,12 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="141"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
@@ -7561,7 +7561,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
@@ -7586,7 +7586,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
@@ -8243,10 +8243,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
@@ -8269,12 +8269,12 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="122"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
@@ -8435,12 +8435,12 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="33"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="60"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="81"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="118"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
@@ -8455,9 +8455,9 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
@@ -8472,8 +8472,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
@@ -8498,12 +8498,12 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Attraction</source>
@@ -8521,12 +8521,12 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="106"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Digestibility</source>
@@ -8541,10 +8541,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Protein boost</source>
@@ -8558,10 +8558,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Solubility / leakage</source>
@@ -8570,7 +8570,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
         <source>Warm-water food signal</source>
@@ -8586,10 +8586,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
         <source>Long-session food signal</source>
@@ -8761,7 +8761,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Oil / energy</source>
@@ -9415,32 +9415,32 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Het voordelige budget beperkt premiumsuggesties.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="31"/>
         <source>Marine fishmeal feeding boilie</source>
         <translation>Voerboilie met marien vismeel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
         <translation>Gebalanceerde commerciële voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
         <source>Birdfood feeding boilie</source>
         <translation>Vogelvoer-voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
         <source>Milk protein feeding boilie</source>
         <translation>Melkeiwit-voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="116"/>
         <source>Nut / seed feeding boilie</source>
         <translation>Noot-/zaad-voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="135"/>
         <source>Shelf-stable marine boilie</source>
         <translation>Houdbare mariene boilie</translation>
     </message>
@@ -11625,235 +11625,134 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <name>HookbaitBiologicalPerformanceCard</name>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="68"/>
         <source>Biological Performance</source>
         <translation>Biologische prestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
-        <source>Available</source>
-        <translation>Beschikbaar</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
-        <source>Confidence limited</source>
-        <translation>Betrouwbaarheid beperkt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
-        <source>Insufficient evidence</source>
-        <translation>Onvoldoende bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
-        <source>Not applicable</source>
-        <translation>Niet van toepassing</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
         <translation>Biologische context: gehalte aan oplosbare signalen en beschikbaarheid van afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Soluble biological signal</source>
         <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="14"/>
         <source>Natural attraction</source>
         <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="16"/>
         <source>Nutritional and amino quality</source>
         <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="17"/>
         <source>Release availability</source>
         <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
-        <source>Viability gate</source>
-        <translation>Levensvatbaarheidsdrempel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
-        <source>Global cap</source>
-        <translation>Algemeen plafond</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
-        <source>Confidence cap</source>
-        <translation>Betrouwbaarheidsplafond</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
-        <source>Availability suppression</source>
-        <translation>Onderdrukking door beschikbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
-        <source>Adjustment</source>
-        <translation>Aanpassing</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Biological score is not a catch probability.</source>
         <translation>De biologische score is geen vangstkans.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
         <translation>De bijdrage van flavour is begrensd ten opzichte van voedingsgebaseerde signalen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Release potential without biological content does not raise this score.</source>
         <translation>Afgiftepotentieel zonder biologische inhoud verhoogt deze score niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Biological content without release availability is limited in effect.</source>
         <translation>Biologische inhoud zonder beschikbaarheid van afgifte heeft beperkt effect.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="29"/>
         <source>Strong soluble biological signal</source>
         <translation>Sterk oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Strong soluble amino signal</source>
         <translation>Sterk oplosbaar aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="31"/>
         <source>Strong hydrolysate signal</source>
         <translation>Sterk hydrolysaatsignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Strong natural attraction</source>
         <translation>Sterke natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="33"/>
         <source>Strong nutritional quality</source>
         <translation>Sterke voedingskwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="34"/>
         <source>Strong amino quality</source>
         <translation>Sterke aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="36"/>
         <source>Meaningful release availability</source>
         <translation>Betekenisvolle beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="37"/>
         <source>Weak soluble biological signal</source>
         <translation>Zwak oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="39"/>
         <source>Weak release availability</source>
         <translation>Zwakke beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Low natural attractor density</source>
         <translation>Lage dichtheid aan natuurlijke lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Flavour-dominated profile</source>
         <translation>Profiel gedomineerd door flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Incomplete amino evidence</source>
         <translation>Onvolledig aminobewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="46"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Onvolledig voedingsbewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
-        <source>Evidence note unavailable</source>
-        <translation>Bewijsopmerking niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="70"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
         <translation>Deze score is alleen biologisch — oplosbaar signaal, natuurlijke aantrekkingskracht, voedingskwaliteit en beschikbaarheid van afgifte. Het is geen vangstvoorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
-        <source>Score: %1</source>
-        <translation>Score: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
-        <source>Availability: %1</source>
-        <translation>Beschikbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
-        <source>Confidence: %1</source>
-        <translation>Betrouwbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
-        <source>Pre-adjustment score: %1</source>
-        <translation>Score vóór aanpassing: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
-        <source>Final score: %1</source>
-        <translation>Eindscore: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
-        <source>Strengths</source>
-        <translation>Sterke punten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
-        <source>Limiting factors</source>
-        <translation>Beperkende factoren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
-        <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation>%1: %2  (gewicht %3, bijdrage %4 pnt)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
-        <source>Local cap applied (%1).</source>
-        <translation>Lokaal plafond toegepast (%1).</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
-        <source>%1: %2 pts (%3 → %4)</source>
-        <translation>%1: %2 pnt (%3 → %4)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="73"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
         <translation>Biologische prestatiescore %1. Beschikbaarheid %2. Betrouwbaarheid %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="75"/>
         <source>Biological performance card (empty).</source>
         <translation>Kaart biologische prestaties (leeg).</translation>
     </message>
@@ -12684,240 +12583,242 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <name>HookbaitMechanicalPerformanceCard</name>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="63"/>
         <source>Mechanical Performance</source>
         <translation>Mechanische prestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
-        <source>Available</source>
-        <translation>Beschikbaar</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
-        <source>Confidence limited</source>
-        <translation>Betrouwbaarheid beperkt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
-        <source>Insufficient evidence</source>
-        <translation>Onvoldoende bewijs</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
-        <source>Not applicable</source>
-        <translation>Niet van toepassing</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
         <translation>Mechanische context wafter: balans, structuur en compatibiliteit van afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
         <translation>Mechanische context pop-up: lift, stabiliteit, structuur en compatibiliteit van afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Physics suitability</source>
         <translation>Fysische geschiktheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="16"/>
         <source>Structural matrix</source>
         <translation>Structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Retention and breakdown control</source>
         <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="19"/>
         <source>Release compatibility</source>
         <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
-        <source>Viability gate</source>
-        <translation>Levensvatbaarheidsdrempel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
-        <source>Global cap</source>
-        <translation>Algemeen plafond</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
-        <source>Confidence cap</source>
-        <translation>Betrouwbaarheidsplafond</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
-        <source>Availability suppression</source>
-        <translation>Onderdrukking door beschikbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
-        <source>Adjustment</source>
-        <translation>Aanpassing</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
         <translation>Mechanische scores zijn voorlopige analytische richtlijnen, geen garanties in het veld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Strong structural matrix</source>
         <translation>Sterke structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Strong retention evidence</source>
         <translation>Sterk bewijs voor behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Low breakdown risk</source>
         <translation>Laag afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Release-compatible structure</source>
         <translation>Structuur die bij de afgifte past</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="28"/>
         <source>Suitable hookbait balance</source>
         <translation>Geschikte haakaasbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Strong popup lift</source>
         <translation>Sterke pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabiel pop-up-drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="31"/>
         <source>Weak binding</source>
         <translation>Zwakke binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Weak structure</source>
         <translation>Zwakke structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="33"/>
         <source>Elevated breakdown risk</source>
         <translation>Verhoogd afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Weak retention evidence</source>
         <translation>Zwak bewijs voor behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Ongeschikte haakaasbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="37"/>
         <source>Insufficient popup lift</source>
         <translation>Onvoldoende pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Weak popup stability</source>
         <translation>Zwakke pop-up-stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong structural retention</source>
         <translation>Sterk structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Limited breakdown risk</source>
         <translation>Beperkt afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
-        <source>Evidence note unavailable</source>
-        <translation>Bewijsopmerking niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="65"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
         <translation>Deze score is alleen mechanisch — fysische geschiktheid, structuur, behoud en compatibiliteit van afgifte. Het is geen vangstvoorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
-        <source>Score: %1</source>
-        <translation>Score: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
-        <source>Availability: %1</source>
-        <translation>Beschikbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
-        <source>Confidence: %1</source>
-        <translation>Betrouwbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
-        <source>Pre-adjustment score: %1</source>
-        <translation>Score vóór aanpassing: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
-        <source>Final score: %1</source>
-        <translation>Eindscore: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
-        <source>Strengths</source>
-        <translation>Sterke punten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
-        <source>Limiting factors</source>
-        <translation>Beperkende factoren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
-        <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation>%1: %2  (gewicht %3, bijdrage %4 pnt)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
-        <source>Local cap applied (%1).</source>
-        <translation>Lokaal plafond toegepast (%1).</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
-        <source>%1: %2 pts (%3 → %4)</source>
-        <translation>%1: %2 pnt (%3 → %4)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="68"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
         <translation>Mechanische prestatiescore %1. Beschikbaarheid %2. Betrouwbaarheid %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="70"/>
         <source>Mechanical performance card (empty).</source>
         <translation>Kaart mechanische prestaties (leeg).</translation>
+    </message>
+</context>
+<context>
+    <name>HookbaitPerformanceCard</name>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="18"/>
+        <source>Available</source>
+        <translation>Beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="19"/>
+        <source>Confidence limited</source>
+        <translation>Betrouwbaarheid beperkt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="20"/>
+        <source>Insufficient evidence</source>
+        <translation>Onvoldoende bewijs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="21"/>
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="22"/>
+        <source>Viability gate</source>
+        <translation>Levensvatbaarheidsdrempel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="23"/>
+        <source>Global cap</source>
+        <translation>Algemeen plafond</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="24"/>
+        <source>Confidence cap</source>
+        <translation>Betrouwbaarheidsplafond</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="25"/>
+        <source>Availability suppression</source>
+        <translation>Onderdrukking door beschikbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="26"/>
+        <source>Adjustment</source>
+        <translation>Aanpassing</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="38"/>
+        <source>Evidence note unavailable</source>
+        <translation>Bewijsopmerking niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="96"/>
+        <source>%1: %2  (weight %3, contribution %4 pts)</source>
+        <translation>%1: %2  (gewicht %3, bijdrage %4 pnt)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="100"/>
+        <source>Local cap applied (%1).</source>
+        <translation>Lokaal plafond toegepast (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="106"/>
+        <source>%1: %2 pts (%3 → %4)</source>
+        <translation>%1: %2 pnt (%3 → %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="177"/>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="178"/>
+        <source>Availability: %1</source>
+        <translation>Beschikbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="179"/>
+        <source>Confidence: %1</source>
+        <translation>Betrouwbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="181"/>
+        <source>Pre-adjustment score: %1</source>
+        <translation>Score vóór aanpassing: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="182"/>
+        <source>Final score: %1</source>
+        <translation>Eindscore: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="183"/>
+        <source>Strengths</source>
+        <translation>Sterke punten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="184"/>
+        <source>Limiting factors</source>
+        <translation>Beperkende factoren</translation>
     </message>
 </context>
 <context>
@@ -47483,7 +47384,7 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>

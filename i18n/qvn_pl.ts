@@ -7306,7 +7306,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
         <translation>Układ płynów humektantowych</translation>
@@ -7316,7 +7316,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
         <translation>Wsparcie konserwantem</translation>
@@ -7324,7 +7324,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="143"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="283"/>
         <source>Salt / mineral support</source>
         <translation>Wsparcie solą / minerałami</translation>
@@ -7332,7 +7332,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="142"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Low-free-water base</source>
         <translation>Baza o niskiej zawartości wolnej wody</translation>
@@ -7341,7 +7341,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
         <translation>Trwałość w przechowywaniu</translation>
@@ -7358,12 +7358,12 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="171"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="120"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="140"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="256"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7386,12 +7386,12 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="170"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="141"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="88"/>
@@ -7565,7 +7565,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
@@ -7590,7 +7590,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
@@ -8247,10 +8247,10 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="129"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="151"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
@@ -8273,12 +8273,12 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="95"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="168"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="122"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="251"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
@@ -8439,12 +8439,12 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="123"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="167"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="33"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="60"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="81"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="118"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="137"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="248"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
@@ -8459,9 +8459,9 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
         <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="96"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="264"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
@@ -8476,8 +8476,8 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="90"/>
@@ -8502,12 +8502,12 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="100"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="130"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="152"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="172"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="124"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Attraction</source>
@@ -8525,12 +8525,12 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="101"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="131"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="153"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="173"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="106"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="125"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Digestibility</source>
@@ -8545,10 +8545,10 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="103"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="133"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="150"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="111"/>
         <source>Protein boost</source>
@@ -8562,10 +8562,10 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="132"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Solubility / leakage</source>
@@ -8574,7 +8574,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="115"/>
         <source>Warm-water food signal</source>
@@ -8590,10 +8590,10 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="104"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="155"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="116"/>
         <source>Long-session food signal</source>
@@ -8765,7 +8765,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
         <source>Oil / energy</source>
@@ -9419,32 +9419,32 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Budżet ekonomiczny ogranicza sugestie premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="31"/>
         <source>Marine fishmeal feeding boilie</source>
         <translation>Kulka zanętowa z mączką rybną</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
         <translation>Wyważona handlowa kulka zanętowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
         <source>Birdfood feeding boilie</source>
         <translation>Kulka zanętowa z pokarmem dla ptaków</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="98"/>
         <source>Milk protein feeding boilie</source>
         <translation>Kulka zanętowa z białkiem mlecznym</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="116"/>
         <source>Nut / seed feeding boilie</source>
         <translation>Kulka zanętowa z orzechami / nasionami</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
+        <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="135"/>
         <source>Shelf-stable marine boilie</source>
         <translation>Morska kulka trwała w przechowywaniu</translation>
     </message>
@@ -11629,235 +11629,134 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     <name>HookbaitBiologicalPerformanceCard</name>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="68"/>
         <source>Biological Performance</source>
         <translation>Działanie biologiczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
-        <source>Available</source>
-        <translation>Dostępne</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
-        <source>Confidence limited</source>
-        <translation>Ograniczona pewność</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
-        <source>Insufficient evidence</source>
-        <translation>Niewystarczające dowody</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
-        <source>Not applicable</source>
-        <translation>Nie dotyczy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
         <translation>Kontekst biologiczny: zawartość sygnału rozpuszczalnego i dostępność uwalniania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Soluble biological signal</source>
         <translation>Rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="14"/>
         <source>Natural attraction</source>
         <translation>Naturalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="16"/>
         <source>Nutritional and amino quality</source>
         <translation>Jakość odżywcza i aminokwasowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="17"/>
         <source>Release availability</source>
         <translation>Dostępność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
-        <source>Viability gate</source>
-        <translation>Próg wytrzymałości</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
-        <source>Global cap</source>
-        <translation>Limit globalny</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
-        <source>Confidence cap</source>
-        <translation>Limit pewności</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
-        <source>Availability suppression</source>
-        <translation>Tłumienie dostępności</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
-        <source>Adjustment</source>
-        <translation>Korekta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Biological score is not a catch probability.</source>
         <translation>Wskaźnik biologiczny nie jest prawdopodobieństwem złowienia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
         <translation>Wkład aromatu jest ograniczony względem sygnałów pokarmowych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Release potential without biological content does not raise this score.</source>
         <translation>Potencjał uwalniania bez zawartości biologicznej nie podnosi tego wskaźnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Biological content without release availability is limited in effect.</source>
         <translation>Zawartość biologiczna bez dostępności uwalniania ma ograniczony efekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="29"/>
         <source>Strong soluble biological signal</source>
         <translation>Silny rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Strong soluble amino signal</source>
         <translation>Silny rozpuszczalny sygnał aminokwasowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="31"/>
         <source>Strong hydrolysate signal</source>
         <translation>Silny sygnał hydrolizatu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Strong natural attraction</source>
         <translation>Silne naturalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="33"/>
         <source>Strong nutritional quality</source>
         <translation>Wysoka jakość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="34"/>
         <source>Strong amino quality</source>
         <translation>Wysoka jakość aminokwasowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="36"/>
         <source>Meaningful release availability</source>
         <translation>Istotna dostępność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="37"/>
         <source>Weak soluble biological signal</source>
         <translation>Słaby rozpuszczalny sygnał biologiczny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="39"/>
         <source>Weak release availability</source>
         <translation>Słaba dostępność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Low natural attractor density</source>
         <translation>Niska gęstość naturalnych atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Flavour-dominated profile</source>
         <translation>Profil zdominowany przez aromat</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Incomplete amino evidence</source>
         <translation>Niepełne dowody aminokwasowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="46"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Niepełne dowody odżywcze</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
-        <source>Evidence note unavailable</source>
-        <translation>Uwaga o dowodach niedostępna</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="70"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
         <translation>Ten wskaźnik jest wyłącznie biologiczny — sygnał rozpuszczalny, naturalne przywabianie, jakość odżywcza i dostępność uwalniania. Nie jest to prognoza połowu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
-        <source>Score: %1</source>
-        <translation>Wskaźnik: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
-        <source>Availability: %1</source>
-        <translation>Dostępność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
-        <source>Confidence: %1</source>
-        <translation>Pewność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
-        <source>Pre-adjustment score: %1</source>
-        <translation>Wskaźnik przed korektą: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
-        <source>Final score: %1</source>
-        <translation>Wskaźnik końcowy: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
-        <source>Strengths</source>
-        <translation>Mocne strony</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
-        <source>Limiting factors</source>
-        <translation>Czynniki ograniczające</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
-        <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation>%1: %2  (waga %3, wkład %4 pkt)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
-        <source>Local cap applied (%1).</source>
-        <translation>Zastosowano limit lokalny (%1).</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
-        <source>%1: %2 pts (%3 → %4)</source>
-        <translation>%1: %2 pkt (%3 → %4)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="73"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
         <translation>Wskaźnik działania biologicznego %1. Dostępność %2. Pewność %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="75"/>
         <source>Biological performance card (empty).</source>
         <translation>Karta działania biologicznego (pusta).</translation>
     </message>
@@ -12688,240 +12587,242 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     <name>HookbaitMechanicalPerformanceCard</name>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="63"/>
         <source>Mechanical Performance</source>
         <translation>Działanie mechaniczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
-        <source>Available</source>
-        <translation>Dostępne</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
-        <source>Confidence limited</source>
-        <translation>Ograniczona pewność</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
-        <source>Insufficient evidence</source>
-        <translation>Niewystarczające dowody</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
-        <source>Not applicable</source>
-        <translation>Nie dotyczy</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
         <translation>Kontekst mechaniczny waftera: wyważenie, struktura i zgodność uwalniania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
         <translation>Kontekst mechaniczny pop-upa: wypór, stabilność, struktura i zgodność uwalniania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Physics suitability</source>
         <translation>Przydatność fizyczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="16"/>
         <source>Structural matrix</source>
         <translation>Matryca strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Retention and breakdown control</source>
         <translation>Kontrola retencji i rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="19"/>
         <source>Release compatibility</source>
         <translation>Zgodność uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
-        <source>Viability gate</source>
-        <translation>Próg wytrzymałości</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
-        <source>Global cap</source>
-        <translation>Limit globalny</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
-        <source>Confidence cap</source>
-        <translation>Limit pewności</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
-        <source>Availability suppression</source>
-        <translation>Tłumienie dostępności</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
-        <source>Adjustment</source>
-        <translation>Korekta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
         <translation>Wskaźniki mechaniczne to wstępne wskazówki analityczne, a nie gwarancje w łowisku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Strong structural matrix</source>
         <translation>Silna matryca strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Strong retention evidence</source>
         <translation>Silne dowody retencji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Low breakdown risk</source>
         <translation>Niskie ryzyko rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Release-compatible structure</source>
         <translation>Struktura zgodna z uwalnianiem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="28"/>
         <source>Suitable hookbait balance</source>
         <translation>Odpowiednie wyważenie przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Strong popup lift</source>
         <translation>Silny wypór pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabilna wyporność pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="31"/>
         <source>Weak binding</source>
         <translation>Słabe wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Weak structure</source>
         <translation>Słaba struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="33"/>
         <source>Elevated breakdown risk</source>
         <translation>Podwyższone ryzyko rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Weak retention evidence</source>
         <translation>Słabe dowody retencji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Nieodpowiednie wyważenie przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="37"/>
         <source>Insufficient popup lift</source>
         <translation>Niewystarczający wypór pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Weak popup stability</source>
         <translation>Słaba stabilność pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong structural retention</source>
         <translation>Silna retencja strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Limited breakdown risk</source>
         <translation>Ograniczone ryzyko rozpadu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
-        <source>Evidence note unavailable</source>
-        <translation>Uwaga o dowodach niedostępna</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="65"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
         <translation>Ten wskaźnik jest wyłącznie mechaniczny — przydatność fizyczna, struktura, retencja i zgodność uwalniania. Nie jest to prognoza połowu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
-        <source>Score: %1</source>
-        <translation>Wskaźnik: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
-        <source>Availability: %1</source>
-        <translation>Dostępność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
-        <source>Confidence: %1</source>
-        <translation>Pewność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
-        <source>Pre-adjustment score: %1</source>
-        <translation>Wskaźnik przed korektą: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
-        <source>Final score: %1</source>
-        <translation>Wskaźnik końcowy: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
-        <source>Strengths</source>
-        <translation>Mocne strony</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
-        <source>Limiting factors</source>
-        <translation>Czynniki ograniczające</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
-        <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation>%1: %2  (waga %3, wkład %4 pkt)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
-        <source>Local cap applied (%1).</source>
-        <translation>Zastosowano limit lokalny (%1).</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
-        <source>%1: %2 pts (%3 → %4)</source>
-        <translation>%1: %2 pkt (%3 → %4)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="68"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
         <translation>Wskaźnik działania mechanicznego %1. Dostępność %2. Pewność %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="70"/>
         <source>Mechanical performance card (empty).</source>
         <translation>Karta działania mechanicznego (pusta).</translation>
+    </message>
+</context>
+<context>
+    <name>HookbaitPerformanceCard</name>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="18"/>
+        <source>Available</source>
+        <translation>Dostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="19"/>
+        <source>Confidence limited</source>
+        <translation>Ograniczona pewność</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="20"/>
+        <source>Insufficient evidence</source>
+        <translation>Niewystarczające dowody</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="21"/>
+        <source>Not applicable</source>
+        <translation>Nie dotyczy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="22"/>
+        <source>Viability gate</source>
+        <translation>Próg wytrzymałości</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="23"/>
+        <source>Global cap</source>
+        <translation>Limit globalny</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="24"/>
+        <source>Confidence cap</source>
+        <translation>Limit pewności</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="25"/>
+        <source>Availability suppression</source>
+        <translation>Tłumienie dostępności</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="26"/>
+        <source>Adjustment</source>
+        <translation>Korekta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="38"/>
+        <source>Evidence note unavailable</source>
+        <translation>Uwaga o dowodach niedostępna</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="96"/>
+        <source>%1: %2  (weight %3, contribution %4 pts)</source>
+        <translation>%1: %2  (waga %3, wkład %4 pkt)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="100"/>
+        <source>Local cap applied (%1).</source>
+        <translation>Zastosowano limit lokalny (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="106"/>
+        <source>%1: %2 pts (%3 → %4)</source>
+        <translation>%1: %2 pkt (%3 → %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="177"/>
+        <source>Score: %1</source>
+        <translation>Wskaźnik: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="178"/>
+        <source>Availability: %1</source>
+        <translation>Dostępność: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="179"/>
+        <source>Confidence: %1</source>
+        <translation>Pewność: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="181"/>
+        <source>Pre-adjustment score: %1</source>
+        <translation>Wskaźnik przed korektą: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="182"/>
+        <source>Final score: %1</source>
+        <translation>Wskaźnik końcowy: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="183"/>
+        <source>Strengths</source>
+        <translation>Mocne strony</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/insights/HookbaitPerformanceCardBase.cpp" line="184"/>
+        <source>Limiting factors</source>
+        <translation>Czynniki ograniczające</translation>
     </message>
 </context>
 <context>
@@ -47555,7 +47456,7 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>
