@@ -43285,15 +43285,6 @@ v%2 • %3</translation>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="283"/>
-        <source>Inventory prices or units have changed.
-
-Please click &apos;Accept inventory changes&apos; before committing production.</source>
-        <translation>Lagerpreise oder Einheiten haben sich geändert.
-
-Bitte klicken Sie auf „Lageränderungen übernehmen“, bevor Sie die Produktion buchen.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>

@@ -43285,15 +43285,6 @@ v%2 • %3</translation>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="283"/>
-        <source>Inventory prices or units have changed.
-
-Please click &apos;Accept inventory changes&apos; before committing production.</source>
-        <translation>Les prix ou les unités du stock ont changé.
-
-Cliquez sur « Accepter les modifications du stock » avant de valider la production.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>

@@ -43285,15 +43285,6 @@ v%2 • %3</translation>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="283"/>
-        <source>Inventory prices or units have changed.
-
-Please click &apos;Accept inventory changes&apos; before committing production.</source>
-        <translation>Voorraadprijzen of eenheden zijn gewijzigd.
-
-Klik op ‘Voorraadwijzigingen accepteren’ voordat je de productie boekt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>

@@ -43357,15 +43357,6 @@ v%2 • %3</translation>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="283"/>
-        <source>Inventory prices or units have changed.
-
-Please click &apos;Accept inventory changes&apos; before committing production.</source>
-        <translation>Ceny lub jednostki w magazynie uległy zmianie.
-
-Kliknij „Akceptuj zmiany w magazynie” przed zaksięgowaniem produkcji.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Zaakceptuj zmiany w magazynie przed eksportem arkusza produkcyjnego.</translation>

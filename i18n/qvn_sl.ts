@@ -43429,15 +43429,6 @@ v%2 • %3</translation>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="283"/>
-        <source>Inventory prices or units have changed.
-
-Please click &apos;Accept inventory changes&apos; before committing production.</source>
-        <translation>Cene ali enote zaloge so se spremenile.
-
-Pred knjiženjem proizvodnje kliknite »Sprejmi spremembe zaloge«.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>

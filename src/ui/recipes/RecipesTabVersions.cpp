@@ -275,15 +275,9 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
     const RecipeVersion *produced = m_workbench->selection().versionAt(address);
     if (!produced)
         return;
-    // The rule the batches tab let the commit through with (and the accept button's): a price of a row
-    // this version's lines stand on moved since it was priced.
-    const RecipeType type = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex).type;
-    if (inventoryLink().changesPending(Recipe::fromVersion(*produced, type))) {
-        prompts.message(1, tr("Inventory Changes Not Accepted"),
-                        tr("Inventory prices or units have changed.\n\n"
-                           "Please click 'Accept inventory changes' before committing production."));
-        return;
-    }
+    // No second price check here: the batches tab held the commit back on the same rule before any
+    // stock moved, and the commit's own consumption reprices lot-tracked rows from the lots left, so
+    // asking again now would refuse the lock over a change the batch itself made.
     if (!editAccepted(m_workbench->editor().lockProducedVersion(familyIndex, versionIndex)))
         return;
     selectActiveVersionOf(familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex));

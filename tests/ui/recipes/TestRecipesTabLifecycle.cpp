@@ -88,8 +88,8 @@ private slots:
     void draftDiffers();
     void finalizeAfterProduction_data();
     void finalizeAfterProduction();
-    void finalizeRefusesUnacceptedInventory_data();
-    void finalizeRefusesUnacceptedInventory();
+    void pricesHoldTheCommitNotTheLock_data();
+    void pricesHoldTheCommitNotTheLock();
     void restoreAppendsTheNextNumber();
     void newVersionCopiesTheShownVersion();
     void historyIsRefusedInTheLab();
@@ -531,7 +531,7 @@ void TestRecipesTabLifecycle::finalizeAfterProduction()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory_data()
+void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock_data()
 {
     QTest::addColumn<QString>("versionFingerprint");
     QTest::addColumn<double>("pricedAt"); // below 0: never priced
@@ -545,7 +545,7 @@ void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory_data()
     QTest::addRow("a price that drops to 0 counts") << "new" << 0.02 << 0.0 << true;
 }
 
-void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory()
+void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
 {
     QFETCH(QString, versionFingerprint);
     QFETCH(double, pricedAt);
@@ -570,14 +570,18 @@ void TestRecipesTabLifecycle::finalizeRefusesUnacceptedInventory()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("new"); });
 
+    // The batches tab asks this before any stock moves.
+    QCOMPARE(m_tab->inventoryChangesPendingAt(0, 0), refused);
+    QCOMPARE(m_tab->inventoryChangesAt(0, 0).isEmpty(), !refused);
+
+    // Once the batch is made, its own consumption may have repriced the row from the lots left:
+    // the produced version is locked all the same, without a word about prices.
     m_tab->finalizeProductionVersion(0, 0);
 
     const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
-    QCOMPARE(after.versions.at(0).isLocked, !refused);
-    QCOMPARE(after.versions.size(), refused ? 1 : 2);
-    QCOMPARE(m_messages.size(), refused ? 1 : 0);
-    if (refused)
-        QVERIFY(m_messages.first().startsWith(QStringLiteral("Inventory Changes Not Accepted|")));
+    QVERIFY(after.versions.at(0).isLocked);
+    QCOMPARE(after.versions.size(), 2);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QStringLiteral(" | "))));
 }
 
 // ---------------------------------------------------------------------------

@@ -48,6 +48,7 @@ class TestJourneyProductionLock : public QObject
     Q_OBJECT
 private slots:
     void commitSaysWhatItLocked();
+    void lockAfterTheBatchRepricedItsLots();
 };
 
 void TestJourneyProductionLock::commitSaysWhatItLocked()
@@ -109,6 +110,56 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
     QVERIFY(family && versionNumbered(*family, produced) && versionNumbered(*family, copy));
     QVERIFY(versionNumbered(*family, produced)->isLocked);
     QVERIFY(!versionNumbered(*family, copy)->isLocked);
+}
+
+/*
+ * The producer receives fish meal in two lots at different prices, has the
+ * recipe priced against that stock and comes back the next day. The batch
+ * draws the dearer lot that expires first, which reprices what is left: that
+ * is the commit's own doing, not a change the recipe was made without, so the
+ * produced version is locked as the message says, with no warning.
+ */
+void TestJourneyProductionLock::lockAfterTheBatchRepricedItsLots()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const QString name = QStringLiteral("Elite Balanced Fishmeal");
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 2.0, QStringLiteral("lt94_fishmeal"),
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 2500, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                                lots->createLotFrom(receivedLot(lots, 1000, 0.013, QStringLiteral("F-7690"),
+                                                                QStringLiteral("Mill"), 60));
+                            },
+                            &failure),
+             qPrintable(failure));
+    // The recipe as accepting the stock's prices leaves it: every version priced at the rows as they are.
+    AppSession *session = journey.session();
+    QList<RecipeFamily> families = session->myRecipeFamilies();
+    for (RecipeFamily &family : families) {
+        for (RecipeVersion &version : family.versions) {
+            version.costLines.clear();
+            for (const InventoryItem &item : session->inventoryItems())
+                version.costLines.append({item.ingredientIndex, item.costPerUnit, QString()});
+        }
+    }
+    session->setRecipeFamilies(families);
+
+    journey.restart(1280, 800);
+    const std::optional<RecipeVersionSnapshot> planned = planBatch(journey, name, 1.0, &failure);
+    QVERIFY2(planned, qPrintable(failure));
+    QVERIFY(!planned->isLocked);
+    QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
+    const QString locked = QStringLiteral("v%1 is now locked: production-approved.").arg(planned->versionNumber);
+    QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(locked); }),
+             qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    const RecipeFamily *family = familyNamed(*journey.session(), name);
+    QVERIFY(family && versionNumbered(*family, planned->versionNumber));
+    QVERIFY(versionNumbered(*family, planned->versionNumber)->isLocked);
 }
 
 QTEST_MAIN(TestJourneyProductionLock)
