@@ -5,6 +5,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
+#include "analysis/water/Workability.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/CurrencyFormat.h"
@@ -288,13 +289,18 @@ PlanState buildPlan(const PlanRequest &request)
         plan.notes << Text::tr("The recipe's dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.")
                           .arg(fixed(dryPerKg, 0), fixed(batchKg, 2), fixed(totals.dryGrams / 1000.0, 2));
     if (totals.dryGrams > 0.0) {
+        // The dough verdict is the recipes tab's: the rolling hydration, where a flavour or an oil wets the
+        // dough less than its grams, not the mix hydration printed beside it.
         double workableFromPct = 0.0;
         double workableToPct = 0.0;
         RecipeMath::normalHydrationRange(snapshot.baitType, &workableFromPct, &workableToPct);
-        if (RecipeMath::classifyHydrationBand(totals.hydrationPct, snapshot.baitType) == 0)
+        const DoughWorkability dough = MoistureModel::doughWorkability(
+            recipeFromBatchSnapshot(snapshot), request.settings, request.inventoryRows, request.catalog,
+            snapshot.baitType);
+        if (dough.band == 0)
             plan.notes << Text::tr("This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from "
                                    "%2 %. The finished weight, yield and drying time assume a dough that holds.")
-                              .arg(fixed(totals.hydrationPct, 1), fixed(workableFromPct, 0));
+                              .arg(fixed(dough.state.effectiveHydrationPct, 1), fixed(workableFromPct, 0));
     }
 
     const BatchDrying drying = batchDrying(recipeFromBatchSnapshot(snapshot), batchKg, request.dryingCode,

@@ -360,14 +360,19 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
     QTest::addColumn<QList<double>>("dryLines");
     QTest::addColumn<double>("eggsPerKg");
     QTest::addColumn<double>("liquidPerKg");
+    QTest::addColumn<double>("flavourPerKg");
     QTest::addColumn<QStringList>("notesContain");
     // A powder mix: 1000 g/kg, no eggs, 30 ml/kg liquid: 3 % hydration, far below the 50 % a boilie dough needs.
-    QTest::addRow("cannot form a dough") << QList<double>{600, 400} << 0.0 << 30.0
+    QTest::addRow("cannot form a dough") << QList<double>{600, 400} << 0.0 << 30.0 << 0.0
                                          << QStringList{"cannot form a dough", "hydration 3.0 %"};
     // 1050 g/kg of dry lines: 5 kg of recipe is 5.25 kg of powder.
-    QTest::addRow("mix over a kilogram") << QList<double>{600, 450} << 10.0 << 0.0
+    QTest::addRow("mix over a kilogram") << QList<double>{600, 450} << 10.0 << 0.0 << 0.0
                                          << QStringList{"1050 g per kg", "5.00 kg batch is 5.25 kg of dry mix"};
-    QTest::addRow("a dough of one kilogram") << QList<double>{600, 400} << 10.0 << 0.0 << QStringList{};
+    QTest::addRow("a dough of one kilogram") << QList<double>{600, 400} << 10.0 << 0.0 << 0.0 << QStringList{};
+    // 6 eggs (330 ml) and 200 g of flavour liquid: 53 % of liquid over the powder, but a flavour works
+    // the dough at half its grams, so the dough rolls at 330 + 100 = 43 %, as the recipes tab rates it.
+    QTest::addRow("flavour that does not wet the dough")
+        << QList<double>{600, 400} << 6.0 << 0.0 << 200.0 << QStringList{"cannot form a dough", "hydration 43.0 %"};
 }
 
 void TestBatchPlanning::notesSayWhatTheFiguresMean()
@@ -375,12 +380,15 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean()
     QFETCH(QList<double>, dryLines);
     QFETCH(double, eggsPerKg);
     QFETCH(double, liquidPerKg);
+    QFETCH(double, flavourPerKg);
     QFETCH(QStringList, notesContain);
     BatchPlanning::PlanRequest request;
     for (int i = 0; i < dryLines.size(); ++i)
         request.snapshot.items << line(i, QStringLiteral("Dry %1").arg(i), "dry", dryLines.at(i));
     if (liquidPerKg > 0.0)
         request.snapshot.items << line(9, "Water", "liquid", liquidPerKg);
+    if (flavourPerKg > 0.0)
+        request.snapshot.items << line(8, "Scopex", "flavour", flavourPerKg);
     request.snapshot.eggsPerKg = eggsPerKg;
     request.snapshot.baitType = BaitType::Boilie;
     request.settings.eggLiquidMl = 55;

@@ -401,9 +401,7 @@ int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow>
 {
     AppSettings settings;
     settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
-    const WorkabilityState workability =
-        MoistureModel::computeWorkability(recipe, settings, inventoryRows, config.catalog, -1.0);
-    return RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, recipe.baitType);
+    return MoistureModel::doughWorkability(recipe, settings, inventoryRows, config.catalog, recipe.baitType).band;
 }
 
 DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,

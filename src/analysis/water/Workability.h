@@ -30,6 +30,16 @@ struct WorkabilityState
     bool humectantPresent = false;
 };
 
+/** The workability a person is shown: the dough's working liquid, its band and the band's word. */
+struct DoughWorkability
+{
+    WorkabilityState state;
+    /** 0 too dry, 1 firm, 2 workable, 3 soft, 4 wet / sticky (a recipe without dry lines is too dry). */
+    int band = 0;
+    /** The band's translated word (`workabilityLabel`). */
+    QString label;
+};
+
 /*
  * Rolling workability of a recipe: its working liquid and the words for a
  * hydration band. Texts are translated in the context "MoistureModel". Pure
@@ -66,5 +76,16 @@ QString workabilityLabel(int band, bool humectantPresent);
  * that the humectant plasticises the dough instead. Empty for any other band.
  */
 QString workabilityNote(int band, std::optional<BaitType> baitType, bool humectantPresent);
+
+/**
+ * The one workability every view shows for `recipe`: the rolling hydration of
+ * `computeWorkability` with the recipe's own extra water, its band for
+ * `baitType` (`RecipeMath::classifyHydrationBand`) and the band's word. A plan
+ * that calls the mix too dry and a recipe tab that rates it workable would
+ * each be read as the other being wrong, so both read this.
+ */
+DoughWorkability doughWorkability(const Recipe &recipe, const AppSettings &settings,
+                                  const QList<InventoryIngredientRow> &inventoryRows,
+                                  const QList<Ingredient> *catalog, BaitType baitType);
 
 } // namespace MoistureModel

@@ -52,12 +52,11 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     }
     AppSettings settings;
     settings.eggLiquidMl = request.eggLiquidMl;
-    const WorkabilityState workability =
-        MoistureModel::computeWorkability(recipe, settings, *request.inventoryRows, request.catalog, -1.0);
+    const DoughWorkability dough =
+        MoistureModel::doughWorkability(recipe, settings, *request.inventoryRows, request.catalog, recipe.baitType);
     measures.hydration.hasEstimate = true;
-    measures.hydration.rollingHydrationPercent = workability.effectiveHydrationPct;
-    measures.hydration.band =
-        insightsHydrationBandKey(RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, recipe.baitType));
+    measures.hydration.rollingHydrationPercent = dough.state.effectiveHydrationPct;
+    measures.hydration.band = insightsHydrationBandKey(dough.band);
 
     PropertyContributionInput input;
     input.recipe = &recipe;

@@ -367,9 +367,11 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, settings(), m_inventoryRows, m_catalog),
                                    context.batchScaleFactor),
         int(DryingProfile::AirDry));
-    d.workability = MoistureModel::computeWorkability(copy, settings(), m_inventoryRows, m_catalog, -1.0);
-    d.hydrationBand = RecipeMath::classifyHydrationBand(d.workability.effectiveHydrationPct, d.baitKind);
-    d.hydrationLabel = MoistureModel::workabilityLabel(d.hydrationBand, d.workability.humectantPresent);
+    const DoughWorkability dough =
+        MoistureModel::doughWorkability(copy, settings(), m_inventoryRows, m_catalog, d.baitKind);
+    d.workability = dough.state;
+    d.hydrationBand = dough.band;
+    d.hydrationLabel = dough.label;
 
     RecipesRefreshFlags held = flags;
     if (flags & RefreshQuickDiagnostics) {
