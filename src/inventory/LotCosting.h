@@ -4,7 +4,7 @@
 
 #include <QList>
 
-class InventoryLotStore;
+struct InventoryLotStore;
 struct InventoryBalanceSnapshot;
 
 /*
