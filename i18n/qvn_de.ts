@@ -2308,52 +2308,52 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="80"/>
+        <location filename="../src/production/BatchLabel.cpp" line="86"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Eier: %1 (%2 ml Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="85"/>
+        <location filename="../src/production/BatchLabel.cpp" line="91"/>
         <source>Extra water: %1 ml</source>
         <translation>Zusätzliches Wasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="108"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Geschätzte Haltbarkeit: %1. Kühl/gefroren lagern, sofern nicht konserviert und richtig getrocknet.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Flüssige Phase: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Wasser aus Flüssigkeiten: %1 g • Trockenmasse aus Flüssigkeiten: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="135"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Flüssigkeiten nach Lieferant/Datenblatt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="137"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Flüssigkeiten mit Ersatzannahme: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="163"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="181"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="185"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… und %n weitere Zutat</numerusform>
@@ -2361,127 +2361,127 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1</source>
         <translation>Fertig: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Fertig: %1 kg (gewogen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Fertig: %1 kg (geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Note: %1</source>
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Operator: %1</source>
         <translation>Bearbeiter: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Batch size: %1 kg</source>
         <translation>Chargengröße: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Wet mix: %1 kg</source>
         <translation>Nassmischung: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="351"/>
+        <location filename="../src/production/BatchLabel.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="355"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Label data incomplete</source>
         <translation>Etikettendaten unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source> Nutrition (finished bait) </source>
         <translation> Nährwert (fertiger Köder) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Protein: %1 %</source>
         <translation>Protein: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Fat: %1 %</source>
         <translation>Fett: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="362"/>
+        <location filename="../src/production/BatchLabel.cpp" line="378"/>
         <source>Fiber: %1 %</source>
         <translation>Faser: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Moisture: %1 %</source>
         <translation>Feuchte: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Shelf life</source>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Liquid summary</source>
         <translation>Flüssigkeitsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="386"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
@@ -2689,7 +2689,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
@@ -2735,65 +2735,65 @@ Notiz: %1</translation>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
         <translation>Lufttrocknung (Standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Freezer bait</source>
         <translation>Tiefkühlköder</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Dehydrator</source>
         <translation>Dörrgerät</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="32"/>
         <source>Shelf-stable hard</source>
         <translation>Haltbar und hart</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <source>(Not in inventory)</source>
         <translation>(Nicht im Lager)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 und %n weitere</numerusform>
@@ -2801,58 +2801,58 @@ Notiz: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Diese Charge greift auf Beispielbestand zurück, den Sie nicht eingegeben haben: %1. Entfernen Sie den Beispielbestand in Mein Lager und geben Sie Ihren eigenen ein, bevor Sie eine echte Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>%1 %2 zu wenig: %3 %2 auf Lager, die Charge braucht %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="260"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="261"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
         <source>Cost
 incomplete</source>
         <translation>Kosten
 unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Diese Mischung bildet keinen Teig: Hydration %1 % (Eier und Flüssigkeit), knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2861,20 +2861,20 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="314"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="315"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="316"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
@@ -2882,7 +2882,7 @@ Feuchte (geschätzt): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2890,32 +2890,32 @@ Feuchte (geschätzt): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="320"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="360"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nicht genug Bestand für diese Charge:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="362"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="373"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
@@ -3156,7 +3156,7 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="387"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
@@ -22604,7 +22604,7 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -25579,72 +25579,72 @@ Zielquelle: %6
         <translation>Die Befeuchtung in % beruht auf der gesamten zugegebenen Flüssigkeit. Die Endfeuchte nutzt, wo verfügbar, Daten zur Flüssigkeitszusammensetzung, z. B. liefert Calanus 53% Wasser / 47% Trockenmasse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation>diesen Köder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation>Zu trocken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation>Fest / plastifiziert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation>Verarbeitbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation>Nass / klebrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Eher trocken befeuchtet, aber Feuchthaltemittel können das Rollen verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation>zu trocken für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation>Fester, aber plastifizierter Teig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation>trocken / fest für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation>verarbeitbar für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation>weich für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation>nass / klebrig für</translation>
     </message>
@@ -42692,7 +42692,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
@@ -42858,107 +42858,107 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1“ ist keine Menge; der vorherige Wert bleibt erhalten. Geben Sie eine Zahl wie %2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="123"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1“ wurde nicht übernommen: Es ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1“ liegt unter null; der vorherige Wert bleibt erhalten. Eine Menge ist 0 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Menge kann nicht unter null liegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="324"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -42975,18 +42975,18 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -42994,7 +42994,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -43003,34 +43003,34 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>…and %1 more.
 </source>
         <translation>…und %1 weitere.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="249"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -43388,7 +43388,7 @@ v%2 • %3</translation>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="257"/>
         <source>Initial lab version</source>
         <translation>Erste Laborversion</translation>
     </message>
@@ -43753,7 +43753,7 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
@@ -43828,48 +43828,48 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Beispielrezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
         <source>Restored from version %1</source>
         <translation>Aus Version %1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
         <source>Created from version %1</source>
         <translation>Aus Version %1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -44211,17 +44211,17 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>

@@ -2308,52 +2308,52 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="80"/>
+        <location filename="../src/production/BatchLabel.cpp" line="86"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Œufs : %1 (%2 ml de liquide)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="85"/>
+        <location filename="../src/production/BatchLabel.cpp" line="91"/>
         <source>Extra water: %1 ml</source>
         <translation>Eau supplémentaire : %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="108"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Durée de conservation estimée : %1. Conserver au frais/congelé sauf si conservé et correctement séché.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Phase liquide : %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Eau issue des liquides : %1 g • Matière sèche issue des liquides : %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="135"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Liquides selon fournisseur/fiche : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="137"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Liquides avec valeur par défaut : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="163"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="181"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="185"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… et %n ingrédient de plus</numerusform>
@@ -2361,127 +2361,127 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1</source>
         <translation>Fini : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Fini : %1 kg (pesé)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Fini : %1 kg (estimé)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Lot: %1</source>
         <translation>Lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Note: %1</source>
         <translation>Note : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Operator: %1</source>
         <translation>Opérateur : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Batch size: %1 kg</source>
         <translation>Taille du lot de fabrication : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mélange humide : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Yield: %1</source>
         <translation>Rendement : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Drying: %1</source>
         <translation>Séchage : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Hydration: %1</source>
         <translation>Hydratation : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Cost / kg: %1</source>
         <translation>Coût / kg : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="351"/>
+        <location filename="../src/production/BatchLabel.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="355"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Label data incomplete</source>
         <translation>Données d&apos;étiquette incomplètes</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source> Nutrition (finished bait) </source>
         <translation> Nutrition (appât fini) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Protein: %1 %</source>
         <translation>Protéines : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Fat: %1 %</source>
         <translation>Matières grasses : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="362"/>
+        <location filename="../src/production/BatchLabel.cpp" line="378"/>
         <source>Fiber: %1 %</source>
         <translation>Fibres : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Moisture: %1 %</source>
         <translation>Humidité : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Shelf life</source>
         <translation>Conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Liquid summary</source>
         <translation>Récapitulatif des liquides</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="386"/>
         <source>Ingredients</source>
         <translation>Ingrédients</translation>
     </message>
@@ -2689,7 +2689,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
@@ -2735,65 +2735,65 @@ Note : %1</translation>
         <translation>Autre</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
         <translation>Séchage à l&apos;air (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Freezer bait</source>
         <translation>Appât congelé</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Dehydrator</source>
         <translation>Déshydrateur</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="32"/>
         <source>Shelf-stable hard</source>
         <translation>Dur longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Aucune recette sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <source>Invalid recipe selection.</source>
         <translation>Sélection de recette invalide.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Valider le lot de fabrication : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <source>(Not in inventory)</source>
         <translation>(Pas en stock)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 et %n autre</numerusform>
@@ -2801,58 +2801,58 @@ Note : %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ce lot de fabrication puise dans du stock d&apos;exemple que vous n&apos;avez pas saisi : %1. Retirez le stock d&apos;exemple dans Mon stock et saisissez le vôtre avant de valider un vrai lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manque %1 %2 : %3 %2 en stock, le lot de fabrication en demande %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pcs)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="260"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Total cost
 %1</source>
         <translation>Coût total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="261"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
         <source>Cost
 incomplete</source>
         <translation>Coût
 incomplet</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Les lignes sèches de la recette font %1 g par kg : un lot de fabrication de %2 kg représente donc %3 kg de mix sec.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ce mélange ne peut pas former une pâte : hydratation %1 % (œufs et liquide), travaillable à partir de %2 %. Le poids fini, le rendement et le temps de séchage supposent une pâte qui tient.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
         <source>Drying time
 %1 h</source>
         <translation>Durée de séchage
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2861,20 +2861,20 @@ Rendement : %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="314"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humidité (est.) : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="315"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="316"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
@@ -2882,7 +2882,7 @@ Humidité (est.) : %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2890,32 +2890,32 @@ Humidité (est.) : %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="320"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="360"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <source>Not enough stock for this batch:</source>
         <translation>Stock insuffisant pour ce lot de fabrication :</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="362"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="373"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Production Approved</source>
         <translation>Approuvée pour la production</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
@@ -3156,7 +3156,7 @@ Humidité (est.) : %1%</translation>
         <translation>Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="387"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
@@ -22604,7 +22604,7 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
     </message>
@@ -25579,72 +25579,72 @@ Source de la cible : %6
         <translation>Le % d&apos;hydratation repose sur le liquide total ajouté. L&apos;humidité finale utilise les données de composition des liquides quand elles existent ; p. ex. le Calanus apporte 53% d&apos;eau / 47% de matière sèche.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation>cet appât</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation>Trop sèche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation>Ferme / plastifiée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation>Ferme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation>Maniable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation>Tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation>Humide / collante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hydratation plutôt sèche, mais les humectants peuvent améliorer le roulage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation>trop sèche pour</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation>Pâte ferme mais plastifiée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation>sèche / ferme pour</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation>maniable pour</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation>tendre pour</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation>humide / collante pour</translation>
     </message>
@@ -42692,7 +42692,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
@@ -42858,107 +42858,107 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>…et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>« %1 » n&apos;est pas une quantité ; la valeur précédente est conservée. Saisissez un nombre comme %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="123"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>« %1 » n&apos;a pas été accepté : ce n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>« %1 » est inférieur à zéro ; la valeur précédente est conservée. Une quantité vaut 0 ou plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>« %1 » n&apos;a pas été accepté : une quantité ne peut pas être inférieure à zéro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Le maximum autorisé ici est %1% pour garder le total à 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="324"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Please select a recipe to export.</source>
         <translation>Veuillez choisir une recette à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossible de déterminer la version active de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <source>Recipe could not be exported.</source>
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
         <source>Recipe Import Failed</source>
         <translation>Échec de l&apos;import de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
         <source>Recipe file is invalid.</source>
         <translation>Le fichier de recette est invalide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
         <source>Import Compatibility Warning</source>
         <translation>Avertissement de compatibilité à l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Une recette nommée « %1 » existe déjà ; celle importée s’appelle « %2 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
         <source>Import Completed with Warnings</source>
         <translation>Import terminé avec des avertissements</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingrédients importés non résolus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -42975,18 +42975,18 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Recipe imported</source>
         <translation>Recette importée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
         <source>Inventory changes accepted</source>
         <translation>Modifications du stock acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -42994,7 +42994,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -43003,34 +43003,34 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>…and %1 more.
 </source>
         <translation>…et %1 de plus.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="249"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</numerusform>
@@ -43388,7 +43388,7 @@ v%2 • %3</translation>
         <translation>Veuillez d&apos;abord choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="257"/>
         <source>Initial lab version</source>
         <translation>Version de laboratoire initiale</translation>
     </message>
@@ -43753,7 +43753,7 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Version Locked</source>
         <translation>Version verrouillée</translation>
     </message>
@@ -43828,48 +43828,48 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History</source>
         <translation>Historique des versions</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History is available in My Recipes.</source>
         <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Les recettes d&apos;exemple intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
         <source>Restored from version %1</source>
         <translation>Restaurée depuis la version %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
         <source>Restored as v%1</source>
         <translation>Restaurée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
         <source>Created from version %1</source>
         <translation>Créée depuis la version %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
@@ -44211,17 +44211,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>

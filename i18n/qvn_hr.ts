@@ -2310,52 +2310,52 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="80"/>
+        <location filename="../src/production/BatchLabel.cpp" line="86"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jaja: %1 (%2 ml tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="85"/>
+        <location filename="../src/production/BatchLabel.cpp" line="91"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="108"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Procijenjeni rok trajanja: %1. Čuvajte na hladnom/zamrznuto osim ako je mamac konzerviran i pravilno osušen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekuća faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekućina: %1 g • Suha tvar iz tekućina: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="135"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekućine prema dobavljaču/specifikaciji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="137"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekućine sa zamjenskom pretpostavkom: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="163"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="181"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="185"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i još %n sastojak</numerusform>
@@ -2364,127 +2364,127 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1</source>
         <translation>Gotovo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Gotovo: %1 kg (izvagano)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Gotovo: %1 kg (procijenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Lot: %1</source>
         <translation>Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Batch size: %1 kg</source>
         <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra smjesa: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="351"/>
+        <location filename="../src/production/BatchLabel.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="355"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Label data incomplete</source>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source> Nutrition (finished bait) </source>
         <translation> Prehrana (gotov mamac) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="362"/>
+        <location filename="../src/production/BatchLabel.cpp" line="378"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="386"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -2692,7 +2692,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
@@ -2738,65 +2738,65 @@ Bilješka: %1</translation>
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Dehydrator</source>
         <translation>Dehidrator</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="32"/>
         <source>Shelf-stable hard</source>
         <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Nije odabran recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <source>Invalid recipe selection.</source>
         <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <source>(Not in inventory)</source>
         <translation>(Nije u zalihi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 i još %n</numerusform>
@@ -2805,58 +2805,58 @@ Bilješka: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ova proizvodna serija troši primjer zalihe koju niste unijeli: %1. Uklonite primjer zalihe u Moja zaliha i unesite svoju prije nego što potvrdite pravu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Nedostaje %1 %2: %3 %2 na zalihi, serija treba %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="260"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="261"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
         <source>Cost
 incomplete</source>
         <translation>Trošak
 nepotpuno</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2865,20 +2865,20 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="314"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="315"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="316"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
@@ -2886,7 +2886,7 @@ Vlaga (procjena): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2894,32 +2894,32 @@ Vlaga (procjena): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="320"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="360"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nema dovoljno zalihe za ovu seriju:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="362"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="373"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
@@ -3160,7 +3160,7 @@ Vlaga (procjena): %1%</translation>
         <translation>Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="387"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
@@ -22642,7 +22642,7 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 potvrđena (šarža %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
@@ -25618,72 +25618,72 @@ Izvor cilja: %6
         <translation>Postotak hidratacije temelji se na ukupno dodanoj tekućini. Vlaga gotovog mamca koristi podatke o sastavu tekućine gdje su dostupni, npr. Calanus doprinosi 53% vode / 47% suhe tvari.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation>ovaj mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation>Presuho</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation>Obradivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation>Mokro / ljepljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hidratacija na suhoj strani, ali humektanti mogu poboljšati valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation>presuho za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation>Čvrsto, ali plastificirano tijesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation>suho / čvrsto za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation>obradivo za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation>mekano za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation>mokro / ljepljivo za</translation>
     </message>
@@ -42758,7 +42758,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
@@ -42924,107 +42924,107 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="123"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” je ispod nule; zadržana je prethodna vrijednost. Količina je 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nije prihvaćeno: količina ne može biti ispod nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="324"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Please select a recipe to export.</source>
         <translation>Odaberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <source>Recipe could not be exported.</source>
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta nije valjana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
         <source>Import Compatibility Warning</source>
         <translation>Upozorenje o kompatibilnosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept naziva „%1” već postoji; uvezeni se zove „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz dovršen s upozorenjima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Unresolved imported ingredients</source>
         <translation>Neriješeni uvezeni sastojci</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43045,18 +43045,18 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Recipe imported</source>
         <translation>Recept uvezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
         <source>Inventory changes accepted</source>
         <translation>Promjene zalihe prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -43064,7 +43064,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -43073,34 +43073,34 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>…and %1 more.
 </source>
         <translation>…i još %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="249"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -43460,7 +43460,7 @@ v%2 • %3</translation>
         <translation>Najprije odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="257"/>
         <source>Initial lab version</source>
         <translation>Početna laboratorijska verzija</translation>
     </message>
@@ -43825,7 +43825,7 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Version Locked</source>
         <translation>Verzija zaključana</translation>
     </message>
@@ -43900,48 +43900,48 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
         <source>Created from version %1</source>
         <translation>Stvoreno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
@@ -44283,17 +44283,17 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>

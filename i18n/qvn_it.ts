@@ -2308,52 +2308,52 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="80"/>
+        <location filename="../src/production/BatchLabel.cpp" line="86"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Uova: %1 (%2 ml di liquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="85"/>
+        <location filename="../src/production/BatchLabel.cpp" line="91"/>
         <source>Extra water: %1 ml</source>
         <translation>Acqua aggiuntiva: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="108"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Conservabilità stimata: %1. Conservare al fresco/congelato, salvo se con conservanti ed essiccato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase liquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Acqua dai liquidi: %1 g • Sostanza secca dai liquidi: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="135"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Liquidi con specifiche del fornitore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="137"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Liquidi con ipotesi di ripiego: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="163"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="181"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="185"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… e %n altro ingrediente</numerusform>
@@ -2361,127 +2361,127 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1</source>
         <translation>Finito: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Finito: %1 kg (pesato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Finito: %1 kg (stimato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Batch size: %1 kg</source>
         <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Wet mix: %1 kg</source>
         <translation>Impasto umido: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="351"/>
+        <location filename="../src/production/BatchLabel.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="355"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Label data incomplete</source>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source> Nutrition (finished bait) </source>
         <translation> Valori nutrizionali (esca finita) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="362"/>
+        <location filename="../src/production/BatchLabel.cpp" line="378"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="386"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -2689,7 +2689,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
@@ -2735,65 +2735,65 @@ Nota: %1</translation>
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
         <translation>Essiccazione all&apos;aria (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Freezer bait</source>
         <translation>Esca da congelatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Dehydrator</source>
         <translation>Essiccatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="32"/>
         <source>Shelf-stable hard</source>
         <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <source>Invalid recipe selection.</source>
         <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <source>(Not in inventory)</source>
         <translation>(Non in magazzino)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -2801,58 +2801,58 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio nel Mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto di produzione ne richiede %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="260"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="261"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
         <source>Cost
 incomplete</source>
         <translation>Costo
 incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di produzione di %2 kg sono %3 kg di mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Questo impasto non può formarsi: idratazione %1 % (uova e liquido), lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2861,20 +2861,20 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="314"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="315"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="316"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
@@ -2882,7 +2882,7 @@ Umidità (stima): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2890,32 +2890,32 @@ Umidità (stima): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="320"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="360"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <source>Not enough stock for this batch:</source>
         <translation>Scorte insufficienti per questo lotto di produzione:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="362"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="373"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
@@ -3156,7 +3156,7 @@ Umidità (stima): %1%</translation>
         <translation>Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="387"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
@@ -22604,7 +22604,7 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
     </message>
@@ -25579,72 +25579,72 @@ Fonte dell&apos;obiettivo: %6
         <translation>La % di idratazione si basa sul liquido totale aggiunto. L&apos;umidità finale usa i dati di composizione dei liquidi dove disponibili, ad es. Calanus contribuisce con 53% di acqua / 47% di sostanza secca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation>questa esca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation>Troppo secco</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation>Compatto / plastico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation>Compatto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation>Lavorabile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation>Morbido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation>Bagnato / appiccicoso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Idratazione sul lato secco, ma gli umettanti possono migliorare la rullatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation>troppo secco per</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation>Impasto compatto ma plastico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation>secco / compatto per</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation>lavorabile per</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation>morbido per</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation>bagnato / appiccicoso per</translation>
     </message>
@@ -42692,7 +42692,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Questo suggerimento non può essere applicato alla ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
@@ -42858,107 +42858,107 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="123"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; è sotto zero; viene mantenuto il valore precedente. Una quantità è 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; non è stato accettato: una quantità non può essere sotto zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Il massimo consentito qui è %1% per mantenere il totale al 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="324"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleziona una ricetta da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossibile individuare la versione attiva della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <source>Recipe could not be exported.</source>
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>File di ricette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
         <source>Recipe Import Failed</source>
         <translation>Importazione della ricetta non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
         <source>Recipe file is invalid.</source>
         <translation>Il file della ricetta non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
         <source>Import Compatibility Warning</source>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Esiste già una ricetta chiamata «%1»; quella importata si chiama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -42975,18 +42975,18 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -42994,7 +42994,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -43003,34 +43003,34 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>…and %1 more.
 </source>
         <translation>…e altri %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="249"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -43388,7 +43388,7 @@ v%2 • %3</translation>
         <translation>Seleziona prima una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="257"/>
         <source>Initial lab version</source>
         <translation>Versione di laboratorio iniziale</translation>
     </message>
@@ -43753,7 +43753,7 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Version Locked</source>
         <translation>Versione bloccata</translation>
     </message>
@@ -43828,48 +43828,48 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni dalle Mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette dimostrative integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
         <source>Restored from version %1</source>
         <translation>Ripristinata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
         <source>Created from version %1</source>
         <translation>Creata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
         <source>Created as v%1</source>
         <translation>Creata come v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
@@ -44211,17 +44211,17 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>

@@ -2312,52 +2312,52 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="80"/>
+        <location filename="../src/production/BatchLabel.cpp" line="86"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jajca: %1 (%2 ml tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="85"/>
+        <location filename="../src/production/BatchLabel.cpp" line="91"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="108"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Ocenjena obstojnost: %1. Hranite na hladnem/zamrznjeno, razen če je vaba konzervirana in pravilno posušena.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekoča faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekočin: %1 g • Suha snov iz tekočin: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="135"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekočine s podatki dobavitelja/specifikacije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="137"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekočine z nadomestno predpostavko: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="163"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="181"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="185"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… in še %n sestavina</numerusform>
@@ -2367,127 +2367,127 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1</source>
         <translation>Končano: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Končano: %1 kg (stehtano)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Končano: %1 kg (ocenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Lot: %1</source>
         <translation>Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Batch size: %1 kg</source>
         <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra zmes: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="351"/>
+        <location filename="../src/production/BatchLabel.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="355"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source> Nutrition (finished bait) </source>
         <translation> Prehrana (končana vaba) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="362"/>
+        <location filename="../src/production/BatchLabel.cpp" line="378"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="386"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -2695,7 +2695,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
@@ -2741,65 +2741,65 @@ Opomba: %1</translation>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Dehydrator</source>
         <translation>Sušilnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="32"/>
         <source>Shelf-stable hard</source>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 in še %n</numerusform>
@@ -2809,58 +2809,58 @@ Opomba: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="260"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="261"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
         <source>Cost
 incomplete</source>
         <translation>Stroški
 nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2869,20 +2869,20 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="314"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="315"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="316"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
@@ -2890,7 +2890,7 @@ Vlaga (ocena): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2898,32 +2898,32 @@ Vlaga (ocena): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="320"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="360"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="362"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="373"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="375"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
@@ -3164,7 +3164,7 @@ Vlaga (ocena): %1%</translation>
         <translation>Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="387"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
@@ -22680,7 +22680,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (šarža %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -25657,72 +25657,72 @@ Vir cilja: %6
         <translation>Hidracija v % temelji na skupni dodani tekočini. Končna vlaga uporablja podatke o sestavi tekočin, kjer so na voljo, npr. Calanus prispeva 53 % vode / 47 % suhe snovi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
         <translation>to vabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
         <translation>Presuho</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
         <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
         <translation>Obdelovalno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
         <translation>Mokro / lepljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hidracija na suhi strani, vendar lahko vlažilci izboljšajo valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
         <translation>presuho za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
         <translation>Čvrsto, a plastificirano testo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
         <translation>suho / čvrsto za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
         <translation>obdelovalno za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
         <translation>mehko za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
         <translation>mokro / lepljivo za</translation>
     </message>
@@ -42824,7 +42824,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
@@ -42990,107 +42990,107 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>… in še %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>»%1« ni količina; prejšnja vrednost je ohranjena. Vnesite število, na primer %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="123"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>»%1« ni bilo sprejeto: ni število.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>»%1« je pod ničlo; prejšnja vrednost je ohranjena. Količina je 0 ali več.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>»%1« ni bilo sprejeto: količina ne more biti pod ničlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Največja dovoljena vrednost tukaj je %1%, da skupaj ostane 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="324"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Please select a recipe to export.</source>
         <translation>Izberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Aktivne različice recepta ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <source>Recipe could not be exported.</source>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Datoteke receptov QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
         <source>Import Compatibility Warning</source>
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept z imenom „%1“ že obstaja; uvoženi se imenuje „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43115,18 +43115,18 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
         <source>Inventory changes accepted</source>
         <translation>Spremembe zaloge so sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -43134,7 +43134,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -43143,34 +43143,34 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>…and %1 more.
 </source>
         <translation>… in še %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Jih dodam v zalogo s količino 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="249"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Vse sestavine iz tega laboratorijskega recepta so že v vaši zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sestavine recepta ni bilo mogoče povezati s trenutnim katalogom sestavin.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Sestavine recepta, ki jih ni bilo mogoče povezati s trenutnim katalogom sestavin: %n.</numerusform>
@@ -43532,7 +43532,7 @@ v%2 • %3</translation>
         <translation>Najprej izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="257"/>
         <source>Initial lab version</source>
         <translation>Začetna laboratorijska različica</translation>
     </message>
@@ -43897,7 +43897,7 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
@@ -43972,48 +43972,48 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih predstavitvenih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
         <source>Created from version %1</source>
         <translation>Ustvarjeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -44355,17 +44355,17 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Iskanje v katalogu …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Posodobi ta recept, da se ujema s trenutnimi količinami in razpoložljivostjo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaloga se ujema s tem receptom – ničesar ni treba sprejeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Za sprejem sprememb zaloge izberite recept.</translation>
     </message>
