@@ -109,9 +109,11 @@ bool readDirectOfferPrice(const QString &region, double *price, QString *currenc
 QString readCarpline24Availability(const QString &region)
 {
     const QRegularExpressionMatch match = firstOf(patterns().availabilityFirst, patterns().availabilityLast, region);
-    return match.hasMatch() && match.captured(1).contains(QLatin1String("OutOfStock"), Qt::CaseInsensitive)
-               ? QStringLiteral("OutOfStock")
-               : QStringLiteral("InStock");
+    // Without the offer's availability link the stock is unknown, not in stock.
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(1).contains(QLatin1String("OutOfStock"), Qt::CaseInsensitive) ? QStringLiteral("OutOfStock")
+                                                                                        : QStringLiteral("InStock");
 }
 
 QString readCarpline24Sku(const QString &page)

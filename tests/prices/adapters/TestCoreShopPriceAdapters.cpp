@@ -689,6 +689,8 @@ void TestCoreShopPriceAdapters::availability_data()
         << 16 << carpline(QStringLiteral("<link itemprop=\"availability\" href=\"https://schema.org/OutOfStock\">"
                                          "<meta itemprop=\"price\" content=\"5\">"))
         << false << QStringLiteral("OutOfStock");
+    QTest::addRow("Carpline24 not stated")
+        << 16 << carpline(QStringLiteral("<meta itemprop=\"price\" content=\"5\">")) << true << QString();
     QTest::addRow("Carpline24 limited")
         << 16 << carpline(QStringLiteral("<link href=\"https://schema.org/LimitedAvailability\" itemprop=\"availability\">"
                                          "<meta itemprop=\"price\" content=\"5\">"))
