@@ -558,10 +558,14 @@ SupplierPriceCheckStatus ExtremeFishingHuPriceAdapter::parse(const QByteArray &b
     else if (page.contains(QStringLiteral("Érdeklődjön"), Qt::CaseInsensitive)
              || page.contains(QLatin1String("Erdeklodjon"), Qt::CaseInsensitive))
         stock = QStringLiteral("Unknown");
-    // The stock words lower how sure the reading is; the offer stays orderable as far as the page says.
+    // The stock words lower how sure the reading is; "not obtainable" is a pack nobody can order.
     if (!stock.isEmpty()) {
         candidates.first().confidence = 0.75;
         diagnostic += QStringLiteral(" [availability=%1]").arg(stock);
+    }
+    if (stock == QLatin1String("OutOfStock")) {
+        candidates.first().availability = stock;
+        candidates.first().available = false;
     }
     return S::Ok;
 }

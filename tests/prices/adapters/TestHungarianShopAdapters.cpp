@@ -84,6 +84,12 @@ QString offerLine(const char *label, const char *price)
     return QStringLiteral("|%1|%2 HUF||in").arg(QLatin1String(label), QLatin1String(price));
 }
 
+/** `offerLine` of a pack the page says cannot be had. */
+QString soldOutLine(const char *label, const char *price)
+{
+    return QStringLiteral("|%1|%2 HUF|OutOfStock|out").arg(QLatin1String(label), QLatin1String(price));
+}
+
 const QString kSensationOk = QStringLiteral("SensationBaitsAdapter: direct package-price rows (HUF dot-thousands)");
 const QString kTtmOk = QStringLiteral("TtmBioAdapter: title-package + WooCommerce HUF price");
 const QString kScarpOk = QStringLiteral("SCarpProductAdapter: Kiszerelés selector + KiszerelesAr HUF price");
@@ -375,12 +381,12 @@ void TestHungarianShopAdapters::extremeFishing_data()
         << QStringList{};
     QTest::addRow("not obtainable anywhere") << hufOffer("1990") + parameterTable(row800) + "<div>Nem kapható</div>" << 0
                                              << kExtremeOk + QStringLiteral(" [availability=OutOfStock]")
-                                             << QStringList{offerLine("800 g", "1990")};
+                                             << QStringList{soldOutLine("800 g", "1990")};
     QTest::addRow("inquire") << hufOffer("1990") + parameterTable(row800) + "<p>ÉRDEKLŐDJÖN</p>" << 0
                              << kExtremeOk + QStringLiteral(" [availability=Unknown]") << QStringList{offerLine("800 g", "1990")};
     QTest::addRow("inquire and not obtainable")
         << hufOffer("1990") + parameterTable(row800) + "<p>Erdeklodjon</p><p>NEM KAPHATÓ</p>" << 0
-        << kExtremeOk + QStringLiteral(" [availability=OutOfStock]") << QStringList{offerLine("800 g", "1990")};
+        << kExtremeOk + QStringLiteral(" [availability=OutOfStock]") << QStringList{soldOutLine("800 g", "1990")};
     QTest::addRow("euro first") << hufOffer("19", "EUR") + "<p>x</p>" << 9
                                 << QStringLiteral("ExtremeFishingHuAdapter: unsupported currency: EUR") << QStringList{};
     QTest::addRow("no price") << parameterTable(row800) << 18
@@ -394,8 +400,13 @@ void TestHungarianShopAdapters::extremeFishing()
 {
     const ShopAdapterReading reading = compareReading(ExtremeFishingHuPriceAdapter());
     QFETCH(QString, diagnostic);
-    for (const SupplierPriceCandidate &c : reading.candidates)
+    const bool soldOut = diagnostic.contains(QLatin1String("[availability=OutOfStock]"));
+    for (const SupplierPriceCandidate &c : reading.candidates) {
         QCOMPARE(c.confidence, diagnostic.contains(QLatin1String("[availability=")) ? 0.75 : 0.9);
+        // A page that says the pack cannot be had offers nothing to order.
+        QCOMPARE(c.available, !soldOut);
+        QCOMPARE(c.availability == QLatin1String("OutOfStock"), soldOut);
+    }
 }
 
 void TestHungarianShopAdapters::candidateFields()
