@@ -294,7 +294,7 @@ PlanState buildPlan(const PlanRequest &request)
         double workableFromPct = 0.0;
         double workableToPct = 0.0;
         RecipeMath::normalHydrationRange(snapshot.baitType, &workableFromPct, &workableToPct);
-        const DoughWorkability dough = MoistureModel::doughWorkability(
+        const DoughWorkability dough = RecipeMath::doughWorkability(
             recipeFromBatchSnapshot(snapshot), request.settings, request.inventoryRows, request.catalog,
             snapshot.baitType);
         if (dough.band == 0)

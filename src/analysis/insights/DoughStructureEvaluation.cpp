@@ -401,7 +401,7 @@ int doughHydrationBand(const Recipe &recipe, const QList<InventoryIngredientRow>
 {
     AppSettings settings;
     settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
-    return MoistureModel::doughWorkability(recipe, settings, inventoryRows, config.catalog, recipe.baitType).band;
+    return RecipeMath::doughWorkability(recipe, settings, inventoryRows, config.catalog, recipe.baitType).band;
 }
 
 DoughStructureAssessment evaluateDoughStructure(const Recipe &recipe,

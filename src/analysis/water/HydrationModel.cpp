@@ -271,3 +271,14 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
     }
     return a;
 }
+
+DoughWorkability RecipeMath::doughWorkability(const Recipe &recipe, const AppSettings &settings,
+                                              const QList<InventoryIngredientRow> &inventoryRows,
+                                              const QList<Ingredient> *catalog, BaitType baitType)
+{
+    DoughWorkability dough;
+    dough.state = MoistureModel::computeWorkability(recipe, settings, inventoryRows, catalog, -1.0);
+    dough.band = classifyHydrationBand(dough.state.effectiveHydrationPct, baitType);
+    dough.label = MoistureModel::workabilityLabel(dough.band, dough.state.humectantPresent);
+    return dough;
+}

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientIntelligence.h"
 
+#include "analysis/water/Workability.h"
 #include "core/BaitType.h"
 
 #include <QList>
@@ -81,6 +82,17 @@ inline constexpr double kDefaultWaterAbsorption = 0.55;
  * fourth, else 4.
  */
 int classifyHydrationBand(double hydrationPct, BaitType baitType);
+
+/**
+ * The one workability every view shows for `recipe`: the rolling hydration of
+ * `MoistureModel::computeWorkability` with the recipe's own extra water, its band for
+ * `baitType` (`classifyHydrationBand`) and the band's word. A plan
+ * that calls the mix too dry and a recipe tab that rates it workable would
+ * each be read as the other being wrong, so both read this.
+ */
+DoughWorkability doughWorkability(const Recipe &recipe, const AppSettings &settings,
+                                  const QList<InventoryIngredientRow> &inventoryRows,
+                                  const QList<Ingredient> *catalog, BaitType baitType);
 
 /**
  * The lower (t1) and upper (t3) edge of the workable range of a bait type, the

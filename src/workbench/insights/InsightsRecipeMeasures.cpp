@@ -53,7 +53,7 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     AppSettings settings;
     settings.eggLiquidMl = request.eggLiquidMl;
     const DoughWorkability dough =
-        MoistureModel::doughWorkability(recipe, settings, *request.inventoryRows, request.catalog, recipe.baitType);
+        RecipeMath::doughWorkability(recipe, settings, *request.inventoryRows, request.catalog, recipe.baitType);
     measures.hydration.hasEstimate = true;
     measures.hydration.rollingHydrationPercent = dough.state.effectiveHydrationPct;
     measures.hydration.band = insightsHydrationBandKey(dough.band);

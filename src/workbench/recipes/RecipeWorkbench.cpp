@@ -368,7 +368,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
                                    context.batchScaleFactor),
         int(DryingProfile::AirDry));
     const DoughWorkability dough =
-        MoistureModel::doughWorkability(copy, settings(), m_inventoryRows, m_catalog, d.baitKind);
+        RecipeMath::doughWorkability(copy, settings(), m_inventoryRows, m_catalog, d.baitKind);
     d.workability = dough.state;
     d.hydrationBand = dough.band;
     d.hydrationLabel = dough.label;
