@@ -11,6 +11,7 @@
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 #include "ui/catalog/CatalogInventoryLink.h"
+#include "ui/common/SteadyTabWidget.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QFile>
@@ -41,7 +42,8 @@ bool anyStockedIngredientHasSupplierLink(const AppSession &session)
 
 QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
 {
-    m_inventoryAreaTabs = new QTabWidget(pageParent);
+    // Its page counts its totals up after each change: a plain tab widget repainted the whole table for every step.
+    m_inventoryAreaTabs = new SteadyTabWidget(pageParent);
     m_inventoryAreaTabs->setObjectName(QStringLiteral("inventoryAreaTabs"));
     m_inventoryAreaTabs->setDocumentMode(true);
     // The window owns the workbench; the tab only shows it and sends it the edits.

@@ -828,7 +828,7 @@ void TestMainWindow::savedFrontPageIsBuiltAtFirstShow_data()
     QTest::addColumn<QByteArray>("pageClass");
     // The first tab is in front from the start: restoring it announces no switch.
     QTest::newRow("catalog, the first tab") << int(MainWindow::CatalogTab) << QByteArray("CatalogTab");
-    QTest::newRow("inventory area") << int(MainWindow::InventoryTab) << QByteArray("QTabWidget");
+    QTest::newRow("inventory area") << int(MainWindow::InventoryTab) << QByteArray("SteadyTabWidget");
     QTest::newRow("batches") << int(MainWindow::BatchesTab) << QByteArray("BatchesTab");
     QTest::newRow("settings") << int(MainWindow::SettingsTabIndex) << QByteArray("SettingsTab");
 }
