@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
@@ -83,12 +85,11 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }
-    if (!editAccepted(m_workbench->editor().addLine(line)))
+    if (!editAccepted(m_stamps->addLine(line)))
         return;
     const QString addedId = line.ingredientId.trimmed();
 
     prompts.toast(tr("Ingredient added to recipe"), ToastWidget::Success);
-    applyVersionCalculationState(true);
     refreshRecipeTable(true);
     loadRecipeToEditor(true);
     if (!addedId.isEmpty())

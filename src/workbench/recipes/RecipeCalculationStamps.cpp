@@ -52,6 +52,11 @@ OperationStatus RecipeCalculationStamps::setLineAmount(int line, double gramsPer
     return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg));
 }
 
+OperationStatus RecipeCalculationStamps::addLine(const RecipeLine &line)
+{
+    return stamped(m_workbench.editor().addLine(line));
+}
+
 OperationStatus RecipeCalculationStamps::removeLine(int line)
 {
     return stamped(m_workbench.editor().removeLine(line));

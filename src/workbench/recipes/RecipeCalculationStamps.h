@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecipeLine.h"
 #include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 
@@ -33,6 +34,8 @@ public:
 
     /** `RecipeEditor::setLineAmount`, then `refresh(true)` when it went through. */
     OperationStatus setLineAmount(int line, double gramsPerKg);
+    /** `RecipeEditor::addLine`, then `refresh(true)` when it went through. */
+    OperationStatus addLine(const RecipeLine &line);
     /** `RecipeEditor::removeLine`, then `refresh(true)` when it went through. */
     OperationStatus removeLine(int line);
     /** `RecipeEditor::setEggsPerKg`, then `refresh(true)` when it went through. */

@@ -116,6 +116,12 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits_data()
 
     const StampedCommand amount = [](RecipeCalculationStamps &s) { return s.setLineAmount(1, 250.0); };
     QTest::addRow("an amount") << amount << true << true;
+    QTest::addRow("an added line")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.addLine(line(QStringLiteral("Semolina"), 50.0)); })
+        << true << true;
+    QTest::addRow("a line below zero is not added, nor stamped")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.addLine(line(QStringLiteral("Semolina"), -1.0)); })
+        << true << false;
     QTest::addRow("a removed line") << StampedCommand([](RecipeCalculationStamps &s) { return s.removeLine(0); })
                                     << true << true;
     QTest::addRow("eggs") << StampedCommand([](RecipeCalculationStamps &s) { return s.setEggsPerKg(3.0); }) << true
