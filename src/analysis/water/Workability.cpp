@@ -1,6 +1,5 @@
 #include "analysis/water/Workability.h"
 
-#include "analysis/water/HydrationModel.h"
 #include "analysis/water/LineGramSums.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
@@ -115,15 +114,4 @@ WorkabilityState MoistureModel::computeWorkability(const Recipe &recipe, const A
     state.moistureWaterGrams = water;
     state.moistureHydrationPct = water / state.dryGrams * 100.0;
     return state;
-}
-
-DoughWorkability MoistureModel::doughWorkability(const Recipe &recipe, const AppSettings &settings,
-                                                 const QList<InventoryIngredientRow> &inventoryRows,
-                                                 const QList<Ingredient> *catalog, BaitType baitType)
-{
-    DoughWorkability dough;
-    dough.state = computeWorkability(recipe, settings, inventoryRows, catalog, -1.0);
-    dough.band = RecipeMath::classifyHydrationBand(dough.state.effectiveHydrationPct, baitType);
-    dough.label = workabilityLabel(dough.band, dough.state.humectantPresent);
-    return dough;
 }

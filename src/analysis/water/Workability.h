@@ -77,15 +77,4 @@ QString workabilityLabel(int band, bool humectantPresent);
  */
 QString workabilityNote(int band, std::optional<BaitType> baitType, bool humectantPresent);
 
-/**
- * The one workability every view shows for `recipe`: the rolling hydration of
- * `computeWorkability` with the recipe's own extra water, its band for
- * `baitType` (`RecipeMath::classifyHydrationBand`) and the band's word. A plan
- * that calls the mix too dry and a recipe tab that rates it workable would
- * each be read as the other being wrong, so both read this.
- */
-DoughWorkability doughWorkability(const Recipe &recipe, const AppSettings &settings,
-                                  const QList<InventoryIngredientRow> &inventoryRows,
-                                  const QList<Ingredient> *catalog, BaitType baitType);
-
 } // namespace MoistureModel
