@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "support/RecipeWorkbenchOverSession.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -83,12 +84,7 @@ private:
 
 void TestRecipeCalculationStamps::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_workbench = std::make_unique<RecipeWorkbench>();
-    m_workbench->setSession(m_session.get());
+    QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
     m_workbench->setInventoryRows({stockRow(0, QStringLiteral("Semolina")), stockRow(1, QStringLiteral("Fishmeal"))});
     m_link = std::make_unique<RecipeInventoryLink>(*m_workbench);
     m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_link);

@@ -1,6 +1,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "session/AppSession.h"
+#include "support/RecipeWorkbenchOverSession.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,12 +87,7 @@ private:
 
 void TestRecipeWorkbenchCommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_workbench = std::make_unique<RecipeWorkbench>();
-    m_workbench->setSession(m_session.get());
+    QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
 }
 
 void TestRecipeWorkbenchCommands::cleanup()

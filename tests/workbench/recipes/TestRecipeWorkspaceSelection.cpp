@@ -3,6 +3,7 @@
 #include "analysis/nutrition/DryNutrition.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "support/RecipeWorkbenchOverSession.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,12 +84,7 @@ private:
 
 void TestRecipeWorkspaceSelection::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<AppSession>();
-    m_session->setDataDirectory(m_dir->path());
-    m_workbench = std::make_unique<RecipeWorkbench>();
-    m_workbench->setSession(m_session.get());
+    QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
 }
 
 void TestRecipeWorkspaceSelection::cleanup()
