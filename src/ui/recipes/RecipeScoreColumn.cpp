@@ -65,6 +65,13 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     makeSmallNote(m_qualityDescriptor);
     m_qualityDescriptor->setWordWrap(true);
 
+    // Where the score is read: a high score over a dough too dry to roll read as a contradiction
+    // when the workability stood only in the recipe information further down.
+    m_doughNote = new QLabel;
+    m_doughNote->setObjectName(QStringLiteral("recipeScoreDoughLabel"));
+    makeSmallNote(m_doughNote);
+    m_doughNote->hide();
+
     m_confidenceTitle = new QLabel;
     makeSmallNote(m_confidenceTitle, "font-weight:500; font-size:10px;");
     m_confidenceTitle->setWordWrap(true);
@@ -83,7 +90,13 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     m_waterInsteadOfEggsNote->setWordWrap(true);
     m_waterInsteadOfEggsNote->hide();
 
-    box->addWidget(m_qualityTitle);
+    // The dough's workability on the title's line, right of it: read with the score, and the
+    // recipe table below keeps its rows on a 768-pixel screen.
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(m_qualityTitle, 1);
+    titleRow->addWidget(m_doughNote, 0, Qt::AlignRight | Qt::AlignVCenter);
+    box->addLayout(titleRow);
     box->addWidget(m_qualityIndicator);
     box->addWidget(m_qualityBar);
     box->addWidget(m_qualityValue);
@@ -139,6 +152,11 @@ void RecipeScoreColumn::showState(const RecipeDisplayState &state)
         m_qualityValue->setText(
             QCoreApplication::translate("RecipesTab", "Not applicable — add ingredients to calculate."));
     }
+    const bool dough = hasScore && !shown.hydrationLabel.isEmpty();
+    m_doughNote->setVisible(dough);
+    if (dough)
+        m_doughNote->setText(QStringLiteral("%1: %2").arg(QCoreApplication::translate("RecipesTab", "Rolling dough"),
+                                                          shown.hydrationLabel));
     const bool waterNote = boilie && std::abs(copy.eggsPerKg) < 1e-9 && copy.extraWaterMlPerKg > 1e-9;
     m_waterInsteadOfEggsNote->setVisible(waterNote);
     if (waterNote)
@@ -155,6 +173,7 @@ void RecipeScoreColumn::showState(const RecipeDisplayState &state)
 void RecipeScoreColumn::showEmpty(bool lab)
 {
     m_qualityBar->hide();
+    m_doughNote->hide();
     MetricStatus status = MetricStatus::evaluateQualityScore(std::nullopt, BaitType::Boilie, false, false);
     if (lab) {
         status.explanation = QCoreApplication::translate("RecipesTab", "No lab recipe selected");

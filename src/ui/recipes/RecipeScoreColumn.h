@@ -9,8 +9,9 @@ class RecipeDisplayState;
 
 /**
  * The editor's score block: the recipe quality headline (indicator, bar,
- * descriptor) and the data confidence of the shown recipe, with the note that
- * a boilie rolled with water instead of eggs scores differently.
+ * descriptor), the rolling dough's workability beside it, and the data
+ * confidence of the shown recipe, with the note that a boilie rolled with
+ * water instead of eggs scores differently.
  */
 class RecipeScoreColumn : public QWidget
 {
@@ -32,6 +33,7 @@ private:
     QProgressBar *m_qualityBar = nullptr;
     QLabel *m_qualityValue = nullptr;
     QLabel *m_qualityDescriptor = nullptr;
+    QLabel *m_doughNote = nullptr;
     QLabel *m_confidenceTitle = nullptr;
     MetricStatusIndicator *m_confidenceIndicator = nullptr;
     QLabel *m_confidenceLabel = nullptr;

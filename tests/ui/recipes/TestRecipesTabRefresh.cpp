@@ -309,6 +309,10 @@ void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
     QVERIFY2(bands.contains(part<QLabel>("recipeInterpretedValueLabel")->text()),
              qPrintable(part<QLabel>("recipeInterpretedValueLabel")->text()));
     QVERIFY(!part<QLabel>("recipeInterpretedValueLabel")->isHidden());
+    // The same workability where the score is read, not only in the recipe information below it.
+    QVERIFY(!part<QLabel>("recipeScoreDoughLabel")->isHidden());
+    QCOMPARE(part<QLabel>("recipeScoreDoughLabel")->text(),
+             QStringLiteral("Rolling dough: ") + part<QLabel>("recipeInterpretedValueLabel")->text());
     QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
 }
 
