@@ -42537,6 +42537,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
@@ -43253,24 +43254,24 @@ v%2 • %3</translation>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confianza de la receta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
         <source>No lab recipe selected</source>
         <translation>Ninguna receta de laboratorio seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
@@ -44155,17 +44156,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>

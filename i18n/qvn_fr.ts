@@ -42537,6 +42537,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
         <source>Rolling dough</source>
         <translation>Pâte à rouler</translation>
     </message>
@@ -43253,24 +43254,24 @@ v%2 • %3</translation>
         <translation>incomplet</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confiance de la recette : %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
         <source>No lab recipe selected</source>
         <translation>Aucune recette de laboratoire sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
         <source>Not applicable</source>
         <translation>Sans objet</translation>
     </message>
@@ -44155,17 +44156,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>

@@ -42603,6 +42603,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
         <source>Rolling dough</source>
         <translation>Valjanje tijesta</translation>
     </message>
@@ -43325,24 +43326,24 @@ v%2 • %3</translation>
         <translation>nepotpuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pouzdanost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
         <source>No lab recipe selected</source>
         <translation>Nije odabran laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
@@ -44227,17 +44228,17 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
     </message>

@@ -42537,6 +42537,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
@@ -43253,24 +43254,24 @@ v%2 • %3</translation>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
@@ -44155,17 +44156,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>

@@ -42603,6 +42603,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
         <source>Rolling dough</source>
         <translation>Wałkowanie ciasta</translation>
     </message>
@@ -43325,24 +43326,24 @@ v%2 • %3</translation>
         <translation>niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="140"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pewność receptury: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
         <source>No lab recipe selected</source>
         <translation>Nie wybrano receptury laboratoryjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
@@ -44227,17 +44228,17 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
