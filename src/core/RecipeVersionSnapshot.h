@@ -19,7 +19,7 @@ struct RecipeVersionSnapshot
     /** The stored name: what batches, records and selections are kept under. */
     QString name;
     /** The name a list shows: a built-in showcase's in the interface language, any other as stored. */
-    QString shownName() const { return builtInShowcaseName(name); }
+    QString shownName() const { return builtInShowcaseText(name); }
     int versionNumber = 0;
     /** `versionNumber` as plain decimal text. */
     QString versionLabel;

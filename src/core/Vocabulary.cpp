@@ -183,11 +183,6 @@ bool isBuiltInShowcaseNote(const QString &versionNote)
     return versionNote == builtInShowcaseMarker();
 }
 
-QString builtInShowcaseName(const QString &storedName)
-{
-    return builtInShowcaseText(storedName);
-}
-
 QString builtInShowcaseText(const QString &storedText)
 {
     // The showcases' texts are written as translation sources of this context where they are defined.

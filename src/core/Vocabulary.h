@@ -89,16 +89,11 @@ bool isBuiltInShowcaseNote(const QString &versionNote);
 
 /**
  * A built-in showcase's stored name or notes (`storedText`, English as the showcase writes it)
- * in the interface language; any other text comes back unchanged.
+ * in the interface language; any other text comes back unchanged. A name is shown so by the name
+ * alone, so a showcase keeps its shown name once a batch has locked it, in the batches it made and
+ * in the log: the program gave it that name, not the user.
  */
 QString builtInShowcaseText(const QString &storedText);
-
-/**
- * A recipe name as shown: a built-in showcase's stored name in the interface language, any other
- * name as stored. By the name alone, so a showcase keeps its shown name once a batch has locked
- * it, in the batches it made and in the log: the program gave it that name, not the user.
- */
-QString builtInShowcaseName(const QString &storedName);
 
 /**
  * A version note as shown: the lines the program itself writes into notes (the

@@ -71,7 +71,7 @@ QString Table::cell(int row, int column) const
     const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
     case 0: {
-        QString name = builtInShowcaseName(b.recipeName) + batchVersionLabel(b);
+        QString name = builtInShowcaseText(b.recipeName) + batchVersionLabel(b);
         if (b.recipeWasLocked)
             name.prepend(QStringLiteral("🔒 "));
         return name;

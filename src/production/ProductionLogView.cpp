@@ -118,7 +118,7 @@ QString Table::cell(int row, int column) const
     case 2:
         return r.batchId;
     case 3:
-        return builtInShowcaseName(r.recipeName);
+        return builtInShowcaseText(r.recipeName);
     case 4:
         return versionText(r.recipeVersion);
     case 5:

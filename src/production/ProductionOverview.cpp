@@ -187,7 +187,7 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
                                           : kPlaceholder;
     c.topRecipe = any && !m.topRecipeName.isEmpty()
                       ? Text::tr("%1 — %2 kg")
-                            .arg(builtInShowcaseName(m.topRecipeName), displayNumber(m.topRecipeKg, 2))
+                            .arg(builtInShowcaseText(m.topRecipeName), displayNumber(m.topRecipeKg, 2))
                       : kPlaceholder;
     c.inventory = m.lowStockCount != 0 ? Text::tr("%n ingredients below minimum stock", nullptr, m.lowStockCount)
                                        : Text::tr("All ingredients above minimum stock");

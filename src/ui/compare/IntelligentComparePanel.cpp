@@ -242,8 +242,8 @@ void IntelligentComparePanel::setReport(const IntelligentCompareReport &report,
     const HiddenWhileRebuilt quiet(isWindow() ? nullptr : this);
     m_report = report;
     // Every sentence of the panel names the two recipes as the lists show them.
-    m_report.recipeAName = builtInShowcaseName(report.recipeAName);
-    m_report.recipeBName = builtInShowcaseName(report.recipeBName);
+    m_report.recipeAName = builtInShowcaseText(report.recipeAName);
+    m_report.recipeBName = builtInShowcaseText(report.recipeBName);
     m_source = source;
     m_profiles = profiles;
     m_hasReport = true;

@@ -1,5 +1,7 @@
 #include "ui/compare/RecipeCompareTab.h"
 
+#include "core/Vocabulary.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -28,9 +30,13 @@ void RecipeCompareTab::renderSide(const CompareDisplayState &state, const Compar
     const QSignalBlocker blockRecipe(recipeList);
     const QSignalBlocker blockVersion(versionList);
     // Filled anew only when the names changed: a refresh of the same list leaves it alone.
-    if (itemTexts(recipeList) != state.recipeShownNames) {
+    // The stored names as the lists show them: a built-in showcase's in the interface language.
+    QStringList shown;
+    for (const QString &name : state.recipeNames)
+        shown << builtInShowcaseText(name);
+    if (itemTexts(recipeList) != shown) {
         recipeList->clear();
-        recipeList->addItems(state.recipeShownNames);
+        recipeList->addItems(shown);
     }
     recipeList->setCurrentIndex(side.recipeIndex);
     versionList->clear();

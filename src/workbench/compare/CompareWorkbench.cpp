@@ -132,18 +132,12 @@ void CompareWorkbench::rebuild()
                               {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                {QStringLiteral("wasDirty"), m_dirty}});
     QStringList names;
-    QHash<QString, QString> shown;
     for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
-        if (!names.contains(snapshot.name)) {
+        if (!names.contains(snapshot.name))
             names << snapshot.name;
-            shown.insert(snapshot.name, snapshot.shownName());
-        }
     }
     std::sort(names.begin(), names.end());
     m_state.recipeNames = names;
-    m_state.recipeShownNames.clear();
-    for (const QString &name : std::as_const(names))
-        m_state.recipeShownNames << shown.value(name);
     // Without a wish on either side, the first two recipes face each other.
     const bool applyDefaults = !m_left.valid && !m_right.valid;
     for (const CompareSide side : {CompareSide::Left, CompareSide::Right}) {

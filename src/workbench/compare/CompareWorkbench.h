@@ -53,8 +53,6 @@ struct CompareDisplayState
 {
     /** Each recipe name once, sorted (case-sensitive): the stored names, which choices are kept under. */
     QStringList recipeNames;
-    /** `recipeNames` as the lists show them: a built-in showcase's in the interface language. */
-    QStringList recipeShownNames;
     CompareSideState left;
     CompareSideState right;
     bool hideIdentical = true;

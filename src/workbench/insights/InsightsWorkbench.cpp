@@ -161,7 +161,7 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
         QStringList names;
         names.reserve(m_recipes.size());
         for (const Recipe &recipe : std::as_const(m_recipes))
-            names.append(builtInShowcaseName(recipe.name));
+            names.append(builtInShowcaseText(recipe.name));
         emit recipeListChanged(names, m_selectedIndex);
     }
 

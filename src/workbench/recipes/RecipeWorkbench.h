@@ -574,7 +574,7 @@ public:
     /** A family one of whose active versions carries the exact showcase note (`isShowcaseFamily`). */
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
     /**
-     * The name `version` is shown under: a built-in showcase's (`builtInShowcaseName`) in the
+     * The name `version` is shown under: a built-in showcase's (`builtInShowcaseText`) in the
      * interface language, any other as stored. The stored name stays.
      */
     static QString shownName(const RecipeVersion &version);

@@ -15,7 +15,7 @@ bool RecipeWorkbench::addShowcaseFamilies()
 
 QString RecipeWorkbench::shownName(const RecipeVersion &version)
 {
-    return builtInShowcaseName(version.name);
+    return builtInShowcaseText(version.name);
 }
 
 QString RecipeWorkbench::shownNotes(const RecipeVersion &version)

@@ -141,7 +141,7 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
     } else {
         journey.openTab(MainWindow::InsightsTab);
         InsightsTab *insights = window->insightsTab();
-        QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(builtInShowcaseName(families.at(1).familyName)));
+        QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(builtInShowcaseText(families.at(1).familyName)));
         const InsightsGridWidgets &grid = insights->grid();
         if (place == Place::Coach) {
             // Every card of the coach, the ones behind "View all" too.
