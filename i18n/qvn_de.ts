@@ -35619,7 +35619,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <translation>Wirkung der Optimierung: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Wählen Sie das zweite Rezept, um die Unterschiede der Einblicke zu vergleichen.</translation>
     </message>
@@ -41892,37 +41892,37 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
         <translation>Integrierte Beispielvorlage</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="203"/>
+        <location filename="../src/core/Vocabulary.cpp" line="198"/>
         <source>Locked after production</source>
         <translation>Nach der Produktion gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="204"/>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
         <source>Initial version</source>
         <translation>Erste Version</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
         <source>Initial lab version</source>
         <translation>Erste Laborversion</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="201"/>
         <source>Draft created after production</source>
         <translation>Entwurf nach der Produktion erstellt</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="210"/>
+        <location filename="../src/core/Vocabulary.cpp" line="205"/>
         <source>Created from version %1</source>
         <translation>Aus Version %1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="211"/>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Restored from version %1</source>
         <translation>Aus Version %1 wiederhergestellt</translation>
     </message>

@@ -35619,7 +35619,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Impacto de la optimización: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
     </message>
@@ -41892,37 +41892,37 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
         <translation>Receta de muestra integrada</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="203"/>
+        <location filename="../src/core/Vocabulary.cpp" line="198"/>
         <source>Locked after production</source>
         <translation>Bloqueada tras la producción</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="204"/>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
         <source>Initial version</source>
         <translation>Versión inicial</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
         <source>Initial lab version</source>
         <translation>Versión inicial de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="201"/>
         <source>Draft created after production</source>
         <translation>Borrador creado tras la producción</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="210"/>
+        <location filename="../src/core/Vocabulary.cpp" line="205"/>
         <source>Created from version %1</source>
         <translation>Creada desde la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="211"/>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Restored from version %1</source>
         <translation>Restaurada desde la versión %1</translation>
     </message>

@@ -35619,7 +35619,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Impact de l&apos;optimisation : –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Choisissez la seconde recette pour comparer les écarts d&apos;aperçus.</translation>
     </message>
@@ -41892,37 +41892,37 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
         <translation>Recette de démonstration intégrée</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="203"/>
+        <location filename="../src/core/Vocabulary.cpp" line="198"/>
         <source>Locked after production</source>
         <translation>Verrouillée après la production</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="204"/>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
         <source>Initial version</source>
         <translation>Version initiale</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
         <source>Initial lab version</source>
         <translation>Version de laboratoire initiale</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="201"/>
         <source>Draft created after production</source>
         <translation>Brouillon créé après la production</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="210"/>
+        <location filename="../src/core/Vocabulary.cpp" line="205"/>
         <source>Created from version %1</source>
         <translation>Créée depuis la version %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="211"/>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Restored from version %1</source>
         <translation>Restaurée depuis la version %1</translation>
     </message>

@@ -35619,7 +35619,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
     </message>
@@ -41892,37 +41892,37 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
         <translation>Ricetta dimostrativa integrata</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="203"/>
+        <location filename="../src/core/Vocabulary.cpp" line="198"/>
         <source>Locked after production</source>
         <translation>Bloccata dopo la produzione</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="204"/>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
         <source>Initial version</source>
         <translation>Versione iniziale</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
         <source>Initial lab version</source>
         <translation>Versione di laboratorio iniziale</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="201"/>
         <source>Draft created after production</source>
         <translation>Bozza creata dopo la produzione</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="210"/>
+        <location filename="../src/core/Vocabulary.cpp" line="205"/>
         <source>Created from version %1</source>
         <translation>Creata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="211"/>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Restored from version %1</source>
         <translation>Ripristinata dalla versione %1</translation>
     </message>

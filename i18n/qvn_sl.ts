@@ -35737,7 +35737,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Vpliv optimizacije: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Izberite drugi recept za primerjavo razlik v vpogledih.</translation>
     </message>
@@ -42024,37 +42024,37 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
         <translation>Vgrajen vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="203"/>
+        <location filename="../src/core/Vocabulary.cpp" line="198"/>
         <source>Locked after production</source>
         <translation>Zaklenjeno po proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="204"/>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
         <source>Initial version</source>
         <translation>Začetna različica</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
         <source>Initial lab version</source>
         <translation>Začetna laboratorijska različica</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="201"/>
         <source>Draft created after production</source>
         <translation>Osnutek, ustvarjen po proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="210"/>
+        <location filename="../src/core/Vocabulary.cpp" line="205"/>
         <source>Created from version %1</source>
         <translation>Ustvarjeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="211"/>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
