@@ -202,8 +202,8 @@ set(QVN_UNITY_SEPARATE_SOURCES
     ui/insights/HookbaitSignalAdvantageCard.cpp
     ui/insights/HookbaitTimeModelCard.cpp
     ui/insights/WafterDevelopmentRecommendationCard.cpp
-    workbench/insights/InsightsMetricCards.cpp
-    workbench/insights/InsightsOptimizationPreview.cpp
-    workbench/insights/InsightsShelfCards.cpp
-    workbench/insights/InsightsTextCards.cpp
+    workbench/insights/cards/InsightsMetricCards.cpp
+    workbench/insights/cards/InsightsShelfCards.cpp
+    workbench/insights/cards/InsightsTextCards.cpp
+    workbench/insights/optimization/InsightsOptimizationPreview.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/OperationStatus.h"
-#include "workbench/insights/ControlledImpactSession.h"
+#include "workbench/insights/advice/ControlledImpactSession.h"
 
 #include <QDialog>
 

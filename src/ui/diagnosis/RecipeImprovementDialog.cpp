@@ -1,7 +1,7 @@
 #include "RecipeImprovementDialog.h"
 
 #include "ui/common/ScrolledDialogBody.h"
-#include "workbench/insights/AdviceCharacterImpact.h"
+#include "workbench/insights/advice/AdviceCharacterImpact.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

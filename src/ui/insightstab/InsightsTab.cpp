@@ -12,7 +12,7 @@
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "workbench/insights/InsightsProfileSelectors.h"
+#include "workbench/insights/profiles/InsightsProfileSelectors.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "workbench/insights/InsightsRecipeCharacter.h"
+#include "workbench/insights/cards/InsightsRecipeCharacter.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
@@ -25,9 +25,9 @@
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsWorkbench.h"
-#include "workbench/insights/InsightsAminoCards.h"
-#include "workbench/insights/InsightsAminoComparison.h"
-#include "workbench/insights/InsightsPhysicsPreview.h"
+#include "workbench/insights/amino/InsightsAminoCards.h"
+#include "workbench/insights/amino/InsightsAminoComparison.h"
+#include "workbench/insights/hookbait/InsightsPhysicsPreview.h"
 
 #include <QCursor>
 #include <QMenu>

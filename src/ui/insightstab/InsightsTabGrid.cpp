@@ -12,7 +12,7 @@
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/insightstab/InsightsCardFactory.h"
-#include "workbench/insights/InsightsAminoCards.h"
+#include "workbench/insights/amino/InsightsAminoCards.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "ui/UiLog.h"
 #include "ui/common/OptimizationProgressButton.h"
-#include "workbench/insights/InsightsRecipeRules.h"
+#include "workbench/insights/recipe/InsightsRecipeRules.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "ui/PlainMessageBox.h"
 

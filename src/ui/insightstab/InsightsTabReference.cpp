@@ -13,7 +13,7 @@
 #include "ui/reference/ReferenceProfileTargetDiffDialog.h"
 #include "ui/common/ManagedReferenceProfileFiles.h"
 #include "ui/common/UiScale.h"
-#include "workbench/insights/InsightsReferenceProfileActions.h"
+#include "workbench/insights/profiles/InsightsReferenceProfileActions.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "ui/PlainMessageBox.h"
 

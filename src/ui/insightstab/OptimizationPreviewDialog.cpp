@@ -6,8 +6,8 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/UiScale.h"
-#include "workbench/insights/InsightsOptimizationPreview.h"
-#include "workbench/insights/OptimizationCharacterPreview.h"
+#include "workbench/insights/optimization/InsightsOptimizationPreview.h"
+#include "workbench/insights/optimization/OptimizationCharacterPreview.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -2,7 +2,7 @@
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include "core/BaitType.h"
-#include "workbench/insights/InsightsRecipeRules.h"
+#include "workbench/insights/recipe/InsightsRecipeRules.h"
 
 void InsightsWorkbench::setCoachGoal(RecipeCoachGoal goal)
 {

@@ -11,8 +11,8 @@
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "platform/DiagnosticSwitches.h"
-#include "workbench/insights/InsightsAdvisorLiveDump.h"
-#include "workbench/insights/InsightsHookbaitFeed.h"
+#include "workbench/insights/hookbait/InsightsAdvisorLiveDump.h"
+#include "workbench/insights/hookbait/InsightsHookbaitFeed.h"
 #include "workbench/insights/InsightsLog.h"
 
 #include <QJsonDocument>

@@ -13,7 +13,7 @@
 #include "core/BaitType.h"
 #include "platform/DiagnosticSwitches.h"
 #include "workbench/insights/InsightsLog.h"
-#include "workbench/insights/InsightsRecipeRules.h"
+#include "workbench/insights/recipe/InsightsRecipeRules.h"
 
 #include <QFutureWatcher>
 #include <QThreadPool>

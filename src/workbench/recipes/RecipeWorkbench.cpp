@@ -15,7 +15,7 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
-#include "workbench/insights/InsightsMetricCards.h"
+#include "workbench/insights/cards/InsightsMetricCards.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
 #include <QFutureWatcher>

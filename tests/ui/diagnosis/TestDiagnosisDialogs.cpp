@@ -4,7 +4,7 @@
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
-#include "workbench/insights/AdviceCharacterImpact.h"
+#include "workbench/insights/advice/AdviceCharacterImpact.h"
 #include "ui/diagnosis/RecipeWarningDialog.h"
 
 #include <QApplication>

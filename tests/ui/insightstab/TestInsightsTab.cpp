@@ -9,7 +9,7 @@
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "analysis/results/HookbaitDualPerformance.h"
-#include "workbench/insights/InsightsCoach.h"
+#include "workbench/insights/advice/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
 #include "ui/reference/ReferenceProfilePanel.h"
 #include "ui/reference/ReferenceProfileTargetDiffDialog.h"

@@ -1,7 +1,7 @@
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include "analysis/metrics/GoalProfile.h"
-#include "workbench/insights/InsightsRecipeList.h"
+#include "workbench/insights/recipe/InsightsRecipeList.h"
 #include "core/ReferenceProfile.h"
 #include "session/AppSession.h"
 #include "support/LogCapture.h"

@@ -19,7 +19,7 @@
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
-#include "workbench/insights/InsightsMetricCards.h"
+#include "workbench/insights/cards/InsightsMetricCards.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QSemaphore>

@@ -1,0 +1,175 @@
+#include "workbench/insights/cards/InsightsShelfCards.h"
+
+#include "analysis/preservation/ShelfState.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "core/AnalyticalCoverage.h"
+#include "core/EvidencePresentation.h"
+#include "presentation/insighttexts/ShelfLifeExplanation.h"
+#include "workbench/insights/InsightsLog.h"
+#include "core/DisplayNumber.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+};
+
+QString unavailableText()
+{
+    return Text::tr("—\n(Estimate unavailable for this recipe.)");
+}
+
+} // namespace
+
+int shelfDryingProfile(int legacyOptimizationProfile)
+{
+    return legacyOptimizationProfile == 5 ? 3 : 1;
+}
+
+QString nutrientCoverageLine(double coverage01, const QString &label)
+{
+    NutrientCoverage coverage;
+    coverage.hasCoverage01 = true;
+    coverage.coverage01 = coverage01;
+    const double capped = std::min(coverage01, 1.0);
+    coverage.state = capped >= 0.999999 ? CoverageState::Complete
+                     : capped > 0.0     ? CoverageState::Partial
+                                        : CoverageState::Unavailable;
+    const EvidencePresentation described = AnalyticalCoverage::describe(coverage, label);
+    const QString percent = described.valueText.isEmpty() ? QStringLiteral("—") : described.valueText;
+    return Text::tr("Coverage: %1 — %2").arg(percent, AnalyticalCoverage::stateLabel(coverage.state));
+}
+
+QString finishedBaitText(const RecipeCompositionInsight &insight)
+{
+    if (insight.finishedMoisturePct < 0.0)
+        return unavailableText();
+    QStringList lines = {Text::tr("Air dried (informational only; does not affect scores)."),
+                         Text::tr("Protein, fat and fibre use finished-bait mass basis.")};
+    // The shelf model's refinement, when it has one, is the better moisture figure.
+    const double moisture = insight.shelfMoisturePct >= 0.0 ? insight.shelfMoisturePct : insight.finishedMoisturePct;
+    lines.append(Text::tr("Residual moisture: %1%").arg(displayNumber(moisture, 1)));
+    if (insight.finishedYieldFactor >= 0.0)
+        lines.append(Text::tr("Yield: %1%").arg(displayNumber(insight.finishedYieldFactor * 100.0, 1)));
+    const struct
+    {
+        double value;
+        double coverage;
+        const char *format;
+        const char *label;
+    } nutrients[] = {
+        {insight.finishedProteinPct, insight.finishedProteinCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Protein: %1%"),
+         QT_TRANSLATE_NOOP("InsightsTab", "Protein")},
+        {insight.finishedFatPct, insight.finishedFatCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Fat: %1%"),
+         QT_TRANSLATE_NOOP("InsightsTab", "Fat")},
+        {insight.finishedFiberPct, insight.finishedFiberCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Fiber: %1%"),
+         QT_TRANSLATE_NOOP("InsightsTab", "Fiber")},
+    };
+    for (const auto &nutrient : nutrients) {
+        if (nutrient.value < 0.0)
+            continue;
+        lines.append(Text::tr(nutrient.format).arg(displayNumber(nutrient.value, 1)));
+        if (nutrient.coverage >= 0.0)
+            lines.append(nutrientCoverageLine(nutrient.coverage, Text::tr(nutrient.label)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
+{
+    InsightsShelfCards cards;
+    if (!input.workingCopy || !input.insight)
+        return cards;
+    const Recipe &recipe = *input.workingCopy;
+    const RecipeCompositionInsight &insight = *input.insight;
+    cards.finishedBait = finishedBaitText(insight);
+    cards.dryingProfile = shelfDryingProfile(input.legacyOptimizationProfile);
+
+    double dryWeight = 0.0;
+    double liquidWeight = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        const double grams = std::max(0.0, line.gramsPerKg);
+        const QString kind = line.type.toLower();
+        if (kind == QLatin1String("dry"))
+            dryWeight += grams;
+        else if (kind == QLatin1String("liquid") || kind == QLatin1String("flavour") || kind == QLatin1String("oil"))
+            liquidWeight += grams;
+    }
+    const ShelfState state = ShelfLife::computeShelfState(recipe, &insight, &input.config, input.inventoryRows);
+    const bool boilie = input.baitKind == BaitType::Boilie;
+    double combined = -1.0;
+    double shelfPart = -1.0;
+    bool headlineUsesCombined = false;
+    if (boilie) {
+        combined = ShelfLife::optimizerShelfScore(insight.recipeQualityScore, state);
+        if (combined >= 0.0) {
+            shelfPart = (combined - 0.6 * insight.recipeQualityScore) / 0.4;
+            headlineUsesCombined = std::abs(input.displayedMainQuality - combined) < 0.0001;
+        }
+    }
+    qCDebug(lcInsights).noquote().nospace()
+        << "[QUALITY_VS_SHELF_SOURCE] recipe=" << recipe.name << " recipeQualityScore=" << insight.recipeQualityScore
+        << " shelfScore=" << shelfPart << " shelfCombined=" << combined
+        << " displayedMainQuality=" << input.displayedMainQuality
+        << " mainQualityUsesShelfCombined=" << headlineUsesCombined;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[UI_SHELF_ESTIMATE_INPUT] recipe=" << recipe.name << " profile=" << input.legacyOptimizationProfile
+        << " dryingProfile=" << cards.dryingProfile << " eggsPerKg=" << recipe.eggsPerKg
+        << " extraWaterMlPerKg=" << recipe.extraWaterMlPerKg << " dryWeight=" << dryWeight
+        << " liquidWeight=" << liquidWeight << " shelfScore=" << combined;
+
+    const QList<InventoryIngredientRow> noRows;
+    const QList<InventoryIngredientRow> &rows = input.inventoryRows ? *input.inventoryRows : noRows;
+    const ShelfLifeEstimate estimate = ShelfLifeEstimator::estimate(recipe, rows, input.config, cards.dryingProfile);
+    qCDebug(lcInsights).noquote().nospace()
+        << "[UI_SHELF_ESTIMATE_OUTPUT] recipe=" << recipe.name << " displayRange=" << estimate.displayRange
+        << " risk=" << estimate.risk << " finalDays=" << estimate.finalDays << " minDays=" << estimate.minDays
+        << " maxDays=" << estimate.maxDays << " valid=" << estimate.valid;
+
+    cards.shelfLife.visible = true;
+    if (!estimate.valid) {
+        cards.shelfLife.body = unavailableText();
+        return cards;
+    }
+    const QList<Ingredient> noCatalog;
+    const ShelfLifeExplanationSections explanation = ShelfLifeExplanation::explain(
+        recipe, insight, estimate, state, cards.dryingProfile, input.catalog ? *input.catalog : noCatalog, rows,
+        input.config.eggLiquidMl);
+    QString summary = estimate.displayRange + QLatin1Char('\n') + estimate.risk;
+    if (boilie)
+        summary += QLatin1Char('\n') + Text::tr("Shelf Stable Score: %1 / 100").arg(displayNumber(combined, 1));
+    summary += QStringLiteral("\n\n")
+               + Text::tr("Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing "
+                          "wet bait or poor storage can reduce shelf life.");
+    cards.shelfLife.details = ShelfLifeExplanation::cardHtml(summary, explanation);
+    cards.shelfLife.detailsButtonVisible = true;
+
+    QStringList lines = {estimate.displayRange, estimate.risk};
+    if (boilie && combined >= 0.0)
+        lines.append(Text::tr("Shelf Stability Score: %1 / 100").arg(displayNumber(combined, 1)));
+    if (!explanation.mainDrivers.isEmpty()) {
+        lines << QString() << Text::tr("Main drivers:");
+        for (const QString &driver : explanation.mainDrivers.mid(0, 3))
+            lines.append(Text::tr("• %1").arg(driver));
+    }
+    if (!explanation.watchOuts.isEmpty()) {
+        lines << QString() << Text::tr("Watch-outs:");
+        for (const QString &watchOut : explanation.watchOuts.mid(0, 2))
+            lines.append(Text::tr("• %1").arg(watchOut));
+    }
+    cards.shelfLife.body = lines.join(QLatin1Char('\n'));
+    qCDebug(lcInsights).noquote().nospace()
+        << "[UI_SHELF_RENDER] displayRange=" << estimate.displayRange << " minDays=" << estimate.minDays
+        << " maxDays=" << estimate.maxDays << " finalDays=" << estimate.finalDays << " risk=" << estimate.risk;
+    qCDebug(lcInsights).noquote().nospace()
+        << "[UI_SHELF_CARD_FINAL] recipe=" << recipe.name << " profile=" << input.legacyOptimizationProfile
+        << " displayRange=" << estimate.displayRange << " risk=" << estimate.risk << " minDays=" << estimate.minDays
+        << " maxDays=" << estimate.maxDays << " finalDays=" << estimate.finalDays << " shelfScore=" << combined;
+    return cards;
+}

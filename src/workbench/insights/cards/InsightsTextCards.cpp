@@ -1,0 +1,230 @@
+#include "workbench/insights/cards/InsightsTextCards.h"
+
+#include "advisor/RecommendationMutation.h"
+#include "catalog/IngredientIdentity.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "workbench/insights/InsightsLog.h"
+#include "core/DisplayNumber.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/** Texts of the insights view's cards, translated in its context. */
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+};
+
+/** A list card: one line per entry; with details, the body keeps the first five lines. */
+InsightsTextCard listCard(const QStringList &entries, const QString &format, bool displayNames, bool withDetails,
+                          const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
+{
+    InsightsTextCard card;
+    if (entries.isEmpty())
+        return card;
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const QString &entry : entries)
+        lines.append(format.arg(displayNames ? insightsIngredientDisplayText(entry, catalog, language) : entry));
+    card.visible = true;
+    if (!withDetails) {
+        card.body = lines.join(QLatin1Char('\n'));
+        return card;
+    }
+    card.details = lines.join(QLatin1Char('\n'));
+    const QStringList shown = firstNonBlankLines(lines, 5);
+    card.body = shown.join(QLatin1Char('\n'));
+    card.detailsButtonVisible = shown.size() < lines.size();
+    return card;
+}
+
+InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
+{
+    InsightsTextCard card;
+    if (insight.costShares.isEmpty())
+        return card;
+    QList<InsightShare> drivers = insight.costShares;
+    std::stable_sort(drivers.begin(), drivers.end(),
+                     [](const InsightShare &a, const InsightShare &b) { return a.second > b.second; });
+    drivers = drivers.mid(0, 5);
+    QStringList lines;
+    for (const InsightShare &driver : std::as_const(drivers)) {
+        const QString name = insightsIngredientDisplayText(driver.first, catalog, language);
+        const bool known = std::abs(driver.second) > 1e-12 && driver.second > 0.0;
+        const QString line = known ? Text::tr("• %1 — %2%").arg(name).arg(displayNumber(driver.second, 1))
+                                   : Text::tr("• %1 — cost not set").arg(name);
+        qCDebug(lcInsights).noquote().nospace() << "[COST_DRIVER_DISPLAY] ingredient=" << name
+                                                << " contribution=" << driver.second << " costKnown=" << known
+                                                << " displayText=" << line;
+        lines.append(line);
+    }
+    card.visible = true;
+    card.body = lines.join(QLatin1Char('\n'));
+    return card;
+}
+
+InsightsTextCard requirementsCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
+{
+    InsightsTextCard card;
+    const QStringList &required = insight.suggestedIngredients;
+    const QStringList &missing = insight.missingInventoryIngredients;
+    if (required.isEmpty())
+        return card;
+    card.visible = true;
+    const QStringList &listed = missing.isEmpty() ? required : missing;
+    card.body = missing.isEmpty() ? Text::tr("All required optimization ingredients are available in inventory.")
+                                  : Text::tr("Add these ingredients to inventory to enable optimization:");
+    QStringList lines;
+    for (const QString &entry : listed)
+        lines.append(Text::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog, language)));
+    card.details = lines.join(QLatin1Char('\n'));
+    return card;
+}
+
+/** Rules the advisor could not evaluate (a pending evaluation is not a failure). */
+QList<AdviceEvaluationNote> failuresOf(const RecipeImprovementAdvice &advice)
+{
+    QList<AdviceEvaluationNote> failures;
+    for (const AdviceEvaluationNote &note : advice.evaluationNotes) {
+        if (note.status == QLatin1String("SimulationUnavailable"))
+            failures.append(note);
+    }
+    return failures;
+}
+
+QString itemBlock(const RecipeImprovementItem &item, const DisplayLanguage &language)
+{
+    const MutationPresentation presentation = buildRecommendationMutationPresentation(item, nullptr, nullptr, language);
+    QString block = item.title + QLatin1Char('\n');
+    if (presentation.exactDryReplacement) {
+        block += Text::tr("Predicted change") + QLatin1Char('\n') + presentation.changeText;
+        if (!presentation.predictionNote.isEmpty())
+            block += QLatin1Char('\n') + presentation.predictionNote;
+    } else if (item.mutationKind.compare(QLatin1String("MANUAL_ADVISORY"), Qt::CaseInsensitive) == 0) {
+        block += Text::tr("Guidance: %1").arg(item.suggestion);
+        const QString range = item.amountText.trimmed();
+        if (!range.isEmpty() && !item.suggestion.contains(item.amountText))
+            block += QLatin1Char('\n') + Text::tr("Range: %1").arg(item.amountText);
+    } else {
+        block += Text::tr("Suggested: %1").arg(item.suggestion) + QLatin1Char('\n')
+                 + Text::tr("Amount: %1").arg(item.amountText);
+    }
+    block += QLatin1Char('\n') + Text::tr("Reason: %1").arg(item.reason);
+    if (item.watchOutPresent && !item.watchOutText.trimmed().isEmpty()) {
+        block += QLatin1Char('\n') + QCoreApplication::translate("IngredientFunctionalKnowledgePlainPresenter", "Watch out")
+                 + QStringLiteral(": ") + item.watchOutText.trimmed();
+    }
+    if (item.roleTextPresent && !item.roleText.trimmed().isEmpty())
+        block += QLatin1Char('\n') + item.roleText.trimmed();
+    return block;
+}
+
+} // namespace
+
+InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
+                                         const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
+                                         const DisplayLanguage &language)
+{
+    InsightsTextCards cards;
+    if (kind == BaitType::Boilie)
+        cards.nutritionalProfile = listCard(insight.nutritionNotes, Text::tr("• %1"), true, true, catalog, language);
+    cards.structuralAnalysis = listCard(insight.structureDetails, Text::tr("• %1"), true, true, catalog, language);
+    cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog, language);
+    cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog, language);
+    cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog, language);
+    cards.costDrivers = costDriversCard(insight, catalog, language);
+    cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog, language);
+    cards.optimizationRequirements = requirementsCard(insight, catalog, language);
+    cards.improvementSuggestions.visible = true;
+    cards.improvementSuggestions.body = improvementSuggestionsText(advice, language);
+    return cards;
+}
+
+QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog,
+                                      const DisplayLanguage &language)
+{
+    if (catalog) {
+        const auto byId = [catalog](const QString &id) -> const Ingredient * {
+            for (const Ingredient &ingredient : *catalog) {
+                if (ingredient.id.compare(id, Qt::CaseInsensitive) == 0)
+                    return &ingredient;
+            }
+            return nullptr;
+        };
+        const Ingredient *found = nullptr;
+        for (const QString &key : IngredientIdentity::candidateKeysWithFamily(text)) {
+            if ((found = byId(key)))
+                break;
+        }
+        if (!found)
+            found = byId(text);
+        if (!found) {
+            for (const Ingredient &ingredient : *catalog) {
+                if (ingredient.name.compare(text, Qt::CaseInsensitive) == 0) {
+                    found = &ingredient;
+                    break;
+                }
+            }
+        }
+        if (found)
+            return IngredientNameLocalizer::displayName(*found, language);
+    }
+    const QString name = IngredientNameLocalizer::displayNameForMode(text, text, IngredientNameMode::Automatic, language);
+    return name.contains(QLatin1Char('_')) ? prettifyIdentifier(name) : name;
+}
+
+QString prettifyIdentifier(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !trimmed.contains(QLatin1Char('_')))
+        return trimmed;
+    QStringList words = QString(trimmed).replace(QLatin1Char('_'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word[0] = word.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+QStringList firstNonBlankLines(const QStringList &lines, int count)
+{
+    QStringList taken;
+    for (const QString &line : lines) {
+        if (taken.size() >= count)
+            break;
+        if (!line.trimmed().isEmpty())
+            taken.append(line);
+    }
+    return taken;
+}
+
+QString improvementSuggestionsText(const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
+{
+    const QString summary = advice.summary.trimmed();
+    const QList<AdviceEvaluationNote> failures = failuresOf(advice);
+    QString text;
+    if (!summary.isEmpty())
+        text = summary + QStringLiteral("\n\n");
+    if (advice.items.isEmpty()) {
+        if (!failures.isEmpty()) {
+            text += Text::tr("Could not evaluate") + QStringLiteral("\n\n");
+            for (const AdviceEvaluationNote &failure : failures)
+                text += failure.title + QLatin1Char('\n') + failure.message + QStringLiteral("\n\n");
+        }
+        return text + Text::tr("Recipe looks well balanced. No major manual improvement suggestions detected.");
+    }
+    QStringList blocks;
+    for (int i = 0; i < advice.items.size() && i < 3; ++i)
+        blocks.append(itemBlock(advice.items.at(i), language));
+    if (!failures.isEmpty()) {
+        blocks.append(Text::tr("Could not evaluate"));
+        for (const AdviceEvaluationNote &failure : failures)
+            blocks.append(failure.title + QLatin1Char('\n') + failure.message);
+    }
+    return text + blocks.join(QStringLiteral("\n\n"));
+}

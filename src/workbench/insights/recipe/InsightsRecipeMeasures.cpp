@@ -1,0 +1,149 @@
+#include "workbench/insights/recipe/InsightsRecipeMeasures.h"
+
+#include "analysis/preservation/ShelfState.h"
+#include "analysis/water/HydrationModel.h"
+#include "analysis/water/Workability.h"
+#include "core/AppSettings.h"
+#include "presentation/diagnosis/ReferenceHardnessTarget.h"
+#include "presentation/insighttexts/LimitingFactorAnalysis.h"
+#include "reference/EffectiveReferenceProfile.h"
+#include "reference/ReferenceProfileActuals.h"
+#include "reference/ReferenceProfileEvaluation.h"
+#include "reference/ReferenceProfileFindings.h"
+#include "reference/ReferenceProfileSet.h"
+
+QString insightsHydrationBandKey(int band)
+{
+    switch (band) {
+    case 0:
+        return QStringLiteral("too_dry");
+    case 1:
+        return QStringLiteral("dry_firm");
+    case 2:
+        return QStringLiteral("workable");
+    case 3:
+        return QStringLiteral("soft");
+    case 4:
+        return QStringLiteral("wet_sticky");
+    default:
+        return QString();
+    }
+}
+
+InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &request)
+{
+    InsightsRecipeMeasures measures;
+    if (!request.recipe)
+        return measures;
+    const Recipe &recipe = *request.recipe;
+
+    const bool inEstimate = request.insight && request.insight->hasPreservationSupport;
+    const bool inShelfState =
+        ShelfLife::computeShelfState(recipe, request.insight, request.config, request.inventoryRows)
+            .hasPreservationSupport;
+    measures.shelfSupport.evaluated = true;
+    measures.shelfSupport.preservationInEstimate = inEstimate;
+    measures.shelfSupport.preservationInShelfState = inShelfState;
+    measures.shelfSupport.anySupport = inEstimate || inShelfState;
+
+    if (!request.inventoryRows) {
+        measures.hydration.estimateUnavailable = true;
+        return measures;
+    }
+    AppSettings settings;
+    settings.eggLiquidMl = request.eggLiquidMl;
+    const DoughWorkability dough =
+        RecipeMath::doughWorkability(recipe, settings, *request.inventoryRows, request.catalog, recipe.baitType);
+    measures.hydration.hasEstimate = true;
+    measures.hydration.rollingHydrationPercent = dough.state.effectiveHydrationPct;
+    measures.hydration.band = insightsHydrationBandKey(dough.band);
+
+    PropertyContributionInput input;
+    input.recipe = &recipe;
+    input.inventoryRows = request.inventoryRows;
+    input.catalog = request.catalog;
+    input.eggCostPerUnit = request.eggCostPerUnit;
+    input.eggLiquidMl = request.eggLiquidMl;
+    measures.cost = PropertyContribution::decomposeCost(input);
+    measures.protein = PropertyContribution::decomposeProtein(input);
+    measures.fat = PropertyContribution::decomposeFat(input);
+    if (measures.cost->total > 0.0)
+        measures.costPerKg = measures.cost->total;
+    else if (measures.cost->termSum > 0.0)
+        measures.costPerKg = measures.cost->termSum;
+    return measures;
+}
+
+LimitingFactorInputs insightsLimitingFactorInputs(BaitType kind, const RecipeCompositionInsight &insight,
+                                                  const InsightsRecipeMeasures &measures)
+{
+    LimitingFactorInputs inputs;
+    if (insight.aminoLimiting.valid)
+        inputs.amino = insight.aminoLimiting;
+    inputs.shelfLifeSupport = measures.shelfSupport;
+    inputs.hydration = measures.hydration;
+    if (measures.cost)
+        inputs.contributions.append(*measures.cost);
+    if (measures.protein)
+        inputs.contributions.append(*measures.protein);
+    if (kind == BaitType::Popup) {
+        BuoyancyLiftInput lift;
+        lift.evaluated = true;
+        lift.liftExpected = true;
+        lift.liftScore = insight.buoyancyScore;
+        lift.classification = insight.popupBuoyancyClassText;
+        lift.noCredibleLift = insight.buoyancyScore < 30.0;
+        inputs.buoyancy = lift;
+    }
+    return inputs;
+}
+
+ReferenceProfileSuggestionContext insightsSuggestionContext(const Recipe &workingCopy)
+{
+    ReferenceProfileSuggestionContext context;
+    context.baitType = workingCopy.baitType;
+    context.usagePurpose = workingCopy.usagePurpose;
+    const auto mentions = [&workingCopy](QLatin1StringView word) {
+        return workingCopy.name.contains(word, Qt::CaseInsensitive)
+               || workingCopy.notes.contains(word, Qt::CaseInsensitive);
+    };
+    context.coldWaterContext = mentions(QLatin1StringView("cold"));
+    context.longCampaignContext = mentions(QLatin1StringView("campaign"));
+    return context;
+}
+
+InsightsReferenceResult buildInsightsReference(const Recipe &workingCopy, const RecipeCompositionInsight &insight,
+                                               const InsightsRecipeMeasures &measures,
+                                               const ReferenceProfileSet &profiles, bool analysed,
+                                               const std::function<std::optional<double>()> &shelfLifeDays)
+{
+    InsightsReferenceResult result;
+    ReferenceProfilePanelInput &panel = result.panel;
+    panel.suggestions = suggestReferenceProfiles(insightsSuggestionContext(workingCopy), profiles);
+    const EffectiveReferenceProfile effective = effectiveReferenceProfile(workingCopy, profiles, false);
+    panel.selection = effective.selection;
+    if (effective.profile)
+        panel.profile = *effective.profile;
+    if (!effective.profile || effective.state == ReferenceSelectionStatus::MissingProfile
+        || !panel.selection.hasSelection() || !analysed)
+        return result;
+
+    const ReferenceProfile &profile = *effective.profile;
+    panel.selection.status = panel.selection.fingerprintState(&profile);
+    const std::optional<double> days = shelfLifeDays ? shelfLifeDays() : std::nullopt;
+    const ReferenceProfileActuals &actuals = result.actuals = collectReferenceProfileActuals(
+        insight, measures.hydration.rollingHydrationPercent, measures.hydration.hasEstimate, days.value_or(0.0),
+        days.has_value(), measures.costPerKg.value_or(0.0), measures.costPerKg.has_value());
+    ReferenceProfileEvaluation evaluation = evaluateRecipeAgainstReferenceProfile(profile, actuals);
+    for (const std::optional<PropertyContributionResult> *part : {&measures.cost, &measures.protein, &measures.fat}) {
+        if (*part)
+            panel.contributions.append(**part);
+    }
+    linkTargetRowsToContributions(evaluation, panel.contributions);
+    const ReferenceProfileOutcome outcome = referenceProfileOutcome(evaluation);
+    panel.limitingFactors = LimitingFactorAnalysis::referenceProfileFindings(outcome);
+    panel.findings = ExplanationFindings::fromReferenceProfile(outcome);
+    panel.content = buildReferenceProfilePanelText(profile, evaluation, panel.selection);
+    result.hardnessTarget = referenceHardnessTargetFromProfile(profile);
+    return result;
+}

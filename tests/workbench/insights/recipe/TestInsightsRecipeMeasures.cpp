@@ -1,0 +1,298 @@
+#include "workbench/insights/recipe/InsightsRecipeMeasures.h"
+
+#include "core/ReferenceProfile.h"
+#include "reference/ReferenceProfileSet.h"
+
+#include <QtTest>
+
+namespace {
+
+/** 600 g of a priced meal and 400 g of an unpriced one, with `eggs` eggs per kilogram. */
+Recipe pricedBoilie(double eggs)
+{
+    Recipe recipe;
+    recipe.name = QStringLiteral("Measured boilie");
+    recipe.eggsPerKg = eggs;
+    recipe.items = {RecipeLine{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 600.0, QStringLiteral("fm")},
+                    RecipeLine{1, QStringLiteral("Semolina"), QStringLiteral("dry"), 400.0, QStringLiteral("sem")}};
+    return recipe;
+}
+
+QList<InventoryIngredientRow> stock(double fishmealPerGram)
+{
+    InventoryIngredientRow fishmeal;
+    fishmeal.ingredientIndex = 0;
+    fishmeal.id = QStringLiteral("fm");
+    fishmeal.costPerUnit = fishmealPerGram;
+    InventoryIngredientRow semolina;
+    semolina.ingredientIndex = 1;
+    semolina.id = QStringLiteral("sem");
+    return {fishmeal, semolina};
+}
+
+/** A profile with a hardness range 0.4..0.7 and a cost target. */
+ReferenceProfile hardProfile(const QString &id)
+{
+    ReferenceProfile profile;
+    profile.profileId = id;
+    profile.displayName = id;
+    profile.version = 1;
+    ReferenceTargetProperty hardness;
+    hardness.propertyId = QStringLiteral("hardness");
+    hardness.min = 0.4;
+    hardness.max = 0.7;
+    ReferenceTargetProperty cost;
+    cost.propertyId = QStringLiteral("cost");
+    cost.max = 10.0;
+    profile.targetProperties = {hardness, cost};
+    return profile;
+}
+
+Recipe withSelection(const ReferenceProfile &profile)
+{
+    Recipe recipe = pricedBoilie(0.0);
+    recipe.referenceProfileSelection = makeReferenceProfileSelection(profile, ReferenceSelectionSource::UserSelected);
+    return recipe;
+}
+
+} // namespace
+
+class TestInsightsRecipeMeasures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hydrationBandKeys_data();
+    void hydrationBandKeys();
+    void costPerKilogram_data();
+    void costPerKilogram();
+    void withoutStockHydrationIsUnavailable();
+    void limitingInputsCarryMeasures_data();
+    void limitingInputsCarryMeasures();
+    void suggestionContextReadsNameAndNotes_data();
+    void suggestionContextReadsNameAndNotes();
+    void referenceEvaluation_data();
+    void referenceEvaluation();
+};
+
+void TestInsightsRecipeMeasures::hydrationBandKeys_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("key");
+    QTest::addRow("0") << 0 << "too_dry";
+    QTest::addRow("1") << 1 << "dry_firm";
+    QTest::addRow("2") << 2 << "workable";
+    QTest::addRow("3") << 3 << "soft";
+    QTest::addRow("4") << 4 << "wet_sticky";
+    QTest::addRow("outside") << 5 << "";
+    QTest::addRow("negative") << -1 << "";
+}
+
+void TestInsightsRecipeMeasures::hydrationBandKeys()
+{
+    QFETCH(int, band);
+    QFETCH(QString, key);
+    QCOMPARE(insightsHydrationBandKey(band), key);
+}
+
+void TestInsightsRecipeMeasures::costPerKilogram_data()
+{
+    QTest::addColumn<double>("pricePerGram");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<double>("eggCost");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<double>("costPerKg");
+
+    QTest::addRow("priced line only") << 0.005 << 0.0 << 0.25 << true << 3.0;
+    QTest::addRow("eggs add their cost") << 0.005 << 4.0 << 0.25 << true << 4.0;
+    QTest::addRow("only eggs priced") << 0.0 << 4.0 << 0.25 << true << 1.0;
+    QTest::addRow("nothing priced: cost not known") << 0.0 << 4.0 << 0.0 << false << 0.0;
+}
+
+void TestInsightsRecipeMeasures::costPerKilogram()
+{
+    QFETCH(double, pricePerGram);
+    QFETCH(double, eggs);
+    QFETCH(double, eggCost);
+    QFETCH(bool, known);
+    QFETCH(double, costPerKg);
+
+    const Recipe recipe = pricedBoilie(eggs);
+    const QList<InventoryIngredientRow> rows = stock(pricePerGram);
+    const RecipeCompositionInsight insight;
+    const InsightConfig config;
+    InsightsMeasureRequest request;
+    request.recipe = &recipe;
+    request.insight = &insight;
+    request.config = &config;
+    request.inventoryRows = &rows;
+    request.eggCostPerUnit = eggCost;
+    const InsightsRecipeMeasures measures = measureInsightsRecipe(request);
+
+    QVERIFY(measures.cost && measures.protein && measures.fat);
+    QCOMPARE(measures.costPerKg.has_value(), known);
+    if (known)
+        QCOMPARE(*measures.costPerKg, costPerKg);
+    QVERIFY(measures.hydration.hasEstimate);
+    QVERIFY(!measures.hydration.estimateUnavailable);
+    QVERIFY(!measures.hydration.band.isEmpty());
+    QVERIFY(measures.shelfSupport.evaluated);
+}
+
+void TestInsightsRecipeMeasures::withoutStockHydrationIsUnavailable()
+{
+    const Recipe recipe = pricedBoilie(2.0);
+    RecipeCompositionInsight insight;
+    insight.hasPreservationSupport = true;
+    InsightsMeasureRequest request;
+    request.recipe = &recipe;
+    request.insight = &insight;
+    const InsightsRecipeMeasures measures = measureInsightsRecipe(request);
+    QVERIFY(measures.hydration.estimateUnavailable);
+    QVERIFY(!measures.hydration.hasEstimate);
+    QVERIFY(!measures.cost && !measures.protein && !measures.fat);
+    QVERIFY(!measures.costPerKg);
+    // The analysis's own preservation finding counts without stock.
+    QVERIFY(measures.shelfSupport.preservationInEstimate);
+    QVERIFY(measures.shelfSupport.anySupport);
+}
+
+void TestInsightsRecipeMeasures::limitingInputsCarryMeasures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("buoyancy");
+    QTest::addColumn<bool>("liftChecked");
+    QTest::addColumn<bool>("lowLift");
+
+    QTest::addRow("boilie: no lift check") << int(BaitType::Boilie) << 10.0 << false << false;
+    QTest::addRow("wafter: no lift check") << int(BaitType::Wafter) << 10.0 << false << false;
+    QTest::addRow("pop-up below 30") << int(BaitType::Popup) << 29.9 << true << true;
+    QTest::addRow("pop-up at 30") << int(BaitType::Popup) << 30.0 << true << false;
+}
+
+void TestInsightsRecipeMeasures::limitingInputsCarryMeasures()
+{
+    QFETCH(int, kind);
+    QFETCH(double, buoyancy);
+    QFETCH(bool, liftChecked);
+    QFETCH(bool, lowLift);
+
+    RecipeCompositionInsight insight;
+    insight.buoyancyScore = buoyancy;
+    InsightsRecipeMeasures measures;
+    measures.hydration.hasEstimate = true;
+    measures.hydration.band = QStringLiteral("wet_sticky");
+    measures.hydration.rollingHydrationPercent = 70.0;
+    measures.cost = PropertyContributionResult();
+    measures.cost->propertyId = QStringLiteral("cost");
+    measures.fat = PropertyContributionResult();
+    measures.shelfSupport.evaluated = true;
+
+    const LimitingFactorInputs inputs = insightsLimitingFactorInputs(BaitType(kind), insight, measures);
+    QVERIFY(inputs.hydration);
+    QCOMPARE(inputs.hydration->band, QStringLiteral("wet_sticky"));
+    QVERIFY(inputs.shelfLifeSupport && inputs.shelfLifeSupport->evaluated);
+    // Cost and protein feed the findings; fat belongs to the reference panel only.
+    QCOMPARE(inputs.contributions.size(), 1);
+    QCOMPARE(inputs.contributions.first().propertyId, QStringLiteral("cost"));
+    QVERIFY(!inputs.amino);
+    QCOMPARE(inputs.buoyancy.has_value(), liftChecked);
+    if (liftChecked)
+        QCOMPARE(inputs.buoyancy->noCredibleLift, lowLift);
+}
+
+void TestInsightsRecipeMeasures::suggestionContextReadsNameAndNotes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("cold");
+    QTest::addColumn<bool>("campaign");
+
+    QTest::addRow("neither") << "Spring mix" << "" << false << false;
+    QTest::addRow("cold in the name") << "COLD water fishmeal" << "" << true << false;
+    QTest::addRow("campaign in the notes") << "Spring mix" << "for a long Campaign" << false << true;
+    QTest::addRow("cold name, campaign notes") << "Cold mix" << "campaign bait" << true << true;
+}
+
+void TestInsightsRecipeMeasures::suggestionContextReadsNameAndNotes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(bool, cold);
+    QFETCH(bool, campaign);
+    Recipe recipe;
+    recipe.name = name;
+    recipe.notes = notes;
+    recipe.baitType = BaitType::Popup;
+    const ReferenceProfileSuggestionContext context = insightsSuggestionContext(recipe);
+    QCOMPARE(context.coldWaterContext, cold);
+    QCOMPARE(context.longCampaignContext, campaign);
+    QCOMPARE(context.baitType, BaitType::Popup);
+}
+
+void TestInsightsRecipeMeasures::referenceEvaluation_data()
+{
+    QTest::addColumn<bool>("inLibrary");
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("evaluated");
+
+    QTest::addRow("profile shown") << true << true << int(ReferenceSelectionStatus::Active) << true;
+    QTest::addRow("no analysis of the recipe") << true << false << int(ReferenceSelectionStatus::Active) << false;
+    QTest::addRow("profile no longer in the library")
+        << false << true << int(ReferenceSelectionStatus::MissingProfile) << false;
+}
+
+void TestInsightsRecipeMeasures::referenceEvaluation()
+{
+    QFETCH(bool, inLibrary);
+    QFETCH(bool, analysed);
+    QFETCH(int, status);
+    QFETCH(bool, evaluated);
+
+    const ReferenceProfile chosen = hardProfile(QStringLiteral("firm"));
+    ReferenceProfileSet set;
+    set.setProfiles(inLibrary ? QList<ReferenceProfile>{chosen} : QList<ReferenceProfile>{hardProfile(QStringLiteral("other"))});
+    const Recipe recipe = withSelection(chosen);
+    RecipeCompositionInsight insight;
+    insight.hardnessScore = 0.5;
+    InsightsRecipeMeasures measures;
+    measures.hydration.hasEstimate = true;
+    measures.hydration.rollingHydrationPercent = 52.0;
+    measures.costPerKg = 4.5;
+    measures.cost = PropertyContributionResult();
+    measures.cost->propertyId = QStringLiteral("cost");
+    int shelfAsked = 0;
+    const InsightsReferenceResult result =
+        buildInsightsReference(recipe, insight, measures, set, analysed, [&shelfAsked]() -> std::optional<double> {
+            ++shelfAsked;
+            return 21.0;
+        });
+
+    QCOMPARE(int(result.panel.selection.status), status);
+    QCOMPARE(result.panel.profile.has_value(), inLibrary);
+    QCOMPARE(result.hardnessTarget.has_value(), evaluated);
+    // The shelf-life estimate runs an analysis: only for a profile that is evaluated.
+    QCOMPARE(shelfAsked, evaluated ? 1 : 0);
+    QCOMPARE(result.panel.contributions.isEmpty(), !evaluated);
+    if (!evaluated) {
+        QVERIFY(result.actuals.values.isEmpty());
+        return;
+    }
+    QCOMPARE(result.hardnessTarget->lower, std::optional<double>(0.4));
+    QCOMPARE(result.hardnessTarget->upper, std::optional<double>(0.7));
+    QVERIFY(!result.panel.content.rows.isEmpty());
+    const struct
+    {
+        const char *id;
+        double value;
+    } expected[] = {{"rolling_hydration", 52.0}, {"shelf_life_days", 21.0}, {"cost", 4.5}};
+    for (const auto &e : expected) {
+        const ReferenceProfileActualValue *value = result.actuals.find(QLatin1String(e.id));
+        QVERIFY2(value && value->hasValue, e.id);
+        QCOMPARE(value->value, e.value);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInsightsRecipeMeasures)
+#include "TestInsightsRecipeMeasures.moc"
