@@ -1174,7 +1174,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
@@ -6248,7 +6248,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>No hay sistemas funcionales evaluados para esta receta.</translation>
     </message>
@@ -6259,22 +6259,22 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Efectos entre sistemas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Integridad de la evidencia: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Más fuerte: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limitado: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflicto: %1</translation>
     </message>
@@ -14953,7 +14953,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Atención</translation>
     </message>
@@ -15754,7 +15754,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Experimental</translation>
     </message>
@@ -16034,62 +16034,62 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Hierva un poco más cuando el mix sea rico en azúcar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Falta el compañero</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>No hay relaciones entre ingredientes evaluadas para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Activas: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Parciales: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflicto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Experimentales: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Interacciones principales</translation>
     </message>
@@ -16589,6 +16589,383 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
 </context>
 <context>
+    <name>InsightsAminoCards</name>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 literature</source>
+        <translation>%1 bibliografía</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 measured</source>
+        <translation>%1 medido</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="31"/>
+        <source>%1 approximate</source>
+        <translation>%1 aproximado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="32"/>
+        <source>%1 fallback</source>
+        <translation>%1 respaldo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="33"/>
+        <source>%1 unknown</source>
+        <translation>%1 desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="38"/>
+        <source>Sources: none identified</source>
+        <translation>Fuentes: ninguna identificada</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="39"/>
+        <source>Sources: %1</source>
+        <translation>Fuentes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="47"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="54"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="60"/>
+        <source> (est.)</source>
+        <translation> (est.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="69"/>
+        <source>Main contributors: %1</source>
+        <translation>Principales contribuyentes: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="81"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingredientes que reducen este equilibrio: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="83"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="116"/>
+        <source>Support classes: %1</source>
+        <translation>Clases de respaldo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="94"/>
+        <source>Main contributors:</source>
+        <translation>Principales contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="98"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, estimación de hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="109"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingredientes que reducen este equilibrio:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="112"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="123"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="124"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="165"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="166"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="174"/>
+        <source>Measured catalog data</source>
+        <translation>Datos medidos del catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="176"/>
+        <source>Literature estimate</source>
+        <translation>Estimación bibliográfica</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="178"/>
+        <source>Approximate profile</source>
+        <translation>Perfil aproximado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="180"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Valor de respaldo por clase de ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="301"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="199"/>
+        <source>Why these amino groups are limiting</source>
+        <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="219"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Confianza de la estimación de aminoácidos: %1
+Cobertura de datos de aminoácidos: %2%
+Base predominante: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="222"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="224"/>
+        <source>Data confidence status: %1</source>
+        <translation>Estado de la confianza de los datos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="226"/>
+        <source>Coverage status: %1</source>
+        <translation>Estado de la cobertura: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="228"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Base de datos: %1
+Cobertura: %2%
+Confianza: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="229"/>
+        <source>insufficient amino data</source>
+        <translation>datos de aminoácidos insuficientes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="233"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>not specified for this profile set</source>
+        <translation>no especificado para este conjunto de perfiles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="299"/>
+        <source>Data source:</source>
+        <translation>Fuente de datos:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="300"/>
+        <source>Dominant tier: %1</source>
+        <translation>Nivel predominante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>References: %1</source>
+        <translation>Referencias: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="252"/>
+        <source>%1 intact protein</source>
+        <translation>%1 proteína intacta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="254"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 estimación de hidrolizado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="256"/>
+        <source>Profile kind: %1</source>
+        <translation>Tipo de perfil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="258"/>
+        <source>Full source references:
+%1</source>
+        <translation>Referencias completas de las fuentes:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="261"/>
+        <source>Coverage: %1%</source>
+        <translation>Cobertura: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="263"/>
+        <source>Primary reference: %1</source>
+        <translation>Referencia principal: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="265"/>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="267"/>
+        <source>Contributors:</source>
+        <translation>Contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="307"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="281"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="294"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Estado de la confianza de los datos: %1
+Estado de la cobertura: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="298"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Base de datos: datos de aminoácidos insuficientes
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="305"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Intensity: %1</source>
+        <translation>Intensidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="315"/>
+        <source>Signal: %1%</source>
+        <translation>Señal: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="316"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="320"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="323"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="326"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="330"/>
+        <source>Top contributors:</source>
+        <translation>Principales contribuyentes:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="335"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
+    </message>
+</context>
+<context>
     <name>InsightsCardDetails</name>
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
@@ -16597,39 +16974,930 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
 </context>
 <context>
+    <name>InsightsEvidenceAffordances</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="28"/>
+        <source>Binding</source>
+        <translation>Aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="30"/>
+        <source>Solubility</source>
+        <translation>Solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
+        <source>Digestibility Index</source>
+        <translation>Índice de digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Carga de grasa y aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="36"/>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
+        <source>Leakage</source>
+        <translation>Exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation>Flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="44"/>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsHookbaitFeed</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation>%1 (Boilie %2)</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsKnowledgeCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsMetricCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <source>Included</source>
+        <translation>Incluido</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <source>Not included in this score</source>
+        <translation>No incluido en esta puntuación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation>Estos valores siguen disponibles en el análisis, pero no forman parte de la puntuación de rendimiento del cebo de anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details / Data gaps</source>
+        <translation>Ver detalles / lagunas de datos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>No aplicable — añada ingredientes para calcular.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <source>%1 / 100</source>
+        <translation>%1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <source>Popup Class: %1</source>
+        <translation>Clase de pop-up: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <source>Purpose: %1</source>
+        <translation>Finalidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation>Faltan algunos ingredientes necesarios para la optimización. Verá los detalles en la vista previa.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation>Haga clic en «Aplicar optimización» para ejecutar la vista previa del optimizador (búsqueda en el catálogo).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <source>Binding</source>
+        <translation>Aglutinación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Carga de grasa y aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <source>Solubility</source>
+        <translation>Solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <source>Digestibility Index</source>
+        <translation>Índice de digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Leakage</source>
+        <translation>Exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <source>Matrix Openness</source>
+        <translation>Apertura de la matriz</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <source>%1 (hook-bait scale)</source>
+        <translation>%1 (escala de cebo de anzuelo)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <source>%1, but %2</source>
+        <translation>%1, pero %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation>Este cebo tiene una matriz relativamente cerrada. El movimiento del agua a través del cebo puede ser limitado, por lo que las señales solubles pueden salir más despacio. Esto puede mejorar la durabilidad, pero puede reducir la activación rápida.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation>Este cebo tiene una matriz equilibrada. Debería permitir un movimiento moderado del agua y una liberación de señal constante, manteniendo suficiente estructura para la pesca normal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation>Este cebo tiene una matriz abierta. El agua entra con más facilidad y saca las señales solubles más rápido. Esto puede mejorar la activación y la atracción, pero el cebo puede deshacerse antes si la aglutinación es baja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation>Aunque la matriz es bastante cerrada, la receta tiene suficientes ingredientes solubles/exudantes para liberar atracción.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation>El cebo es firme, pero la estructura interna parece lo bastante abierta para un movimiento controlado de la señal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation>Vigile la durabilidad, porque una estructura muy abierta con poca aglutinación puede ablandarse más rápido.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation>Un contenido de aceite alto puede sellar en parte la superficie y frenar el movimiento del agua en condiciones más frías.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <source>Protein Sources</source>
+        <translation>Fuentes de proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <source>Binders</source>
+        <translation>Aglutinantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <source>Cereals / Fillers</source>
+        <translation>Cereales / rellenos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <source>Birdfoods</source>
+        <translation>Pastas para pájaros</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <source>Dry Soluble Attractors</source>
+        <translation>Atrayentes solubles secos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>Fibers</source>
+        <translation>Fibras</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <source>Additives</source>
+        <translation>Aditivos</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <source>Digestibility</source>
+        <translation>Digestibilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Grasa y aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizationPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="70"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="77"/>
+        <source>Reduce amounts:</source>
+        <translation>Reducir cantidades:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="78"/>
+        <source>Increase amounts:</source>
+        <translation>Aumentar cantidades:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
+        <translation>El mix seco del resultado pesa %1 g, %2 g por encima de un kilogramo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
+        <translation>El mix seco del resultado pesa %1 g, %2 g por debajo de un kilogramo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
+        <translation>El mix seco de la receta era el mismo: el optimizador mantiene el total que recibió.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
+        <translation>El optimizador cambió líneas sueltas (la receta tenía %1 g) y no escaló las demás.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
+        <translation>Las puntuaciones se calculan con el mix escalado a 1000 g; ajuste las líneas secas a 1000 g después de aplicar, o un lote de fabricación no será lo que describen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <source>Free water remains too high</source>
+        <translation>El agua libre sigue siendo demasiado alta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation>Se encontró una optimización, pero aún no se puede aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>Missing ingredients:</source>
+        <translation>Ingredientes que faltan:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <source>Add to inventory to apply.</source>
+        <translation>Añádalos al inventario para aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <source>Added to Inventory with 0 g of stock:</source>
+        <translation>Añadidos al inventario con 0 g de existencias:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
+        <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation>Añada los ingredientes que faltan antes de aplicar esta optimización.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation>Esta optimización aún no se puede aplicar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation>Aplicar está desactivado porque faltan ingredientes necesarios.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Performance score</source>
+        <translation>Puntuación de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <source>Recipe Quality Index</source>
+        <translation>Índice de calidad de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <source>No performance optimization selected.</source>
+        <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <source>No improvement found.
+
+</source>
+        <translation>No se encontró ninguna mejora.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>No se encontró una corrección completa de larga conservación
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimización correcta
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Se encontró una pequeña mejora
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Puntuación inicial de calidad de la receta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>Recipe Quality Score</source>
+        <translation>Puntuación de calidad de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>La clasificación interna mejoró; la calidad pública de la receta prácticamente no cambia.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <source>Carp Attraction</source>
+        <translation>Atracción de carpas</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Se encontró una conversión de larga conservación
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Vida útil:
+Antes: %1
+Después: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>No se encontró ninguna mejora significativa.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <source>Why nothing was found:</source>
+        <translation>Por qué no se encontró nada:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <source>Why this improves your bait:</source>
+        <translation>Por qué esto mejora su cebo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <source>No major structural changes detected</source>
+        <translation>No se detectaron cambios estructurales importantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Conversión de larga conservación aplicada.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Agua libre reducida y sistema de conservación añadido.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>No se encontró una corrección completa de larga conservación
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <source>Suggestions:</source>
+        <translation>Sugerencias:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <source>Preservation Target</source>
+        <translation>Objetivo de conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <source>Target: %1</source>
+        <translation>Objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base líquida para el objetivo de conservación:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation>• Líquidos funcionales: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation>• Aromas: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation>• Aceites: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation>• Huevos líquidos: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation>• Agua extra: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation>• PG existente: ya hay %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Base objetivo total: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <source>Current recipe preservation:</source>
+        <translation>Conservación actual de la receta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propilenglicol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Sorbato potásico: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sal: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <source>Target dose:</source>
+        <translation>Dosis objetivo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>Preservation target already met.</source>
+        <translation>Objetivo de conservación ya alcanzado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>No se necesitan ingredientes de conservación adicionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propilenglicol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Sorbato potásico: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sal: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <source>Planned preservation additions:</source>
+        <translation>Añadidos de conservación previstos:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan de sustitución por PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Sustituir agua extra: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Aumento neto de líquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <source>No preservation target selected.</source>
+        <translation>No se seleccionó ningún objetivo de conservación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizerRun</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="85"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation>No se encontró una corrección completa de larga conservación
+
+El agua libre sigue siendo demasiado alta para una verdadera larga conservación</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPhysicsPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="21"/>
+        <source>Lift: %1</source>
+        <translation>Flotación: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="23"/>
+        <source>Density: %1</source>
+        <translation>Densidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="24"/>
+        <source>Balance: %1</source>
+        <translation>Equilibrio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsProfileSelectors</name>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation>Larga conservación de 3 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation>Larga conservación de 6 meses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation>Larga conservación de 12+ meses</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsRecipeRules</name>
+    <message>
+        <location filename="../src/workbench/insights/recipe/InsightsRecipeRules.cpp" line="48"/>
+        <source>Feeding boilie</source>
+        <translation>Boilie de cebado</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsShelfCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="25"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Estimación no disponible para esta receta.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="46"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Cobertura: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="53"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="54"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Humedad residual: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
+        <source>Yield: %1%</source>
+        <translation>Rendimiento: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation>Proteína: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="69"/>
+        <source>Fat: %1%</source>
+        <translation>Grasa: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat</source>
+        <translation>Grasa</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation>Fibra: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Puntuación de larga conservación: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Puntuación de vida útil: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <source>Main drivers:</source>
+        <translation>Factores principales:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <source>Watch-outs:</source>
+        <translation>A tener en cuenta:</translation>
+    </message>
+</context>
+<context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
-        <source>Main drivers</source>
-        <translation>Factores principales</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
-        <source>Shelf support</source>
-        <translation>Apoyo a la vida útil</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
-        <source>Not enough recipe data to explain the score yet.</source>
-        <translation>Aún no hay datos suficientes de la receta para explicar la puntuación.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
-        <source>Strengths</source>
-        <translation>Puntos fuertes</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
-        <source>Watch-outs</source>
-        <translation>A tener en cuenta</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
-        <source>Data notes</source>
-        <translation>Notas sobre los datos</translation>
-    </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
@@ -16965,8 +18233,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
@@ -16983,7 +18249,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -17070,19 +18335,16 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Flotación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
@@ -17130,10 +18392,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
@@ -17144,9 +18402,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
@@ -17157,29 +18412,21 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
@@ -17245,8 +18492,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
@@ -17262,8 +18507,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
@@ -17274,9 +18517,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
@@ -17457,1090 +18697,6 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
-        <source>%1 literature</source>
-        <translation>%1 bibliografía</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
-        <source>%1 measured</source>
-        <translation>%1 medido</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
-        <source>%1 approximate</source>
-        <translation>%1 aproximado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
-        <source>%1 fallback</source>
-        <translation>%1 respaldo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
-        <source>%1 unknown</source>
-        <translation>%1 desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
-        <source>Sources: none identified</source>
-        <translation>Fuentes: ninguna identificada</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
-        <source>Sources: %1</source>
-        <translation>Fuentes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
-        <source> (est.)</source>
-        <translation> (est.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
-        <source>Main contributors: %1</source>
-        <translation>Principales contribuyentes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingredientes que reducen este equilibrio: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
-        <source>Support classes: %1</source>
-        <translation>Clases de respaldo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
-        <source>Main contributors:</source>
-        <translation>Principales contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, estimación de hidrolizado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingredientes que reducen este equilibrio:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
-        <source>Measured catalog data</source>
-        <translation>Datos medidos del catálogo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
-        <source>Literature estimate</source>
-        <translation>Estimación bibliográfica</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
-        <source>Approximate profile</source>
-        <translation>Perfil aproximado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Valor de respaldo por clase de ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
-        <source>Why these amino groups are limiting</source>
-        <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Confianza de la estimación de aminoácidos: %1
-Cobertura de datos de aminoácidos: %2%
-Base predominante: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
-        <source>Data confidence status: %1</source>
-        <translation>Estado de la confianza de los datos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
-        <source>Coverage status: %1</source>
-        <translation>Estado de la cobertura: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Base de datos: %1
-Cobertura: %2%
-Confianza: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
-        <source>insufficient amino data</source>
-        <translation>datos de aminoácidos insuficientes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>not specified for this profile set</source>
-        <translation>no especificado para este conjunto de perfiles</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
-        <source>Data source:</source>
-        <translation>Fuente de datos:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
-        <source>Dominant tier: %1</source>
-        <translation>Nivel predominante: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>References: %1</source>
-        <translation>Referencias: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
-        <source>%1 intact protein</source>
-        <translation>%1 proteína intacta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 estimación de hidrolizado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
-        <source>Profile kind: %1</source>
-        <translation>Tipo de perfil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <source>Full source references:
-%1</source>
-        <translation>Referencias completas de las fuentes:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
-        <source>Coverage: %1%</source>
-        <translation>Cobertura: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
-        <source>Primary reference: %1</source>
-        <translation>Referencia principal: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
-        <source>Note: %1</source>
-        <translation>Nota: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
-        <source>Contributors:</source>
-        <translation>Contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Estado de la confianza de los datos: %1
-Estado de la cobertura: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Base de datos: datos de aminoácidos insuficientes
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Intensity: %1</source>
-        <translation>Intensidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
-        <source>Signal: %1%</source>
-        <translation>Señal: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
-        <source>Top contributors:</source>
-        <translation>Principales contribuyentes:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
-        <source>Included</source>
-        <translation>Incluido</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
-        <source>Not included in this score</source>
-        <translation>No incluido en esta puntuación</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
-        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation>Estos valores siguen disponibles en el análisis, pero no forman parte de la puntuación de rendimiento del cebo de anzuelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
-        <source>View details / Data gaps</source>
-        <translation>Ver detalles / lagunas de datos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>No aplicable — añada ingredientes para calcular.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
-        <source>%1 / 100</source>
-        <translation>%1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
-        <source>Popup Class: %1</source>
-        <translation>Clase de pop-up: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
-        <source>Purpose: %1</source>
-        <translation>Finalidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
-        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation>Faltan algunos ingredientes necesarios para la optimización. Verá los detalles en la vista previa.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
-        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation>Haga clic en «Aplicar optimización» para ejecutar la vista previa del optimizador (búsqueda en el catálogo).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
-        <source>Matrix Openness</source>
-        <translation>Apertura de la matriz</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
-        <source>%1 (hook-bait scale)</source>
-        <translation>%1 (escala de cebo de anzuelo)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
-        <source>%1, but %2</source>
-        <translation>%1, pero %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
-        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation>Este cebo tiene una matriz relativamente cerrada. El movimiento del agua a través del cebo puede ser limitado, por lo que las señales solubles pueden salir más despacio. Esto puede mejorar la durabilidad, pero puede reducir la activación rápida.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
-        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation>Este cebo tiene una matriz equilibrada. Debería permitir un movimiento moderado del agua y una liberación de señal constante, manteniendo suficiente estructura para la pesca normal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
-        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Este cebo tiene una matriz abierta. El agua entra con más facilidad y saca las señales solubles más rápido. Esto puede mejorar la activación y la atracción, pero el cebo puede deshacerse antes si la aglutinación es baja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
-        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Aunque la matriz es bastante cerrada, la receta tiene suficientes ingredientes solubles/exudantes para liberar atracción.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
-        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation>El cebo es firme, pero la estructura interna parece lo bastante abierta para un movimiento controlado de la señal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
-        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Vigile la durabilidad, porque una estructura muy abierta con poca aglutinación puede ablandarse más rápido.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
-        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation>Un contenido de aceite alto puede sellar en parte la superficie y frenar el movimiento del agua en condiciones más frías.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
-        <source>Protein Sources</source>
-        <translation>Fuentes de proteína</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
-        <source>Binders</source>
-        <translation>Aglutinantes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
-        <source>Cereals / Fillers</source>
-        <translation>Cereales / rellenos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
-        <source>Birdfoods</source>
-        <translation>Pastas para pájaros</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
-        <source>Dry Soluble Attractors</source>
-        <translation>Atrayentes solubles secos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
-        <source>Fibers</source>
-        <translation>Fibras</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
-        <source>Additives</source>
-        <translation>Aditivos</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
-        <source>Digestibility</source>
-        <translation>Digestibilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Grasa y aceite</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>Goal</source>
-        <translation>Objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
-        <source>Reduce amounts:</source>
-        <translation>Reducir cantidades:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
-        <source>Increase amounts:</source>
-        <translation>Aumentar cantidades:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
-        <source>Performance score</source>
-        <translation>Puntuación de rendimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
-        <source>Recipe Quality Index</source>
-        <translation>Índice de calidad de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
-        <source>No performance optimization selected.</source>
-        <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
-        <source>unchanged</source>
-        <translation>sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
-        <source>Free water remains too high</source>
-        <translation>El agua libre sigue siendo demasiado alta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
-        <source>No improvement found.
-
-</source>
-        <translation>No se encontró ninguna mejora.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>No se encontró una corrección completa de larga conservación
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimización correcta
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Se encontró una pequeña mejora
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Puntuación inicial de calidad de la receta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>La clasificación interna mejoró; la calidad pública de la receta prácticamente no cambia.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
-        <source>Carp Attraction</source>
-        <translation>Atracción de carpas</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Se encontró una conversión de larga conservación
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Vida útil:
-Antes: %1
-Después: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>No se encontró ninguna mejora significativa.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
-        <source>Why nothing was found:</source>
-        <translation>Por qué no se encontró nada:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
-        <source>Why this improves your bait:</source>
-        <translation>Por qué esto mejora su cebo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
-        <source>No major structural changes detected</source>
-        <translation>No se detectaron cambios estructurales importantes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Conversión de larga conservación aplicada.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Agua libre reducida y sistema de conservación añadido.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>No se encontró una corrección completa de larga conservación
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
-        <source>Suggestions:</source>
-        <translation>Sugerencias:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
-        <source>Preservation Target</source>
-        <translation>Objetivo de conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
-        <source>Target: %1</source>
-        <translation>Objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base líquida para el objetivo de conservación:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <source>• Functional liquids: %1 ml/kg</source>
-        <translation>• Líquidos funcionales: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <source>• Flavours: %1 ml/kg</source>
-        <translation>• Aromas: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
-        <source>• Oils: %1 ml/kg</source>
-        <translation>• Aceites: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
-        <source>• Liquid eggs: %1 ml/kg</source>
-        <translation>• Huevos líquidos: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
-        <source>• Extra water: %1 ml/kg</source>
-        <translation>• Agua extra: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
-        <source>• Existing PG: %1 ml/kg already present</source>
-        <translation>• PG existente: ya hay %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Base objetivo total: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
-        <source>Current recipe preservation:</source>
-        <translation>Conservación actual de la receta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propilenglicol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Sorbato potásico: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sal: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
-        <source>Target dose:</source>
-        <translation>Dosis objetivo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>Preservation target already met.</source>
-        <translation>Objetivo de conservación ya alcanzado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>No se necesitan ingredientes de conservación adicionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propilenglicol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Sorbato potásico: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sal: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
-        <source>Planned preservation additions:</source>
-        <translation>Añadidos de conservación previstos:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan de sustitución por PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Sustituir agua extra: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Aumento neto de líquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
-        <source>No preservation target selected.</source>
-        <translation>No se seleccionó ningún objetivo de conservación.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="85"/>
-        <source>No complete shelf-stable correction found
-
-Free water remains too high for true shelf stability</source>
-        <translation>No se encontró una corrección completa de larga conservación
-
-El agua libre sigue siendo demasiado alta para una verdadera larga conservación</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
-        <source>3 months shelf stable</source>
-        <translation>Larga conservación de 3 meses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
-        <source>6 months shelf stable</source>
-        <translation>Larga conservación de 6 meses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
-        <source>12+ months shelf stable</source>
-        <translation>Larga conservación de 12+ meses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="48"/>
-        <source>Feeding boilie</source>
-        <translation>Boilie de cebado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Estimación no disponible para esta receta.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Cobertura: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Humedad residual: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
-        <source>Yield: %1%</source>
-        <translation>Rendimiento: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
-        <source>Protein: %1%</source>
-        <translation>Proteína: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
-        <source>Protein</source>
-        <translation>Proteína</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
-        <source>Fat: %1%</source>
-        <translation>Grasa: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
-        <source>Fat</source>
-        <translation>Grasa</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
-        <source>Fiber: %1%</source>
-        <translation>Fibra: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
-        <source>Fiber</source>
-        <translation>Fibra</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Puntuación de larga conservación: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Puntuación de vida útil: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
-        <source>Main drivers:</source>
-        <translation>Factores principales:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
-        <source>Watch-outs:</source>
-        <translation>A tener en cuenta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
-        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
@@ -18552,96 +18708,92 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <source>Acknowledge profile update</source>
         <translation>Confirmar actualización del perfil</translation>
     </message>
+</context>
+<context>
+    <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
-        <source>%1 (Boilie %2)</source>
-        <translation>%1 (Boilie %2)</translation>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coste no indicado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Cambio previsto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Orientación: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Rango: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Sugerido: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Cantidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>No se pudo evaluar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
+</context>
+<context>
+    <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
-        <source>Density</source>
-        <translation>Densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
-        <source>Add ingredients to detect the bait profile.</source>
-        <translation>Añada ingredientes para detectar el perfil del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
-        <source>Detected profile:</source>
-        <translation>Perfil detectado:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
-        <source>Main signals</source>
-        <translation>Señales principales</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
-        <source>Support</source>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
-        <source>Notes</source>
-        <translation>Notas</translation>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
 </context>
 <context>
@@ -25721,31 +25873,6 @@ Origen del objetivo: %6
         <translation>Vista previa de la optimización</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Optimization found but cannot apply yet.</source>
-        <translation>Se encontró una optimización, pero aún no se puede aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>Missing ingredients:</source>
-        <translation>Ingredientes que faltan:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
-        <source>Add to inventory to apply.</source>
-        <translation>Añádalos al inventario para aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
-        <source>Added to Inventory with 0 g of stock:</source>
-        <translation>Añadidos al inventario con 0 g de existencias:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
-        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote de fabricación.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Perfil de conservación</translation>
@@ -25754,51 +25881,6 @@ Origen del objetivo: %6
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
-        <source>Add missing ingredients before applying this optimization.</source>
-        <translation>Añada los ingredientes que faltan antes de aplicar esta optimización.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
-        <translation>El mix seco del resultado pesa %1 g, %2 g por encima de un kilogramo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
-        <translation>El mix seco del resultado pesa %1 g, %2 g por debajo de un kilogramo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
-        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
-        <translation>El mix seco de la receta era el mismo: el optimizador mantiene el total que recibió.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
-        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
-        <translation>El optimizador cambió líneas sueltas (la receta tenía %1 g) y no escaló las demás.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>Las puntuaciones se calculan con el mix escalado a 1000 g; ajuste las líneas secas a 1000 g después de aplicar, o un lote de fabricación no será lo que describen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Esta optimización aún no se puede aplicar.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
-        <source>Apply is disabled because required ingredients are missing.</source>
-        <translation>Aplicar está desactivado porque faltan ingredientes necesarios.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
@@ -26157,7 +26239,7 @@ Origen del objetivo: %6
         <translation>¿Por qué esta sugerencia?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="102"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulación prevista de toda la receta:</translation>
     </message>
@@ -27007,7 +27089,7 @@ Se conserva y se completará en el próximo inicio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="95"/>
         <source>Selected preservation target already met.</source>
         <translation>El objetivo de conservación seleccionado ya se cumple.</translation>
     </message>
@@ -27086,38 +27168,38 @@ Se conserva y se completará en el próximo inicio.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Preservation target support</source>
         <translation>Apoyo al objetivo de conservación</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="94"/>
         <source>Missing preservation ingredient:</source>
         <translation>Falta un ingrediente de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="96"/>
         <source>replaces</source>
         <translation>sustituye</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="97"/>
         <source>net liquid increases</source>
         <translation>el líquido neto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Se omitió la sustitución del huevo líquido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="99"/>
         <source>bait-performance score.</source>
         <translation>puntuación de rendimiento del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="100"/>
         <source>score-safe</source>
         <translation>seguro para la puntuación</translation>
     </message>
@@ -31251,87 +31333,87 @@ Esto puede afectar al análisis de la receta.
         <translation>Cambios en la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la exudación de partículas y el volumen visual favorecen la alimentación activa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Análisis de ADN: estructura con mucho aglutinante: lavado más lento, cebo de fondo para campañas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Análisis de ADN: base proteica con fuertes estímulos solubles: señal inmediata sobre un núcleo de cebo alimenticio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Análisis de ADN: base de relleno con predominio de cereales: volumen económico con margen para ajustar la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Análisis de ADN: reparto funcional equilibredo, típico de un boilie de fondo polivalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN de pop-up: alta proporción de aditivos / portadores de aroma: las recetas de superficie se apoyan en polvos, líquidos y técnica de cebo de anzuelo más que en volumen nutritivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN de pop-up: presencia moderada de aditivos: material portador suficiente para ajustar color, aroma y solubilidad en el pelo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN de pop-up: baja proporción de aditivos: la flotación y la señal vendrán sobre todo de harinas y líquidos; considere mix base pop-up o aromas específicos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Alta carga de atrayentes solubles: espere un halo de lavado marcado alrededor de una matriz flotante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Capa soluble moderada: exudación constante sin el comportamiento completo de un mix instantáneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>La lectura de flotabilidad es alta: la física del catálogo indica que la mezcla se apoya en aportes que favorecen la flotación / de baja densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>La señal de flotabilidad es media: ajústela con harinas pop-up, espumas o corcho para lograr una flotación fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>La señal de flotabilidad es baja: revisa los ingredientes pop-up específicos; las proporciones de harinas de fondo reducirán la flotación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN de wafter: el “cuerpo” de cereal/aglutinante y la “señal” soluble/aditivo/aceite están en un rango similar: un buen punto de partida para ajustar el equilibrio crítico sobre el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN de wafter: la base densa (cereal/aglutinante) supera a las capas ligeras de señal: quizá necesite más soluble, líquido o harina de baja densidad para facilitar la flotabilidad neutra.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN de wafter: las capas de señal (soluble/aditivo/aceite) superan a la base densa: vigile el ablandamiento o el exceso de flotación; un poco más de aglutinante o sémola puede estabilizar el equilibredo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Contraste con la franja de física del remojo (flotabilidad / densidad / equilibrio) para ver cómo varía el equilibredo tras la entrada de agua.</translation>
     </message>
@@ -34450,27 +34532,27 @@ Carga líquida: %2 %
         <translation>Ver todas las recomendaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>No se encontraron sugerencias para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Queda 1 prioridad activa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Quedan %1 prioridades activas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Mejora medible posible: %1–%2 puntos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Estado: %1  |  Confianza: %2</translation>
     </message>
@@ -34506,13 +34588,13 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>¿Por qué ahora? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Evidencia contradictoria: %1</translation>
     </message>
@@ -34532,17 +34614,17 @@ Carga líquida: %2 %
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Evidencia: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Completadas / descartadas (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -37276,28 +37358,28 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
     </message>
@@ -37535,7 +37617,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitación principal</translation>
     </message>
@@ -37706,22 +37788,22 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>No hay informe de explicabilidad de la receta disponible para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Punto fuerte principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Acción principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
@@ -40647,7 +40729,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
@@ -40663,7 +40745,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
@@ -40729,7 +40811,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Cambio en la calidad de la receta</translation>
     </message>
@@ -40844,7 +40926,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Cambio de la contribución por categoría entre recetas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Calidad de la receta</translation>
     </message>
@@ -40856,7 +40938,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
     </message>
@@ -40977,177 +41059,202 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="17"/>
         <source>Popup / hookbait profile</source>
         <translation>Perfil de pop-up / cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="15"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="19"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / cebo de anzuelo equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="21"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Boilie marino / de harina de pescado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <source>Milk protein profile</source>
         <translation>Perfil de proteína láctea</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <source>Birdfood / cereal profile</source>
         <translation>Perfil de pasta para pájaros / cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
         <translation>Cebo de atracción con exudación alta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>High-protein food-bait</source>
         <translation>Cebo de cebado alto en proteína</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Nut / sweet profile</source>
         <translation>Perfil de frutos secos / dulce</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Perfil de cebado mixto / general</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="44"/>
         <source>Protein meals</source>
         <translation>Harinas proteicas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="48"/>
         <source>Cereal bulk</source>
         <translation>Volumen de cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="50"/>
         <source>Binders</source>
         <translation>Aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="52"/>
         <source>Soluble triggers</source>
         <translation>Desencadenantes solubles</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Oils</source>
         <translation>Aceites</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Fibre</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Additives</source>
         <translation>Aditivos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="89"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Harina de pescado y proteínas marinas predigeridas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="91"/>
         <source>Krill / shellfish support</source>
         <translation>Apoyo de krill / marisco</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="94"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Líquidos solubles y desencadenantes alimentarios</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="96"/>
         <source>Milk proteins</source>
         <translation>Proteínas lácteas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Birdfood and seed meals</source>
         <translation>Pasta para pájaros y harinas de semillas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materiales ricos en frutos secos, semillas y aceite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Cereal binder bulk</source>
         <translation>Volumen de aglutinante de cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Señales alimentarias de aminoácidos libres / péptidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materiales de flotación y flotabilidad para cebos de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Birdfood and cereal structure</source>
         <translation>Estructura de pasta para pájaros y cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="118"/>
         <source>Milk proteins support firmness</source>
         <translation>Las proteínas lácteas favorecen la firmeza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Binder-rich structure</source>
         <translation>Estructura rica en aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="126"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>La fase líquida es moderada-alta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>La fase líquida es moderada-baja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Liquid phase is moderate.</source>
         <translation>La fase líquida es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="132"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Se detectaron señales de boilie de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Se interpreta mejor como perfil de atracción de un cebo de cebado</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Añada ingredientes para detectar el perfil del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="146"/>
+        <source>Detected profile:</source>
+        <translation>Perfil detectado:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
+        <source>Main signals</source>
+        <translation>Señales principales</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="153"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -41329,209 +41436,229 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="60"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Sistema de atracción fuerte gracias a harinas marinas y líquidos solubles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="62"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>El contenido de proteína y harina marinas respalda la señal alimentaria.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="64"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Buena atracción soluble gracias a hidrolizados, extractos o levadura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Perfil sólido de atracción soluble y exudación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>El nivel de proteína está en un rango práctico para cebos de carpa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Una cobertura utilizable de perfiles de aminoácidos respalda la confianza nutricional.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="73"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>La señal de aminoácidos libres / péptidos añade atracción temprana.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>La estructura está dentro del rango de manejo preferido.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>La estructura está por debajo del rango preferido para el manejo y la descomposición.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>El nivel de aceite es moderado y adecuado para la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>La demanda de hidratación parece equilibrada para el mix actual.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Hay apoyo a la conservación / larga conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Digestibility signal is supportive.</source>
         <translation>La señal de digestibilidad es favorable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>La clase de flotabilidad del pop-up parece adecuada para el montaje objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>El equilibrio estructural del wafter favorece un hundimiento lento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>La aglutinación es moderada; el cebo puede ablandarse si se aumentan los líquidos.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Una dureza blanda con más exudación puede hacer que el cebo se deshaga antes con carga líquida.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>La retención de humedad del cebo terminado es elevada para el perfil de secado actual.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="101"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>La fase líquida es alta; el secado y la conservación son importantes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>El mix parece seco; puede que haya que vigilar la aglutinación y el rodado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>La carga de aceite es alta; la exudación puede ralentizarse en agua más fría.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>La señal de atracción soluble temprana parece limitada.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="114"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>La señal proteica del cebo terminado es baja para un perfil de cebo de cebado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>El nivel de proteína es muy alto; equilíbrelo con aglutinantes y soportes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>La estimación de vida útil indica que hay apoyo a la estabilización.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>La humedad final es elevada; la vida útil depende del secado y la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>La vida útil puede necesitar apoyo de conservación o control de humedad.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="127"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>La señal de digestibilidad está por debajo del rango equilibrado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>La flotabilidad del pop-up puede necesitar ajuste para una presentación fiable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>El equilibrio del wafter puede ser demasiado flotante o demasiado pesado para el montaje objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>El detalle de la calidad de aminoácidos es limitado para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>La explicación de aminoácidos usa una cobertura limitada del catálogo — tómela como indicativa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="139"/>
         <source>Amino basis: %1.</source>
         <translation>Base de aminoácidos: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Faltan algunos ingredientes del catálogo en el inventario — las puntuaciones usan los datos disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>popup performance</source>
         <translation>rendimiento del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>balance</source>
         <translation>equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>recipe quality</source>
         <translation>calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="146"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Esta receta puntúa bien en %1 con pocas preocupaciones prácticas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Esta receta muestra un perfil de %1 viable, con una mezcla de puntos fuertes y aspectos a vigilar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Esta receta tiene %1 moderado — céntrese en los aspectos a vigilar de abajo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Esta receta puede mejorar en %1 — revise los puntos fuertes y los aspectos a vigilar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="162"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Aún no hay datos suficientes de la receta para explicar la puntuación.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="164"/>
+        <source>Strengths</source>
+        <translation>Puntos fuertes</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="165"/>
+        <source>Watch-outs</source>
+        <translation>A tener en cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="166"/>
+        <source>Data notes</source>
+        <translation>Notas sobre los datos</translation>
     </message>
 </context>
 <context>
@@ -47127,6 +47254,26 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>Puede que el pH/sal de la composición de líquidos aún no afecte a todas las vías de vida útil.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <source>Main drivers</source>
+        <translation>Factores principales</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <source>Shelf support</source>
+        <translation>Apoyo a la vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <source>Watch-outs</source>
+        <translation>A tener en cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <source>Data notes</source>
+        <translation>Notas sobre los datos</translation>
     </message>
 </context>
 <context>

@@ -1174,7 +1174,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Très fort</translation>
     </message>
@@ -6248,7 +6248,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Aucun système fonctionnel évalué n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -6259,22 +6259,22 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Effets entre systèmes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Complétude des preuves : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Le plus fort : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
@@ -14953,7 +14953,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Attention</translation>
     </message>
@@ -15754,7 +15754,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Expérimental</translation>
     </message>
@@ -16034,62 +16034,62 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Faites bouillir un peu plus longtemps quand le mix est riche en sucre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Partenaire manquant</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Confiance des preuves</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Aucune relation évaluée entre ingrédients n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Actives : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Partielles : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Expérimentales : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Principales interactions</translation>
     </message>
@@ -16589,6 +16589,383 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
 </context>
 <context>
+    <name>InsightsAminoCards</name>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 literature</source>
+        <translation>%1 bibliographie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 measured</source>
+        <translation>%1 mesuré</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="31"/>
+        <source>%1 approximate</source>
+        <translation>%1 approximatif</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="32"/>
+        <source>%1 fallback</source>
+        <translation>%1 repli</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="33"/>
+        <source>%1 unknown</source>
+        <translation>%1 inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="38"/>
+        <source>Sources: none identified</source>
+        <translation>Sources : aucune identifiée</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="39"/>
+        <source>Sources: %1</source>
+        <translation>Sources : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="47"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="54"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% de la cible</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="60"/>
+        <source> (est.)</source>
+        <translation> (est.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="69"/>
+        <source>Main contributors: %1</source>
+        <translation>Principaux contributeurs : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="81"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingrédients qui abaissent cet équilibre : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="83"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Aucun ingrédient important de plus faible densité détecté.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="116"/>
+        <source>Support classes: %1</source>
+        <translation>Classes d&apos;appui : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="94"/>
+        <source>Main contributors:</source>
+        <translation>Principaux contributeurs :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="98"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, estimation d&apos;hydrolysat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="109"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingrédients qui abaissent cet équilibre :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="112"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Ces lignes ajoutent de la masse protéique à plus faible densité en acides aminés pour ce groupe ; ce ne sont pas de mauvais ingrédients.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="123"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Le détail par ingrédient est limité car la couverture ou la fiabilité des profils d&apos;acides aminés est faible.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="124"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>C&apos;est l&apos;équilibre au niveau de la recette. Un ingrédient listé ici n&apos;est pas mauvais ; il est peut-être simplement plus pauvre dans ce groupe d&apos;acides aminés que l&apos;équilibre cible.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="165"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Déplier pour une courte note sur la couverture limitée des profils d&apos;acides aminés.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="166"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Déplier pour un détail compact. Survolez pour tous les détails des contributeurs.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="174"/>
+        <source>Measured catalog data</source>
+        <translation>Données mesurées du catalogue</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="176"/>
+        <source>Literature estimate</source>
+        <translation>Estimation bibliographique</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="178"/>
+        <source>Approximate profile</source>
+        <translation>Profil approximatif</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="180"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Valeur de repli par classe d&apos;ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="301"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="199"/>
+        <source>Why these amino groups are limiting</source>
+        <translation>Pourquoi ces groupes d&apos;acides aminés sont limitants</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="219"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Confiance de l&apos;estimation des acides aminés : %1
+Couverture en données d&apos;acides aminés : %2%
+Base dominante : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="222"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>La confiance de l&apos;estimation des acides aminés n&apos;est ni la confiance des données de la recette ni celle des indicateurs.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="224"/>
+        <source>Data confidence status: %1</source>
+        <translation>État de la confiance des données : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="226"/>
+        <source>Coverage status: %1</source>
+        <translation>État de la couverture : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="228"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Base de données : %1
+Couverture : %2%
+Confiance : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="229"/>
+        <source>insufficient amino data</source>
+        <translation>données d&apos;acides aminés insuffisantes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="233"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingrédients au profil d&apos;acides aminés connu : %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>not specified for this profile set</source>
+        <translation>non précisé pour ce jeu de profils</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="299"/>
+        <source>Data source:</source>
+        <translation>Source des données :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="300"/>
+        <source>Dominant tier: %1</source>
+        <translation>Niveau dominant : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>References: %1</source>
+        <translation>Références : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="252"/>
+        <source>%1 intact protein</source>
+        <translation>%1 protéine intacte</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="254"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 estimation d&apos;hydrolysat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="256"/>
+        <source>Profile kind: %1</source>
+        <translation>Type de profil : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="258"/>
+        <source>Full source references:
+%1</source>
+        <translation>Références complètes des sources :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparence des sources de données d&apos;acides aminés</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>La confiance reflète la qualité de la source du catalogue et le type de profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="261"/>
+        <source>Coverage: %1%</source>
+        <translation>Couverture : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="263"/>
+        <source>Primary reference: %1</source>
+        <translation>Référence principale : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="265"/>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="267"/>
+        <source>Contributors:</source>
+        <translation>Contributeurs :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Les profils d&apos;hydrolysats ont une confiance réduite pour les acides aminés limitants ; voir Attraction par acides aminés libres pour le signal de diffusion.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Équilibre estimé des acides aminés d&apos;après les données protéiques disponibles des ingrédients. Ce n&apos;est ni une analyse de laboratoire ni un profil complet d&apos;acides aminés.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="307"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Cette carte est informative et ne change pas le score actuel de qualité de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="281"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>La confiance repose sur les profils d&apos;acides aminés du catalogue disponibles et sur le classement de repli.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Une partie de l&apos;apport en acides aminés provient d&apos;estimations d&apos;hydrolysats moins fiables ; voir Attraction par acides aminés libres pour le signal lié à la diffusion.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Pas assez de données de protéines/acides aminés pour estimer les acides aminés limitants.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="294"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>État de la confiance des données : %1
+État de la couverture : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="298"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Base de données : données d&apos;acides aminés insuffisantes
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="305"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Ajoutez des données protéiques des ingrédients pour de meilleures estimations. Ce n&apos;est pas une analyse de laboratoire.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Intensity: %1</source>
+        <translation>Intensité : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="315"/>
+        <source>Signal: %1%</source>
+        <translation>Signal : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="316"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hydrolysats : %1 g/kg (%2 ingrédients)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="320"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Hydrolysats liquides : %1 ml/kg (%2 ingrédients)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="323"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Composés d&apos;acides aminés libres : %1 g/kg (%2 ingrédients)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="326"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Peptides solubles : %1 g/kg (%2 ingrédients)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="330"/>
+        <source>Top contributors:</source>
+        <translation>Principaux contributeurs :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="335"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Signal estimé d&apos;attraction/diffusion issu des protéines solubles, hydrolysats, peptides et composés d&apos;acides aminés libres.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Un signal d&apos;acides aminés solubles très élevé peut augmenter la diffusion mais réduire la persistance.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>C&apos;est distinct de la qualité protéique complète et ne change pas le score de qualité de la recette.</translation>
+    </message>
+</context>
+<context>
     <name>InsightsCardDetails</name>
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
@@ -16597,39 +16974,930 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
 </context>
 <context>
+    <name>InsightsEvidenceAffordances</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="28"/>
+        <source>Binding</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="30"/>
+        <source>Solubility</source>
+        <translation>Solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
+        <source>Digestibility Index</source>
+        <translation>Indice de digestibilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Charge en graisses et huiles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="36"/>
+        <source>Hardness</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
+        <source>Leakage</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation>Flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="44"/>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsHookbaitFeed</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation>%1 (Bouillette %2)</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsKnowledgeCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsMetricCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <source>Included</source>
+        <translation>Inclus</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <source>Not included in this score</source>
+        <translation>Non inclus dans ce score</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details / Data gaps</source>
+        <translation>Voir les détails / lacunes de données</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <source>%1 / 100</source>
+        <translation>%1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <source>Popup Class: %1</source>
+        <translation>Classe de pop-up : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <source>Purpose: %1</source>
+        <translation>Usage : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <source>Binding</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Charge en graisses et huiles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <source>Solubility</source>
+        <translation>Solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <source>Digestibility Index</source>
+        <translation>Indice de digestibilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Leakage</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <source>Matrix Openness</source>
+        <translation>Ouverture de la matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <source>%1 (hook-bait scale)</source>
+        <translation>%1 (échelle des esches)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <source>%1, but %2</source>
+        <translation>%1, mais %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <source>Protein Sources</source>
+        <translation>Sources de protéines</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <source>Binders</source>
+        <translation>Liants</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <source>Cereals / Fillers</source>
+        <translation>Céréales / charges</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <source>Birdfoods</source>
+        <translation>Pâtées pour oiseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <source>Dry Soluble Attractors</source>
+        <translation>Attractants solubles secs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>Fibers</source>
+        <translation>Fibres</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <source>Additives</source>
+        <translation>Additifs</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <source>Digestibility</source>
+        <translation>Digestibilité</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Graisses et huiles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Hardness</source>
+        <translation>Dureté</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizationPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2 : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="70"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2 : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="77"/>
+        <source>Reduce amounts:</source>
+        <translation>Réduire les quantités :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="78"/>
+        <source>Increase amounts:</source>
+        <translation>Augmenter les quantités :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
+        <translation>Le mix sec du résultat pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
+        <translation>Le mix sec du résultat pèse %1 g, soit %2 g en dessous d&apos;un kilogramme.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
+        <translation>Le mix sec de la recette était le même : l&apos;optimiseur garde le total qu&apos;il a reçu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
+        <translation>L&apos;optimiseur a modifié des lignes isolées (la recette avait %1 g) sans ramener les autres à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
+        <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot de fabrication ne sera pas ce qu&apos;ils décrivent.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <source>Free water remains too high</source>
+        <translation>L&apos;eau libre reste trop élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation>Optimisation trouvée, mais elle ne peut pas encore être appliquée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>Missing ingredients:</source>
+        <translation>Ingrédients manquants :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <source>Add to inventory to apply.</source>
+        <translation>Ajoutez-les au stock pour appliquer.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <source>Added to Inventory with 0 g of stock:</source>
+        <translation>Ajoutés au stock avec 0 g en stock :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
+        <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot de fabrication.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Performance score</source>
+        <translation>Score de performance</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <source>Recipe Quality Index</source>
+        <translation>Indice de qualité de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <source>No performance optimization selected.</source>
+        <translation>Aucune optimisation des performances sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Aucune amélioration trouvée.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Aucune correction complète de longue conservation trouvée
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimisation réussie
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Petite amélioration trouvée
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Score initial de qualité de la recette : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>Recipe Quality Score</source>
+        <translation>Score de qualité de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Le classement interne s&apos;est amélioré ; la qualité publique de la recette est pratiquement inchangée.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <source>Carp Attraction</source>
+        <translation>Attraction des carpes</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Conversion longue conservation trouvée
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Durée de conservation :
+Avant : %1
+Après : %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Aucune amélioration notable trouvée.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <source>Why nothing was found:</source>
+        <translation>Pourquoi rien n&apos;a été trouvé :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <source>Why this improves your bait:</source>
+        <translation>Pourquoi cela améliore votre appât :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <source>No major structural changes detected</source>
+        <translation>Aucune modification structurelle importante détectée</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Conversion longue conservation appliquée.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Eau libre réduite et système de conservation ajouté.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Aucune correction complète de longue conservation trouvée
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <source>Suggestions:</source>
+        <translation>Suggestions :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <source>Preservation Target</source>
+        <translation>Cible de conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <source>Target: %1</source>
+        <translation>Cible : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base liquide pour la cible de conservation :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation>• Liquides fonctionnels : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation>• Arômes : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation>• Huiles : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation>• Œufs liquides : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation>• Eau supplémentaire : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation>• PG existant : %1 ml/kg déjà présent</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Base cible totale : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <source>Current recipe preservation:</source>
+        <translation>Conservation actuelle de la recette :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propylène glycol : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Sorbate de potassium : %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sel : %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <source>Target dose:</source>
+        <translation>Dose cible :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>Preservation target already met.</source>
+        <translation>Cible de conservation déjà atteinte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propylène glycol : +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Sorbate de potassium : +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sel : +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <source>Planned preservation additions:</source>
+        <translation>Ajouts de conservation prévus :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <source>PG replacement plan:</source>
+        <translation>Plan de remplacement par le PG :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Hausse nette du liquide : %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <source>No preservation target selected.</source>
+        <translation>Aucune cible de conservation sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizerRun</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="85"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation>Aucune correction complète de longue conservation trouvée
+
+L&apos;eau libre reste trop élevée pour une vraie longue conservation</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPhysicsPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="21"/>
+        <source>Lift: %1</source>
+        <translation>Portance : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="23"/>
+        <source>Density: %1</source>
+        <translation>Densité : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="24"/>
+        <source>Balance: %1</source>
+        <translation>Équilibre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsProfileSelectors</name>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation>Conservation 3 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation>Conservation 6 mois</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation>Conservation 12+ mois</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsRecipeRules</name>
+    <message>
+        <location filename="../src/workbench/insights/recipe/InsightsRecipeRules.cpp" line="48"/>
+        <source>Feeding boilie</source>
+        <translation>Bouillette d&apos;amorçage</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsShelfCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="25"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Estimation indisponible pour cette recette.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="46"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Couverture : %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="53"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Séché à l&apos;air (à titre indicatif ; n&apos;influe pas sur les scores).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="54"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Protéines, matières grasses et fibres rapportées à la masse de l&apos;appât fini.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Humidité résiduelle : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
+        <source>Yield: %1%</source>
+        <translation>Rendement : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation>Protéines : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein</source>
+        <translation>Protéines</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="69"/>
+        <source>Fat: %1%</source>
+        <translation>Matières grasses : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat</source>
+        <translation>Matières grasses</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation>Fibres : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber</source>
+        <translation>Fibres</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Score de longue conservation : %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Suppose que les appâts finis sont séchés au moins 36–48 heures et stockés correctement. Emballer des appâts humides ou mal les stocker peut réduire la durée de conservation.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Score de conservation : %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <source>Main drivers:</source>
+        <translation>Facteurs principaux :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <source>Watch-outs:</source>
+        <translation>Points de vigilance :</translation>
+    </message>
+</context>
+<context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
-        <source>Main drivers</source>
-        <translation>Facteurs principaux</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
-        <source>Shelf support</source>
-        <translation>Soutien de conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
-        <source>Not enough recipe data to explain the score yet.</source>
-        <translation>Pas encore assez de données de recette pour expliquer le score.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
-        <source>Strengths</source>
-        <translation>Points forts</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
-        <source>Watch-outs</source>
-        <translation>Points de vigilance</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
-        <source>Data notes</source>
-        <translation>Notes sur les données</translation>
-    </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
@@ -16965,8 +18233,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
@@ -16983,7 +18249,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -17070,19 +18335,16 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Portance : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Équilibre : %1</translation>
     </message>
@@ -17130,10 +18392,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
@@ -17144,9 +18402,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
@@ -17157,29 +18412,21 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
@@ -17245,8 +18492,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
@@ -17262,8 +18507,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
@@ -17274,9 +18517,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
@@ -17457,1090 +18697,6 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
-        <source>%1 literature</source>
-        <translation>%1 bibliographie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
-        <source>%1 measured</source>
-        <translation>%1 mesuré</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
-        <source>%1 approximate</source>
-        <translation>%1 approximatif</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
-        <source>%1 fallback</source>
-        <translation>%1 repli</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
-        <source>%1 unknown</source>
-        <translation>%1 inconnu</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
-        <source>Sources: none identified</source>
-        <translation>Sources : aucune identifiée</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
-        <source>Sources: %1</source>
-        <translation>Sources : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% de la cible</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
-        <source> (est.)</source>
-        <translation> (est.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
-        <source>Main contributors: %1</source>
-        <translation>Principaux contributeurs : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingrédients qui abaissent cet équilibre : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Aucun ingrédient important de plus faible densité détecté.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
-        <source>Support classes: %1</source>
-        <translation>Classes d&apos;appui : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
-        <source>Main contributors:</source>
-        <translation>Principaux contributeurs :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, estimation d&apos;hydrolysat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingrédients qui abaissent cet équilibre :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Ces lignes ajoutent de la masse protéique à plus faible densité en acides aminés pour ce groupe ; ce ne sont pas de mauvais ingrédients.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Le détail par ingrédient est limité car la couverture ou la fiabilité des profils d&apos;acides aminés est faible.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>C&apos;est l&apos;équilibre au niveau de la recette. Un ingrédient listé ici n&apos;est pas mauvais ; il est peut-être simplement plus pauvre dans ce groupe d&apos;acides aminés que l&apos;équilibre cible.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Déplier pour une courte note sur la couverture limitée des profils d&apos;acides aminés.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Déplier pour un détail compact. Survolez pour tous les détails des contributeurs.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
-        <source>Measured catalog data</source>
-        <translation>Données mesurées du catalogue</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
-        <source>Literature estimate</source>
-        <translation>Estimation bibliographique</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
-        <source>Approximate profile</source>
-        <translation>Profil approximatif</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Valeur de repli par classe d&apos;ingrédient</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
-        <source>Why these amino groups are limiting</source>
-        <translation>Pourquoi ces groupes d&apos;acides aminés sont limitants</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Confiance de l&apos;estimation des acides aminés : %1
-Couverture en données d&apos;acides aminés : %2%
-Base dominante : %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>La confiance de l&apos;estimation des acides aminés n&apos;est ni la confiance des données de la recette ni celle des indicateurs.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
-        <source>Data confidence status: %1</source>
-        <translation>État de la confiance des données : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
-        <source>Coverage status: %1</source>
-        <translation>État de la couverture : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Base de données : %1
-Couverture : %2%
-Confiance : %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
-        <source>insufficient amino data</source>
-        <translation>données d&apos;acides aminés insuffisantes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingrédients au profil d&apos;acides aminés connu : %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>not specified for this profile set</source>
-        <translation>non précisé pour ce jeu de profils</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
-        <source>Data source:</source>
-        <translation>Source des données :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
-        <source>Dominant tier: %1</source>
-        <translation>Niveau dominant : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>References: %1</source>
-        <translation>Références : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
-        <source>%1 intact protein</source>
-        <translation>%1 protéine intacte</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 estimation d&apos;hydrolysat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
-        <source>Profile kind: %1</source>
-        <translation>Type de profil : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <source>Full source references:
-%1</source>
-        <translation>Références complètes des sources :
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparence des sources de données d&apos;acides aminés</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>La confiance reflète la qualité de la source du catalogue et le type de profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
-        <source>Coverage: %1%</source>
-        <translation>Couverture : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
-        <source>Primary reference: %1</source>
-        <translation>Référence principale : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
-        <source>Note: %1</source>
-        <translation>Note : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
-        <source>Contributors:</source>
-        <translation>Contributeurs :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Les profils d&apos;hydrolysats ont une confiance réduite pour les acides aminés limitants ; voir Attraction par acides aminés libres pour le signal de diffusion.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Équilibre estimé des acides aminés d&apos;après les données protéiques disponibles des ingrédients. Ce n&apos;est ni une analyse de laboratoire ni un profil complet d&apos;acides aminés.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Cette carte est informative et ne change pas le score actuel de qualité de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>La confiance repose sur les profils d&apos;acides aminés du catalogue disponibles et sur le classement de repli.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Une partie de l&apos;apport en acides aminés provient d&apos;estimations d&apos;hydrolysats moins fiables ; voir Attraction par acides aminés libres pour le signal lié à la diffusion.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Pas assez de données de protéines/acides aminés pour estimer les acides aminés limitants.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>État de la confiance des données : %1
-État de la couverture : %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Base de données : données d&apos;acides aminés insuffisantes
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Ajoutez des données protéiques des ingrédients pour de meilleures estimations. Ce n&apos;est pas une analyse de laboratoire.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Intensity: %1</source>
-        <translation>Intensité : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
-        <source>Signal: %1%</source>
-        <translation>Signal : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hydrolysats : %1 g/kg (%2 ingrédients)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Hydrolysats liquides : %1 ml/kg (%2 ingrédients)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Composés d&apos;acides aminés libres : %1 g/kg (%2 ingrédients)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Peptides solubles : %1 g/kg (%2 ingrédients)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
-        <source>Top contributors:</source>
-        <translation>Principaux contributeurs :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Signal estimé d&apos;attraction/diffusion issu des protéines solubles, hydrolysats, peptides et composés d&apos;acides aminés libres.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Un signal d&apos;acides aminés solubles très élevé peut augmenter la diffusion mais réduire la persistance.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>C&apos;est distinct de la qualité protéique complète et ne change pas le score de qualité de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
-        <source>Included</source>
-        <translation>Inclus</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
-        <source>Not included in this score</source>
-        <translation>Non inclus dans ce score</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
-        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
-        <source>View details / Data gaps</source>
-        <translation>Voir les détails / lacunes de données</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
-        <source>%1 / 100</source>
-        <translation>%1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
-        <source>Popup Class: %1</source>
-        <translation>Classe de pop-up : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
-        <source>Purpose: %1</source>
-        <translation>Usage : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
-        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
-        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
-        <source>Matrix Openness</source>
-        <translation>Ouverture de la matrice</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
-        <source>%1 (hook-bait scale)</source>
-        <translation>%1 (échelle des esches)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
-        <source>%1, but %2</source>
-        <translation>%1, mais %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
-        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
-        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
-        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
-        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
-        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
-        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
-        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
-        <source>Protein Sources</source>
-        <translation>Sources de protéines</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
-        <source>Binders</source>
-        <translation>Liants</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
-        <source>Cereals / Fillers</source>
-        <translation>Céréales / charges</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
-        <source>Birdfoods</source>
-        <translation>Pâtées pour oiseaux</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
-        <source>Dry Soluble Attractors</source>
-        <translation>Attractants solubles secs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
-        <source>Fibers</source>
-        <translation>Fibres</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
-        <source>Additives</source>
-        <translation>Additifs</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
-        <source>Digestibility</source>
-        <translation>Digestibilité</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Graisses et huiles</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2 : %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>Goal</source>
-        <translation>Objectif</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2 : %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
-        <source>Reduce amounts:</source>
-        <translation>Réduire les quantités :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
-        <source>Increase amounts:</source>
-        <translation>Augmenter les quantités :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
-        <source>Performance score</source>
-        <translation>Score de performance</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
-        <source>Recipe Quality Index</source>
-        <translation>Indice de qualité de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
-        <source>No performance optimization selected.</source>
-        <translation>Aucune optimisation des performances sélectionnée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
-        <source>unchanged</source>
-        <translation>inchangé</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
-        <source>Free water remains too high</source>
-        <translation>L&apos;eau libre reste trop élevée</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Aucune amélioration trouvée.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Aucune correction complète de longue conservation trouvée
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimisation réussie
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Petite amélioration trouvée
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Score initial de qualité de la recette : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Le classement interne s&apos;est amélioré ; la qualité publique de la recette est pratiquement inchangée.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
-        <source>Carp Attraction</source>
-        <translation>Attraction des carpes</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Conversion longue conservation trouvée
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Durée de conservation :
-Avant : %1
-Après : %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Aucune amélioration notable trouvée.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
-        <source>Why nothing was found:</source>
-        <translation>Pourquoi rien n&apos;a été trouvé :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
-        <source>Why this improves your bait:</source>
-        <translation>Pourquoi cela améliore votre appât :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
-        <source>No major structural changes detected</source>
-        <translation>Aucune modification structurelle importante détectée</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Conversion longue conservation appliquée.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Eau libre réduite et système de conservation ajouté.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Aucune correction complète de longue conservation trouvée
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
-        <source>Suggestions:</source>
-        <translation>Suggestions :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
-        <source>Preservation Target</source>
-        <translation>Cible de conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
-        <source>Target: %1</source>
-        <translation>Cible : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base liquide pour la cible de conservation :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <source>• Functional liquids: %1 ml/kg</source>
-        <translation>• Liquides fonctionnels : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <source>• Flavours: %1 ml/kg</source>
-        <translation>• Arômes : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
-        <source>• Oils: %1 ml/kg</source>
-        <translation>• Huiles : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
-        <source>• Liquid eggs: %1 ml/kg</source>
-        <translation>• Œufs liquides : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
-        <source>• Extra water: %1 ml/kg</source>
-        <translation>• Eau supplémentaire : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
-        <source>• Existing PG: %1 ml/kg already present</source>
-        <translation>• PG existant : %1 ml/kg déjà présent</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Base cible totale : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
-        <source>Current recipe preservation:</source>
-        <translation>Conservation actuelle de la recette :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propylène glycol : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Sorbate de potassium : %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sel : %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
-        <source>Target dose:</source>
-        <translation>Dose cible :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>Preservation target already met.</source>
-        <translation>Cible de conservation déjà atteinte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propylène glycol : +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Sorbate de potassium : +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sel : +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
-        <source>Planned preservation additions:</source>
-        <translation>Ajouts de conservation prévus :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan de remplacement par le PG :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Hausse nette du liquide : %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
-        <source>No preservation target selected.</source>
-        <translation>Aucune cible de conservation sélectionnée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="85"/>
-        <source>No complete shelf-stable correction found
-
-Free water remains too high for true shelf stability</source>
-        <translation>Aucune correction complète de longue conservation trouvée
-
-L&apos;eau libre reste trop élevée pour une vraie longue conservation</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
-        <source>3 months shelf stable</source>
-        <translation>Conservation 3 mois</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
-        <source>6 months shelf stable</source>
-        <translation>Conservation 6 mois</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
-        <source>12+ months shelf stable</source>
-        <translation>Conservation 12+ mois</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="48"/>
-        <source>Feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Estimation indisponible pour cette recette.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Couverture : %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Séché à l&apos;air (à titre indicatif ; n&apos;influe pas sur les scores).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Protéines, matières grasses et fibres rapportées à la masse de l&apos;appât fini.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Humidité résiduelle : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
-        <source>Yield: %1%</source>
-        <translation>Rendement : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
-        <source>Protein: %1%</source>
-        <translation>Protéines : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
-        <source>Protein</source>
-        <translation>Protéines</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
-        <source>Fat: %1%</source>
-        <translation>Matières grasses : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
-        <source>Fat</source>
-        <translation>Matières grasses</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
-        <source>Fiber: %1%</source>
-        <translation>Fibres : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
-        <source>Fiber</source>
-        <translation>Fibres</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Score de longue conservation : %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Suppose que les appâts finis sont séchés au moins 36–48 heures et stockés correctement. Emballer des appâts humides ou mal les stocker peut réduire la durée de conservation.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Score de conservation : %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
-        <source>Main drivers:</source>
-        <translation>Facteurs principaux :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
-        <source>Watch-outs:</source>
-        <translation>Points de vigilance :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
-        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
@@ -18552,96 +18708,92 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <source>Acknowledge profile update</source>
         <translation>Confirmer la mise à jour du profil</translation>
     </message>
+</context>
+<context>
+    <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
-        <source>%1 (Boilie %2)</source>
-        <translation>%1 (Bouillette %2)</translation>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coût non renseigné</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tous les ingrédients nécessaires à l&apos;optimisation sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Ajoutez ces ingrédients au stock pour permettre l&apos;optimisation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Variation prévue</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Conseil : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Plage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Suggestion : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Quantité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Raison : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Évaluation impossible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La recette semble bien équilibrée. Aucune suggestion d&apos;amélioration manuelle importante détectée.</translation>
     </message>
+</context>
+<context>
+    <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
-        <source>Density</source>
-        <translation>Densité</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
-        <source>Add ingredients to detect the bait profile.</source>
-        <translation>Ajoutez des ingrédients pour détecter le profil de l&apos;appât.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
-        <source>Detected profile:</source>
-        <translation>Profil détecté :</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
-        <source>Main signals</source>
-        <translation>Signaux principaux</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
-        <source>Support</source>
-        <translation>Soutien</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
 </context>
 <context>
@@ -25721,31 +25873,6 @@ Source de la cible : %6
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Optimization found but cannot apply yet.</source>
-        <translation>Optimisation trouvée, mais elle ne peut pas encore être appliquée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>Missing ingredients:</source>
-        <translation>Ingrédients manquants :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
-        <source>Add to inventory to apply.</source>
-        <translation>Ajoutez-les au stock pour appliquer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
-        <source>Added to Inventory with 0 g of stock:</source>
-        <translation>Ajoutés au stock avec 0 g en stock :</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
-        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot de fabrication.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profil de conservation</translation>
@@ -25754,51 +25881,6 @@ Source de la cible : %6
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
-        <source>Add missing ingredients before applying this optimization.</source>
-        <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
-        <translation>Le mix sec du résultat pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
-        <translation>Le mix sec du résultat pèse %1 g, soit %2 g en dessous d&apos;un kilogramme.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
-        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
-        <translation>Le mix sec de la recette était le même : l&apos;optimiseur garde le total qu&apos;il a reçu.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
-        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
-        <translation>L&apos;optimiseur a modifié des lignes isolées (la recette avait %1 g) sans ramener les autres à l&apos;échelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot de fabrication ne sera pas ce qu&apos;ils décrivent.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
-        <source>Apply is disabled because required ingredients are missing.</source>
-        <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
@@ -26157,7 +26239,7 @@ Source de la cible : %6
         <translation>Pourquoi cette suggestion ?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="102"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulation prévue de la recette entière :</translation>
     </message>
@@ -27007,7 +27089,7 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="95"/>
         <source>Selected preservation target already met.</source>
         <translation>La cible de conservation choisie est déjà atteinte.</translation>
     </message>
@@ -27086,38 +27168,38 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Preservation target support</source>
         <translation>Soutien de la cible de conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="94"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrédient de conservation manquant :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="96"/>
         <source>replaces</source>
         <translation>remplace</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="97"/>
         <source>net liquid increases</source>
         <translation>le liquide net augmente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Le remplacement de l&apos;œuf liquide a été ignoré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="99"/>
         <source>bait-performance score.</source>
         <translation>score de performance de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="100"/>
         <source>score-safe</source>
         <translation>sans risque pour le score</translation>
     </message>
@@ -31251,87 +31333,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -34450,27 +34532,27 @@ Charge liquide : %2 %
         <translation>Voir toutes les recommandations</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Aucune suggestion de coaching trouvée pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>1 priorité active restante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>%1 priorités actives restantes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Gain mesurable possible : %1–%2 points.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Statut : %1  |  Confiance : %2</translation>
     </message>
@@ -34506,13 +34588,13 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Pourquoi maintenant ? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Preuves contradictoires : %1</translation>
     </message>
@@ -34532,17 +34614,17 @@ Charge liquide : %2 %
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Preuve : </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Terminées / écartées (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -37276,28 +37358,28 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
@@ -37535,7 +37617,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitation principale</translation>
     </message>
@@ -37706,22 +37788,22 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Aucun rapport d&apos;explicabilité n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Point fort principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Action principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -40647,7 +40729,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
@@ -40663,7 +40745,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
@@ -40729,7 +40811,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Variation de la qualité de la recette</translation>
     </message>
@@ -40844,7 +40926,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Variation de la contribution par catégorie entre les recettes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Qualité de la recette</translation>
     </message>
@@ -40856,7 +40938,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Aucun détail de performance n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -40977,177 +41059,202 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="17"/>
         <source>Popup / hookbait profile</source>
         <translation>Profil pop-up / esche</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="15"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="19"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / esche équilibrée</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="21"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Bouillette marine / farine de poisson</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <source>Milk protein profile</source>
         <translation>Profil protéines laitières</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <source>Birdfood / cereal profile</source>
         <translation>Profil pâtée pour oiseaux / céréales</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
         <translation>Appât d&apos;attraction à forte diffusion</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>High-protein food-bait</source>
         <translation>Appât d&apos;amorçage riche en protéines</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Nut / sweet profile</source>
         <translation>Profil fruits à coque / sucré</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Profil d&apos;amorçage mixte / général</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="44"/>
         <source>Protein meals</source>
         <translation>Farines protéiques</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="48"/>
         <source>Cereal bulk</source>
         <translation>Volume céréalier</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="50"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="52"/>
         <source>Soluble triggers</source>
         <translation>Déclencheurs solubles</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Oils</source>
         <translation>Huiles</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Fibre</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="89"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Farine de poisson et protéines marines prédigérées</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="91"/>
         <source>Krill / shellfish support</source>
         <translation>Soutien krill / fruits de mer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="94"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Liquides solubles et déclencheurs alimentaires</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="96"/>
         <source>Milk proteins</source>
         <translation>Protéines laitières</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Birdfood and seed meals</source>
         <translation>Pâtée pour oiseaux et farines de graines</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Matériaux riches en fruits à coque, graines et huile</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Cereal binder bulk</source>
         <translation>Volume de liant céréalier</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Signaux alimentaires d&apos;acides aminés libres / peptides</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Matériaux de portance et de flottabilité pour esches</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Birdfood and cereal structure</source>
         <translation>Structure pâtée pour oiseaux et céréales</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="118"/>
         <source>Milk proteins support firmness</source>
         <translation>Les protéines laitières soutiennent la fermeté</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Binder-rich structure</source>
         <translation>Structure riche en liants</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="126"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>La phase liquide est moyenne à élevée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>La phase liquide est moyenne à faible.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Liquid phase is moderate.</source>
         <translation>La phase liquide est moyenne.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="132"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Signaux de bouillette longue conservation détectés</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>À lire plutôt comme un profil d&apos;attraction d&apos;appât d&apos;amorçage</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Ajoutez des ingrédients pour détecter le profil de l&apos;appât.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="146"/>
+        <source>Detected profile:</source>
+        <translation>Profil détecté :</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
+        <source>Main signals</source>
+        <translation>Signaux principaux</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Support</source>
+        <translation>Soutien</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="153"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -41329,209 +41436,229 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="60"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Fort système d&apos;attraction grâce aux farines marines et aux liquides solubles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="62"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>La teneur en protéines et farines marines soutient le signal alimentaire.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="64"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Bonne attraction soluble grâce aux hydrolysats, extraits ou levure.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Profil solide d&apos;attraction soluble et de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Le taux de protéines est dans une plage pratique pour les appâts à carpe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Une couverture exploitable des profils d&apos;acides aminés soutient la confiance nutritionnelle.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="73"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Le signal d&apos;acides aminés libres / peptides ajoute une attraction précoce.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>La structure est dans la plage de manipulation préférée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>La structure est sous la plage préférée pour la manipulation et la désagrégation.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Le taux d&apos;huile est modéré et adapté à la session.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>Le besoin d&apos;hydratation semble équilibré pour le mix actuel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Un soutien de conservation / longue conservation est présent.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Le signal de digestibilité est favorable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>La classe de flottabilité du pop-up semble adaptée au montage visé.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>L&apos;équilibre structurel du wafter favorise une descente lente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>La liaison est modérée ; l&apos;appât peut ramollir si les liquides augmentent.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Une dureté faible avec plus de diffusion peut faire se désagréger l&apos;appât plus vite sous charge liquide.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>La rétention d&apos;humidité de l&apos;appât fini est élevée pour le profil de séchage actuel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="101"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>La phase liquide est élevée ; séchage et conservation comptent.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Le mix semble sec ; liaison et roulage demandent peut-être attention.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>La charge en huile est élevée ; la diffusion peut ralentir en eau plus froide.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Le signal d&apos;attraction soluble précoce semble limité.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="114"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Le signal protéique de l&apos;appât fini est faible pour un profil d&apos;appât d&apos;amorçage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Le taux de protéines est très élevé ; équilibrez avec des liants et des supports.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>L&apos;estimation de conservation indique qu&apos;un soutien de stabilisation est présent.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>L&apos;humidité finale est élevée ; la conservation dépend du séchage et des conservateurs.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>La conservation peut demander un soutien de conservation ou une maîtrise de l&apos;humidité.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="127"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Le signal de digestibilité est sous la plage équilibrée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>La flottabilité du pop-up demande peut-être un réglage pour une présentation fiable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>L&apos;équilibre du wafter est peut-être trop flottant ou trop lourd pour le montage visé.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Le détail de la qualité des acides aminés est limité pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>L&apos;explication des acides aminés utilise une couverture limitée du catalogue — à prendre comme indicative.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="139"/>
         <source>Amino basis: %1.</source>
         <translation>Base d&apos;acides aminés : %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Certains ingrédients du catalogue manquent dans le stock — les scores utilisent les données disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>popup performance</source>
         <translation>performance du pop-up</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>balance</source>
         <translation>équilibre</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>recipe quality</source>
         <translation>qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="146"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Cette recette obtient de bons résultats en %1 avec peu de points d&apos;attention pratiques.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Cette recette montre un profil de %1 exploitable, avec des points forts et des points de vigilance.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Cette recette a un(e) %1 modéré(e) — concentrez-vous sur les points de vigilance ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Cette recette peut progresser en %1 — examinez les points forts et les points de vigilance.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="162"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Pas encore assez de données de recette pour expliquer le score.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="164"/>
+        <source>Strengths</source>
+        <translation>Points forts</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="165"/>
+        <source>Watch-outs</source>
+        <translation>Points de vigilance</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="166"/>
+        <source>Data notes</source>
+        <translation>Notes sur les données</translation>
     </message>
 </context>
 <context>
@@ -47127,6 +47254,26 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>Le pH/sel de la composition des liquides n&apos;agit peut-être pas encore sur tous les calculs de conservation.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <source>Main drivers</source>
+        <translation>Facteurs principaux</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <source>Shelf support</source>
+        <translation>Soutien de conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <source>Watch-outs</source>
+        <translation>Points de vigilance</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <source>Data notes</source>
+        <translation>Notes sur les données</translation>
     </message>
 </context>
 <context>

@@ -1174,7 +1174,7 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Molto forte</translation>
     </message>
@@ -6248,7 +6248,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili sistemi funzionali valutati.</translation>
     </message>
@@ -6259,22 +6259,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Effetti tra sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Completezza delle evidenze: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Più forte: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limitato: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
@@ -14953,7 +14953,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Attenzione</translation>
     </message>
@@ -15754,7 +15754,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Sperimentale</translation>
     </message>
@@ -16034,62 +16034,62 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Bolli un po&apos; più a lungo quando il mix è ricco di zuccheri.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Molto basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Partner mancante</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili relazioni tra ingredienti valutate.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Attive: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Parziali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Sperimentali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Interazioni principali</translation>
     </message>
@@ -16589,6 +16589,383 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
 </context>
 <context>
+    <name>InsightsAminoCards</name>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 literature</source>
+        <translation>%1 da letteratura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 measured</source>
+        <translation>%1 misurati</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="31"/>
+        <source>%1 approximate</source>
+        <translation>%1 approssimati</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="32"/>
+        <source>%1 fallback</source>
+        <translation>%1 di ripiego</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="33"/>
+        <source>%1 unknown</source>
+        <translation>%1 sconosciuti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="38"/>
+        <source>Sources: none identified</source>
+        <translation>Fonti: nessuna individuata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="39"/>
+        <source>Sources: %1</source>
+        <translation>Fonti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="47"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="54"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% dell&apos;obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="60"/>
+        <source> (est.)</source>
+        <translation> (stima)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="69"/>
+        <source>Main contributors: %1</source>
+        <translation>Contributi principali: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="81"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="83"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="116"/>
+        <source>Support classes: %1</source>
+        <translation>Classi di supporto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="94"/>
+        <source>Main contributors:</source>
+        <translation>Contributi principali:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="98"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, stima da idrolizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="109"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingredienti che abbassano questo equilibrio:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="112"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="123"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="124"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="165"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="166"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="174"/>
+        <source>Measured catalog data</source>
+        <translation>Dati misurati del catalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="176"/>
+        <source>Literature estimate</source>
+        <translation>Stima di letteratura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="178"/>
+        <source>Approximate profile</source>
+        <translation>Profilo approssimativo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="180"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Ripiego per classe di ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="301"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="199"/>
+        <source>Why these amino groups are limiting</source>
+        <translation>Perché questi gruppi di amminoacidi sono limitanti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="219"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Affidabilità della stima amminoacidica: %1
+Copertura dei dati amminoacidici: %2%
+Base prevalente: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="222"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="224"/>
+        <source>Data confidence status: %1</source>
+        <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="226"/>
+        <source>Coverage status: %1</source>
+        <translation>Stato della copertura: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="228"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Base dei dati: %1
+Copertura: %2%
+Affidabilità: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="229"/>
+        <source>insufficient amino data</source>
+        <translation>dati amminoacidici insufficienti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="233"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>not specified for this profile set</source>
+        <translation>non specificato per questo insieme di profili</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="299"/>
+        <source>Data source:</source>
+        <translation>Fonte dei dati:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="300"/>
+        <source>Dominant tier: %1</source>
+        <translation>Livello prevalente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>References: %1</source>
+        <translation>Riferimenti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="252"/>
+        <source>%1 intact protein</source>
+        <translation>%1 proteine intatte</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="254"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 stima da idrolizzato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="256"/>
+        <source>Profile kind: %1</source>
+        <translation>Tipo di profilo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="258"/>
+        <source>Full source references:
+%1</source>
+        <translation>Riferimenti completi alle fonti:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <source>Amino data source transparency</source>
+        <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="261"/>
+        <source>Coverage: %1%</source>
+        <translation>Copertura: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="263"/>
+        <source>Primary reference: %1</source>
+        <translation>Riferimento principale: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="265"/>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="267"/>
+        <source>Contributors:</source>
+        <translation>Contributi:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="307"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="281"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="294"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Stato dell&apos;affidabilità dei dati: %1
+Stato della copertura: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="298"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Base dei dati: dati amminoacidici insufficienti
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="305"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Intensity: %1</source>
+        <translation>Intensità: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="315"/>
+        <source>Signal: %1%</source>
+        <translation>Segnale: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="316"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="320"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="323"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="326"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="330"/>
+        <source>Top contributors:</source>
+        <translation>Contributi principali:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="335"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
+    </message>
+</context>
+<context>
     <name>InsightsCardDetails</name>
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
@@ -16597,39 +16974,930 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
 </context>
 <context>
+    <name>InsightsEvidenceAffordances</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="28"/>
+        <source>Binding</source>
+        <translation>Coesione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="30"/>
+        <source>Solubility</source>
+        <translation>Solubilità</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
+        <source>Digestibility Index</source>
+        <translation>Indice di digeribilità</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Carico di grassi e oli</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="36"/>
+        <source>Hardness</source>
+        <translation>Durezza</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
+        <source>Leakage</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation>Galleggiamento</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="44"/>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsHookbaitFeed</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation>%1 (boilie %2)</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsKnowledgeCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsMetricCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <source>Included</source>
+        <translation>Incluso</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <source>Not included in this score</source>
+        <translation>Non incluso in questo punteggio</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation>Questi valori restano disponibili nell&apos;analisi, ma non fanno parte del punteggio di prestazione dell&apos;innesco.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details</source>
+        <translation>Vedi dettagli</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details / Data gaps</source>
+        <translation>Vedi dettagli / lacune nei dati</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <source>%1 / 100</source>
+        <translation>%1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <source>Popup Class: %1</source>
+        <translation>Classe pop-up: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <source>Purpose: %1</source>
+        <translation>Scopo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation>Mancano alcuni ingredienti necessari per l&apos;ottimizzazione. I dettagli sono nell&apos;anteprima.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation>Fai clic su “Applica ottimizzazione” per avviare l&apos;anteprima dell&apos;ottimizzatore (ricerca nel catalogo).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <source>Binding</source>
+        <translation>Coesione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Carico di grassi e oli</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <source>Solubility</source>
+        <translation>Solubilità</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <source>Digestibility Index</source>
+        <translation>Indice di digeribilità</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Leakage</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <source>Matrix Openness</source>
+        <translation>Apertura della matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <source>%1 (hook-bait scale)</source>
+        <translation>%1 (scala degli inneschi)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Structure</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <source>%1, but %2</source>
+        <translation>%1, ma %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation>Questa esca ha una matrice relativamente chiusa. Il movimento dell&apos;acqua attraverso l&apos;esca può essere limitato, quindi i segnali solubili possono uscire più lentamente. Può migliorare la resistenza, ma ridurre l&apos;attivazione rapida.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation>Questa esca ha una matrice bilanciata. Dovrebbe consentire un movimento d&apos;acqua moderato e un rilascio costante del segnale, mantenendo una struttura sufficiente per l&apos;uso normale in pesca.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la coesione è troppo bassa.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation>L&apos;esca è compatta, ma la struttura interna sembra ancora abbastanza aperta per un movimento controllato del segnale.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca coesione può ammorbidirsi più in fretta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation>Un alto contenuto di olio può sigillare in parte la superficie e rallentare il movimento dell&apos;acqua in condizioni più fredde.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <source>Protein Sources</source>
+        <translation>Fonti proteiche</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <source>Binders</source>
+        <translation>Leganti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <source>Cereals / Fillers</source>
+        <translation>Cereali / riempitivi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <source>Birdfoods</source>
+        <translation>Pastoncini</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <source>Dry Soluble Attractors</source>
+        <translation>Attrattori solubili secchi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>Fibers</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <source>Additives</source>
+        <translation>Additivi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <source>Digestibility</source>
+        <translation>Digeribilità</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Grassi e oli</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Hardness</source>
+        <translation>Durezza</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizationPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>Goal</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="70"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="77"/>
+        <source>Reduce amounts:</source>
+        <translation>Riduci le quantità:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="78"/>
+        <source>Increase amounts:</source>
+        <translation>Aumenta le quantità:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
+        <translation>Il mix secco del risultato pesa %1 g, %2 g oltre un chilogrammo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
+        <translation>Il mix secco del risultato pesa %1 g, %2 g sotto un chilogrammo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
+        <translation>Il mix secco della ricetta era lo stesso: l&apos;ottimizzatore mantiene il totale ricevuto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
+        <translation>L&apos;ottimizzatore ha cambiato singole righe (la ricetta aveva %1 g) senza riproporzionare le altre.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
+        <translation>I punteggi sono calcolati sul mix riportato a 1000 g; dopo l&apos;applicazione porta le righe secche a 1000 g, altrimenti un lotto di produzione non sarà ciò che descrivono.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <source>Free water remains too high</source>
+        <translation>L&apos;acqua libera resta troppo alta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>Missing ingredients:</source>
+        <translation>Ingredienti mancanti:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <source>Add to inventory to apply.</source>
+        <translation>Aggiungili al magazzino per applicare.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <source>Added to Inventory with 0 g of stock:</source>
+        <translation>Aggiunti al magazzino con 0 g di scorta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
+        <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Performance score</source>
+        <translation>Punteggio di prestazione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <source>Recipe Quality Index</source>
+        <translation>Indice di qualità della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <source>No performance optimization selected.</source>
+        <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <source>unchanged</source>
+        <translation>invariato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Nessun miglioramento trovato.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Ottimizzazione riuscita
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Trovato un piccolo miglioramento
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>Recipe Quality Score</source>
+        <translation>Punteggio di qualità della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>La classifica interna è migliorata; la qualità pubblica della ricetta è sostanzialmente invariata.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <source>Carp Attraction</source>
+        <translation>Attrazione per le carpe</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Trovata una conversione per la lunga conservazione
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Conservabilità:
+Prima: %1
+Dopo: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Nessun miglioramento significativo trovato.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <source>Why nothing was found:</source>
+        <translation>Perché non è stato trovato nulla:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <source>Why this improves your bait:</source>
+        <translation>Perché migliora la tua esca:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <source>No major structural changes detected</source>
+        <translation>Nessuna modifica strutturale importante rilevata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Conversione per la lunga conservazione applicata.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Acqua libera ridotta e sistema conservante aggiunto.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <source>Suggestions:</source>
+        <translation>Suggerimenti:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <source>Preservation Target</source>
+        <translation>Obiettivo di conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <source>Target: %1</source>
+        <translation>Obiettivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Base liquida per l&apos;obiettivo di conservazione:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation>• Liquidi funzionali: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation>• Aromi: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation>• Oli: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation>• Uova liquide: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation>• Acqua aggiuntiva: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation>• PG esistente: %1 ml/kg già presenti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Base obiettivo totale: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <source>Current recipe preservation:</source>
+        <translation>Conservazione attuale della ricetta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Glicole propilenico: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Sorbato di potassio: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sale: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <source>Target dose:</source>
+        <translation>Dose obiettivo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>Preservation target already met.</source>
+        <translation>Obiettivo di conservazione già raggiunto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Glicole propilenico: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Sorbato di potassio: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sale: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <source>Planned preservation additions:</source>
+        <translation>Aggiunte di conservazione previste:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <source>PG replacement plan:</source>
+        <translation>Piano di sostituzione con PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Aumento netto del liquido: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <source>No preservation target selected.</source>
+        <translation>Nessun obiettivo di conservazione selezionato.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizerRun</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="85"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation>Nessuna correzione completa per la lunga conservazione trovata
+
+L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termine</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPhysicsPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="21"/>
+        <source>Lift: %1</source>
+        <translation>Spinta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="23"/>
+        <source>Density: %1</source>
+        <translation>Densità: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="24"/>
+        <source>Balance: %1</source>
+        <translation>Equilibrio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsProfileSelectors</name>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation>Conservabile 3 mesi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation>Conservabile 6 mesi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation>Conservabile 12+ mesi</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsRecipeRules</name>
+    <message>
+        <location filename="../src/workbench/insights/recipe/InsightsRecipeRules.cpp" line="48"/>
+        <source>Feeding boilie</source>
+        <translation>Boilie da pasturazione</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsShelfCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="25"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Stima non disponibile per questa ricetta.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="46"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Copertura: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="53"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Essiccata all&apos;aria (solo informativo; non influisce sui punteggi).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="54"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Proteine, grassi e fibra usano come base la massa dell&apos;esca finita.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Umidità residua: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
+        <source>Yield: %1%</source>
+        <translation>Resa: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation>Proteine: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="69"/>
+        <source>Fat: %1%</source>
+        <translation>Grassi: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat</source>
+        <translation>Grassi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation>Fibra: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Punteggio di conservabilità: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Presuppone che le esche finite siano essiccate per almeno 36–48 ore e conservate correttamente. Confezionare esche umide o conservarle male può ridurre la conservabilità.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Punteggio di stabilità in conservazione: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <source>Main drivers:</source>
+        <translation>Fattori principali:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <source>Watch-outs:</source>
+        <translation>Punti di attenzione:</translation>
+    </message>
+</context>
+<context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
-        <source>Main drivers</source>
-        <translation>Fattori principali</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
-        <source>Shelf support</source>
-        <translation>Supporto alla conservazione</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
-        <source>Not enough recipe data to explain the score yet.</source>
-        <translation>Dati della ricetta ancora insufficienti per spiegare il punteggio.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
-        <source>Strengths</source>
-        <translation>Punti di forza</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
-        <source>Watch-outs</source>
-        <translation>Punti di attenzione</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
-        <source>Data notes</source>
-        <translation>Note sui dati</translation>
-    </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
@@ -16965,8 +18233,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
@@ -16983,7 +18249,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
@@ -17070,19 +18335,16 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
@@ -17130,10 +18392,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Coesione</translation>
     </message>
@@ -17144,9 +18402,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
@@ -17157,29 +18412,21 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
@@ -17245,8 +18492,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
@@ -17262,8 +18507,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
@@ -17274,9 +18517,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
@@ -17457,1090 +18697,6 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
-        <source>%1 literature</source>
-        <translation>%1 da letteratura</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
-        <source>%1 measured</source>
-        <translation>%1 misurati</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
-        <source>%1 approximate</source>
-        <translation>%1 approssimati</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
-        <source>%1 fallback</source>
-        <translation>%1 di ripiego</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
-        <source>%1 unknown</source>
-        <translation>%1 sconosciuti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
-        <source>Sources: none identified</source>
-        <translation>Fonti: nessuna individuata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
-        <source>Sources: %1</source>
-        <translation>Fonti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% dell&apos;obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
-        <source> (est.)</source>
-        <translation> (stima)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
-        <source>Main contributors: %1</source>
-        <translation>Contributi principali: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
-        <source>Support classes: %1</source>
-        <translation>Classi di supporto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
-        <source>Main contributors:</source>
-        <translation>Contributi principali:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, stima da idrolizzato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingredienti che abbassano questo equilibrio:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
-        <source>Measured catalog data</source>
-        <translation>Dati misurati del catalogo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
-        <source>Literature estimate</source>
-        <translation>Stima di letteratura</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
-        <source>Approximate profile</source>
-        <translation>Profilo approssimativo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Ripiego per classe di ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
-        <source>Unknown</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
-        <source>Why these amino groups are limiting</source>
-        <translation>Perché questi gruppi di amminoacidi sono limitanti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Affidabilità della stima amminoacidica: %1
-Copertura dei dati amminoacidici: %2%
-Base prevalente: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
-        <source>Data confidence status: %1</source>
-        <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
-        <source>Coverage status: %1</source>
-        <translation>Stato della copertura: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Base dei dati: %1
-Copertura: %2%
-Affidabilità: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
-        <source>insufficient amino data</source>
-        <translation>dati amminoacidici insufficienti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>not specified for this profile set</source>
-        <translation>non specificato per questo insieme di profili</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
-        <source>Data source:</source>
-        <translation>Fonte dei dati:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
-        <source>Dominant tier: %1</source>
-        <translation>Livello prevalente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>References: %1</source>
-        <translation>Riferimenti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
-        <source>%1 intact protein</source>
-        <translation>%1 proteine intatte</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 stima da idrolizzato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
-        <source>Profile kind: %1</source>
-        <translation>Tipo di profilo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <source>Full source references:
-%1</source>
-        <translation>Riferimenti completi alle fonti:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <source>Amino data source transparency</source>
-        <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
-        <source>Coverage: %1%</source>
-        <translation>Copertura: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
-        <source>Primary reference: %1</source>
-        <translation>Riferimento principale: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
-        <source>Note: %1</source>
-        <translation>Nota: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
-        <source>Contributors:</source>
-        <translation>Contributi:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Stato dell&apos;affidabilità dei dati: %1
-Stato della copertura: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Base dei dati: dati amminoacidici insufficienti
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Intensity: %1</source>
-        <translation>Intensità: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
-        <source>Signal: %1%</source>
-        <translation>Segnale: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
-        <source>Top contributors:</source>
-        <translation>Contributi principali:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
-        <source>Included</source>
-        <translation>Incluso</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
-        <source>Not included in this score</source>
-        <translation>Non incluso in questo punteggio</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
-        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation>Questi valori restano disponibili nell&apos;analisi, ma non fanno parte del punteggio di prestazione dell&apos;innesco.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
-        <source>View details / Data gaps</source>
-        <translation>Vedi dettagli / lacune nei dati</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
-        <source>%1 / 100</source>
-        <translation>%1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
-        <source>Popup Class: %1</source>
-        <translation>Classe pop-up: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
-        <source>Purpose: %1</source>
-        <translation>Scopo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
-        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation>Mancano alcuni ingredienti necessari per l&apos;ottimizzazione. I dettagli sono nell&apos;anteprima.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
-        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation>Fai clic su “Applica ottimizzazione” per avviare l&apos;anteprima dell&apos;ottimizzatore (ricerca nel catalogo).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
-        <source>Matrix Openness</source>
-        <translation>Apertura della matrice</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
-        <source>%1 (hook-bait scale)</source>
-        <translation>%1 (scala degli inneschi)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
-        <source>%1, but %2</source>
-        <translation>%1, ma %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
-        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation>Questa esca ha una matrice relativamente chiusa. Il movimento dell&apos;acqua attraverso l&apos;esca può essere limitato, quindi i segnali solubili possono uscire più lentamente. Può migliorare la resistenza, ma ridurre l&apos;attivazione rapida.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
-        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation>Questa esca ha una matrice bilanciata. Dovrebbe consentire un movimento d&apos;acqua moderato e un rilascio costante del segnale, mantenendo una struttura sufficiente per l&apos;uso normale in pesca.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
-        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la coesione è troppo bassa.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
-        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
-        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation>L&apos;esca è compatta, ma la struttura interna sembra ancora abbastanza aperta per un movimento controllato del segnale.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
-        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca coesione può ammorbidirsi più in fretta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
-        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation>Un alto contenuto di olio può sigillare in parte la superficie e rallentare il movimento dell&apos;acqua in condizioni più fredde.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
-        <source>Protein Sources</source>
-        <translation>Fonti proteiche</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
-        <source>Binders</source>
-        <translation>Leganti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
-        <source>Cereals / Fillers</source>
-        <translation>Cereali / riempitivi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
-        <source>Birdfoods</source>
-        <translation>Pastoncini</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
-        <source>Dry Soluble Attractors</source>
-        <translation>Attrattori solubili secchi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
-        <source>Fibers</source>
-        <translation>Fibra</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
-        <source>Additives</source>
-        <translation>Additivi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
-        <source>Digestibility</source>
-        <translation>Digeribilità</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Grassi e oli</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>Goal</source>
-        <translation>Obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
-        <source>Reduce amounts:</source>
-        <translation>Riduci le quantità:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
-        <source>Increase amounts:</source>
-        <translation>Aumenta le quantità:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
-        <source>Performance score</source>
-        <translation>Punteggio di prestazione</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
-        <source>Recipe Quality Index</source>
-        <translation>Indice di qualità della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
-        <source>No performance optimization selected.</source>
-        <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
-        <source>unchanged</source>
-        <translation>invariato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
-        <source>Free water remains too high</source>
-        <translation>L&apos;acqua libera resta troppo alta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Nessun miglioramento trovato.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Nessuna correzione completa per la lunga conservazione trovata
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Ottimizzazione riuscita
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Trovato un piccolo miglioramento
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>La classifica interna è migliorata; la qualità pubblica della ricetta è sostanzialmente invariata.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
-        <source>Carp Attraction</source>
-        <translation>Attrazione per le carpe</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Trovata una conversione per la lunga conservazione
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Conservabilità:
-Prima: %1
-Dopo: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Nessun miglioramento significativo trovato.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
-        <source>Why nothing was found:</source>
-        <translation>Perché non è stato trovato nulla:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
-        <source>Why this improves your bait:</source>
-        <translation>Perché migliora la tua esca:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
-        <source>No major structural changes detected</source>
-        <translation>Nessuna modifica strutturale importante rilevata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Conversione per la lunga conservazione applicata.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Acqua libera ridotta e sistema conservante aggiunto.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Nessuna correzione completa per la lunga conservazione trovata
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
-        <source>Suggestions:</source>
-        <translation>Suggerimenti:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
-        <source>Preservation Target</source>
-        <translation>Obiettivo di conservazione</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
-        <source>Target: %1</source>
-        <translation>Obiettivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Base liquida per l&apos;obiettivo di conservazione:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <source>• Functional liquids: %1 ml/kg</source>
-        <translation>• Liquidi funzionali: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <source>• Flavours: %1 ml/kg</source>
-        <translation>• Aromi: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
-        <source>• Oils: %1 ml/kg</source>
-        <translation>• Oli: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
-        <source>• Liquid eggs: %1 ml/kg</source>
-        <translation>• Uova liquide: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
-        <source>• Extra water: %1 ml/kg</source>
-        <translation>• Acqua aggiuntiva: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
-        <source>• Existing PG: %1 ml/kg already present</source>
-        <translation>• PG esistente: %1 ml/kg già presenti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Base obiettivo totale: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
-        <source>Current recipe preservation:</source>
-        <translation>Conservazione attuale della ricetta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Glicole propilenico: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Sorbato di potassio: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sale: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
-        <source>Target dose:</source>
-        <translation>Dose obiettivo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>Preservation target already met.</source>
-        <translation>Obiettivo di conservazione già raggiunto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Glicole propilenico: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Sorbato di potassio: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sale: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
-        <source>Planned preservation additions:</source>
-        <translation>Aggiunte di conservazione previste:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
-        <source>PG replacement plan:</source>
-        <translation>Piano di sostituzione con PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Aumento netto del liquido: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
-        <source>No preservation target selected.</source>
-        <translation>Nessun obiettivo di conservazione selezionato.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="85"/>
-        <source>No complete shelf-stable correction found
-
-Free water remains too high for true shelf stability</source>
-        <translation>Nessuna correzione completa per la lunga conservazione trovata
-
-L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
-        <source>None</source>
-        <translation>Nessuna</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
-        <source>3 months shelf stable</source>
-        <translation>Conservabile 3 mesi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
-        <source>6 months shelf stable</source>
-        <translation>Conservabile 6 mesi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
-        <source>12+ months shelf stable</source>
-        <translation>Conservabile 12+ mesi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="48"/>
-        <source>Feeding boilie</source>
-        <translation>Boilie da pasturazione</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Stima non disponibile per questa ricetta.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Copertura: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Essiccata all&apos;aria (solo informativo; non influisce sui punteggi).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Proteine, grassi e fibra usano come base la massa dell&apos;esca finita.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Umidità residua: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
-        <source>Yield: %1%</source>
-        <translation>Resa: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
-        <source>Protein: %1%</source>
-        <translation>Proteine: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
-        <source>Protein</source>
-        <translation>Proteine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
-        <source>Fat: %1%</source>
-        <translation>Grassi: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
-        <source>Fat</source>
-        <translation>Grassi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
-        <source>Fiber: %1%</source>
-        <translation>Fibra: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
-        <source>Fiber</source>
-        <translation>Fibra</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Punteggio di conservabilità: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Presuppone che le esche finite siano essiccate per almeno 36–48 ore e conservate correttamente. Confezionare esche umide o conservarle male può ridurre la conservabilità.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Punteggio di stabilità in conservazione: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
-        <source>Main drivers:</source>
-        <translation>Fattori principali:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
-        <source>Watch-outs:</source>
-        <translation>Punti di attenzione:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
-        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala nelle Mie ricette prima dell&apos;uso in produzione.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
@@ -18552,96 +18708,92 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <source>Acknowledge profile update</source>
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
+</context>
+<context>
+    <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
-        <source>%1 (Boilie %2)</source>
-        <translation>%1 (boilie %2)</translation>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — costo non impostato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tutti gli ingredienti necessari per l&apos;ottimizzazione sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Aggiungi questi ingredienti al magazzino per attivare l&apos;ottimizzazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Variazione prevista</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Indicazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Intervallo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Quantità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Impossibile valutare</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
+</context>
+<context>
+    <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
-        <source>Density</source>
-        <translation>Densità</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
-        <source>Add ingredients to detect the bait profile.</source>
-        <translation>Aggiungi ingredienti per rilevare il profilo dell&apos;esca.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
-        <source>Detected profile:</source>
-        <translation>Profilo rilevato:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
-        <source>Main signals</source>
-        <translation>Segnali principali</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
-        <source>Support</source>
-        <translation>Supporto</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
-        <source>Notes</source>
-        <translation>Note</translation>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala nelle Mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
 </context>
 <context>
@@ -25721,31 +25873,6 @@ Fonte dell&apos;obiettivo: %6
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Optimization found but cannot apply yet.</source>
-        <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>Missing ingredients:</source>
-        <translation>Ingredienti mancanti:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
-        <source>Add to inventory to apply.</source>
-        <translation>Aggiungili al magazzino per applicare.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
-        <source>Added to Inventory with 0 g of stock:</source>
-        <translation>Aggiunti al magazzino con 0 g di scorta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
-        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto di produzione.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
@@ -25754,51 +25881,6 @@ Fonte dell&apos;obiettivo: %6
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Applica</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
-        <source>Add missing ingredients before applying this optimization.</source>
-        <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
-        <translation>Il mix secco del risultato pesa %1 g, %2 g oltre un chilogrammo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
-        <translation>Il mix secco del risultato pesa %1 g, %2 g sotto un chilogrammo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
-        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
-        <translation>Il mix secco della ricetta era lo stesso: l&apos;ottimizzatore mantiene il totale ricevuto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
-        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
-        <translation>L&apos;ottimizzatore ha cambiato singole righe (la ricetta aveva %1 g) senza riproporzionare le altre.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>I punteggi sono calcolati sul mix riportato a 1000 g; dopo l&apos;applicazione porta le righe secche a 1000 g, altrimenti un lotto di produzione non sarà ciò che descrivono.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
-        <source>Apply is disabled because required ingredients are missing.</source>
-        <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
@@ -26157,7 +26239,7 @@ Fonte dell&apos;obiettivo: %6
         <translation>Perché questo suggerimento?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="102"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulazione prevista dell&apos;intera ricetta:</translation>
     </message>
@@ -27007,7 +27089,7 @@ Viene conservata e completata al prossimo avvio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="95"/>
         <source>Selected preservation target already met.</source>
         <translation>L&apos;obiettivo di conservazione selezionato è già raggiunto.</translation>
     </message>
@@ -27086,38 +27168,38 @@ Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Preservation target support</source>
         <translation>Supporto all&apos;obiettivo di conservazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="94"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrediente di conservazione mancante:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="96"/>
         <source>replaces</source>
         <translation>sostituisce</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="97"/>
         <source>net liquid increases</source>
         <translation>il liquido netto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>La sostituzione delle uova liquide è stata saltata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="99"/>
         <source>bait-performance score.</source>
         <translation>punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="100"/>
         <source>score-safe</source>
         <translation>senza impatto sul punteggio</translation>
     </message>
@@ -31251,87 +31333,87 @@ Continuare comunque?</translation>
         <translation>Modifiche nella versione %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analisi DNA: matrice aperta a base di pastoncino — il rilascio di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analisi DNA: struttura ricca di legante — dilavamento più lento, esca da fondo per campagne lunghe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analisi DNA: base proteica con forti inneschi solubili — segnale immediato su un nucleo di esca alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analisi DNA: base di riempitivi a prevalenza di cereali — volume economico con margine per regolare l&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analisi DNA: distribuzione funzionale bilanciata, tipica di una boilie da fondo per uso generale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-up: forte quota di additivi / veicoli aromatici — le ricette galleggianti si basano su polveri, liquidi e tecnica da innesco più che sulla nutrizione complessiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-up: presenza moderata di additivi — abbastanza materiale veicolante per regolare colore, aroma e solubilità sul capello.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-up: bassa quota di additivi — spinta e segnale verranno soprattutto da farine e liquidi; valuta basi pop-up o aromi dedicati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Carico elevato di attrattori solubili — aspettati un alone di dilavamento marcato attorno a una matrice galleggiante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Strato solubile moderato — rilascio costante senza il comportamento di un mix istantaneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analisi del galleggiamento è alta — i dati fisici del catalogo indicano che il mix si affida a contributi a spinta positiva / bassa densità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Il segnale di galleggiamento è intermedio — affina con farine pop-up, schiume o sughero per un galleggiamento affidabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Il segnale di galleggiamento è modesto — ricontrolla gli ingredienti pop-up dedicati; le proporzioni di farine da fondo ridurranno la spinta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA wafter: il “corpo” di cereali/legante e il “segnale” solubile/additivi/olio sono in una fascia simile — un buon punto di partenza per regolare il bilanciamento critico sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA wafter: la base densa (cereali/legante) prevale sugli strati leggeri di segnale — potrebbe servire più solubile, liquido o farina a bassa densità per avvicinarsi al galleggiamento neutro.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA wafter: gli strati di segnale (solubile/additivi/olio) prevalgono sulla base densa — attenzione ad ammorbidimento o galleggiamento eccessivo; un po&apos; più di legante o semola può stabilizzare l&apos;assetto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Confronta con la barra della fisica di ammollo (galleggiamento / densità / equilibrio) per vedere come varia l&apos;assetto dopo l&apos;ingresso dell&apos;acqua.</translation>
     </message>
@@ -34450,27 +34532,27 @@ Carico liquido: %2 %
         <translation>Vedi tutte le raccomandazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Nessun suggerimento del coach trovato per questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Resta 1 priorità attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Restano %1 priorità attive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Guadagno misurato potenziale: %1–%2 punti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Stato: %1  |  Affidabilità: %2</translation>
     </message>
@@ -34506,13 +34588,13 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Perché ora? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Conflitto tra evidenze: %1</translation>
     </message>
@@ -34532,17 +34614,17 @@ Carico liquido: %2 %
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Evidenze: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Completati / ignorati (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -37276,28 +37358,28 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Molto basso</translation>
     </message>
@@ -37535,7 +37617,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitazione principale</translation>
     </message>
@@ -37706,22 +37788,22 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Per questa ricetta non è disponibile alcun rapporto di spiegabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Punto di forza principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Azione principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -40647,7 +40729,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Fascia di qualità</translation>
     </message>
@@ -40663,7 +40745,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Tipo di esca</translation>
     </message>
@@ -40729,7 +40811,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Variazione della qualità della ricetta</translation>
     </message>
@@ -40844,7 +40926,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Variazione del contributo per categoria tra le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Qualità della ricetta</translation>
     </message>
@@ -40856,7 +40938,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Nessuna ripartizione delle prestazioni disponibile per questa ricetta.</translation>
     </message>
@@ -40977,177 +41059,202 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="17"/>
         <source>Popup / hookbait profile</source>
         <translation>Profilo pop-up / innesco</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="15"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="19"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / innesco bilanciato</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="21"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Boilie marina / con farina di pesce</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <source>Milk protein profile</source>
         <translation>Profilo con proteine del latte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <source>Birdfood / cereal profile</source>
         <translation>Profilo pastoncino / cereali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
         <translation>Esca di attrazione ad alto rilascio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>High-protein food-bait</source>
         <translation>Esca alimentare ad alto contenuto proteico</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Nut / sweet profile</source>
         <translation>Profilo frutta secca / dolce</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Profilo di esca alimentare misto / generico</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="44"/>
         <source>Protein meals</source>
         <translation>Farine proteiche</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="48"/>
         <source>Cereal bulk</source>
         <translation>Massa di cereali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="50"/>
         <source>Binders</source>
         <translation>Leganti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="52"/>
         <source>Soluble triggers</source>
         <translation>Inneschi solubili</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Oils</source>
         <translation>Oli</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Fibre</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Additives</source>
         <translation>Additivi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="89"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Farina di pesce e proteine marine predigerite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="91"/>
         <source>Krill / shellfish support</source>
         <translation>Supporto di krill / molluschi e crostacei</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="94"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Liquidi solubili e stimoli alimentari</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="96"/>
         <source>Milk proteins</source>
         <translation>Proteine del latte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Birdfood and seed meals</source>
         <translation>Pastoncini e farine di semi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materiali di frutta secca, semi e ricchi di olio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Cereal binder bulk</source>
         <translation>Massa legante di cereali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Segnali alimentari di amminoacidi liberi / peptidi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materiali di spinta e galleggiamento per inneschi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Birdfood and cereal structure</source>
         <translation>Struttura di pastoncino e cereali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="118"/>
         <source>Milk proteins support firmness</source>
         <translation>Le proteine del latte sostengono la compattezza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Binder-rich structure</source>
         <translation>Struttura ricca di leganti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="126"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>La fase liquida è medio-alta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>La fase liquida è medio-bassa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Liquid phase is moderate.</source>
         <translation>La fase liquida è moderata.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="132"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Rilevati segnali di boilie a lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Si legge meglio come profilo di attrazione da esca alimentare</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Aggiungi ingredienti per rilevare il profilo dell&apos;esca.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="146"/>
+        <source>Detected profile:</source>
+        <translation>Profilo rilevato:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
+        <source>Main signals</source>
+        <translation>Segnali principali</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Support</source>
+        <translation>Supporto</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="153"/>
+        <source>Notes</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -41329,209 +41436,229 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="60"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Forte sistema di attrazione da farine marine e liquidi solubili.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="62"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Le proteine e le farine marine sostengono il segnale alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="64"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Buona attrazione solubile da idrolizzati, estratti o lievito.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Solido profilo di attrazione solubile e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Il livello proteico è in un intervallo pratico per le esche da carpa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Una copertura utilizzabile del profilo amminoacidico sostiene l&apos;affidabilità nutrizionale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="73"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Il segnale di amminoacidi liberi / peptidi aggiunge attrazione iniziale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>La struttura è nell&apos;intervallo di manipolazione preferito.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>La struttura è sotto l&apos;intervallo preferito per manipolazione e disgregazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Il livello di olio è moderato e adatto alle sessioni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>La richiesta di idratazione sembra bilanciata per il mix attuale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>È presente un supporto alla conservazione / stabilizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Il segnale di digeribilità è favorevole.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>La classe di galleggiamento pop-up sembra adatta al terminale obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>L&apos;equilibrio strutturale del wafter sostiene un affondamento lento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>La coesione è moderata; l&apos;esca può ammorbidirsi se si aumentano i liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Una durezza bassa con un rilascio più alto può far disgregare l&apos;esca più rapidamente sotto carico liquido.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>La ritenzione di umidità dell&apos;esca finita è elevata per il profilo di essiccazione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="101"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>La fase liquida è alta; essiccazione e conservazione sono importanti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Il mix sembra secco; coesione e rullabilità potrebbero richiedere attenzione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>Il carico di olio è alto; il rilascio può rallentare in acqua più fredda.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Il segnale di attrazione solubile iniziale sembra limitato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="114"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Il segnale proteico finito è basso per un profilo di esca alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Il livello proteico è molto alto; bilancialo con leganti e veicoli.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>La stima di conservabilità indica la presenza di supporto alla stabilizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>L&apos;umidità finale è elevata; la conservabilità dipende da essiccazione e conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>La conservabilità potrebbe richiedere supporto di conservazione o controllo dell&apos;umidità.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="127"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Il segnale di digeribilità è sotto l&apos;intervallo bilanciato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Il galleggiamento pop-up potrebbe richiedere una regolazione per una presentazione affidabile.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>Il bilanciamento del wafter potrebbe essere troppo galleggiante o troppo pesante per il terminale obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Il dettaglio sulla qualità amminoacidica è limitato per questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>La spiegazione amminoacidica usa una copertura del catalogo limitata — considerala indicativa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="139"/>
         <source>Amino basis: %1.</source>
         <translation>Base amminoacidica: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Alcuni ingredienti del catalogo mancano dal magazzino — i punteggi usano i dati disponibili.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>popup performance</source>
         <translation>prestazioni pop-up</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>balance</source>
         <translation>equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>recipe quality</source>
         <translation>qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="146"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Questa ricetta ottiene un buon risultato in %1 con pochi problemi pratici.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Questa ricetta mostra un profilo di %1 utilizzabile, con punti di forza e punti di attenzione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Questa ricetta ha un livello di %1 moderato — concentrati sui punti di attenzione qui sotto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Questa ricetta ha margini di miglioramento in %1 — rivedi punti di forza e punti di attenzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="162"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Dati della ricetta ancora insufficienti per spiegare il punteggio.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="164"/>
+        <source>Strengths</source>
+        <translation>Punti di forza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="165"/>
+        <source>Watch-outs</source>
+        <translation>Punti di attenzione</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="166"/>
+        <source>Data notes</source>
+        <translation>Note sui dati</translation>
     </message>
 </context>
 <context>
@@ -47127,6 +47254,26 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sale della composizione del liquido potrebbero non influire ancora su ogni percorso di conservazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <source>Main drivers</source>
+        <translation>Fattori principali</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <source>Shelf support</source>
+        <translation>Supporto alla conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <source>Watch-outs</source>
+        <translation>Punti di attenzione</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <source>Data notes</source>
+        <translation>Note sui dati</translation>
     </message>
 </context>
 <context>

@@ -1174,7 +1174,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
@@ -6248,7 +6248,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
@@ -6259,22 +6259,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Effecten tussen systemen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Volledigheid van het bewijs: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Sterkst: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Beperkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
@@ -14953,7 +14953,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Let op</translation>
     </message>
@@ -15754,7 +15754,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Experimenteel</translation>
     </message>
@@ -16034,62 +16034,62 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Kook iets langer als de mix veel suiker bevat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Ontbrekende partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde relaties tussen ingrediënten beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Actief: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Gedeeltelijk: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Experimenteel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Belangrijkste wisselwerkingen</translation>
     </message>
@@ -16589,6 +16589,383 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
 </context>
 <context>
+    <name>InsightsAminoCards</name>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 literature</source>
+        <translation>%1 literatuur</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 measured</source>
+        <translation>%1 gemeten</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="31"/>
+        <source>%1 approximate</source>
+        <translation>%1 bij benadering</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="32"/>
+        <source>%1 fallback</source>
+        <translation>%1 terugval</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="33"/>
+        <source>%1 unknown</source>
+        <translation>%1 onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="38"/>
+        <source>Sources: none identified</source>
+        <translation>Bronnen: geen gevonden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="39"/>
+        <source>Sources: %1</source>
+        <translation>Bronnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="47"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="54"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 — %2% van het doel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="60"/>
+        <source> (est.)</source>
+        <translation> (gesch.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="69"/>
+        <source>Main contributors: %1</source>
+        <translation>Belangrijkste bijdragers: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="81"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Ingrediënten die deze balans verlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="83"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="116"/>
+        <source>Support classes: %1</source>
+        <translation>Ondersteuningsklassen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="94"/>
+        <source>Main contributors:</source>
+        <translation>Belangrijkste bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="98"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, schatting hydrolysaat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="109"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Ingrediënten die deze balans verlagen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="112"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="123"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="124"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="165"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="166"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="174"/>
+        <source>Measured catalog data</source>
+        <translation>Gemeten cataloguswaarden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="176"/>
+        <source>Literature estimate</source>
+        <translation>Literatuurschatting</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="178"/>
+        <source>Approximate profile</source>
+        <translation>Benaderend profiel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="180"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Terugval op ingrediëntklasse</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="301"/>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="199"/>
+        <source>Why these amino groups are limiting</source>
+        <translation>Waarom deze aminogroepen beperkend zijn</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="219"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Betrouwbaarheid aminoschatting: %1
+Dekking aminogegevens: %2%
+Overheersende basis: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="222"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="224"/>
+        <source>Data confidence status: %1</source>
+        <translation>Status gegevensbetrouwbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="226"/>
+        <source>Coverage status: %1</source>
+        <translation>Status dekking: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="228"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Gegevensbasis: %1
+Dekking: %2%
+Betrouwbaarheid: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="229"/>
+        <source>insufficient amino data</source>
+        <translation>onvoldoende aminogegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="233"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>not specified for this profile set</source>
+        <translation>niet opgegeven voor deze profielset</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="299"/>
+        <source>Data source:</source>
+        <translation>Gegevensbron:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="300"/>
+        <source>Dominant tier: %1</source>
+        <translation>Overheersend niveau: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>References: %1</source>
+        <translation>Bronnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="252"/>
+        <source>%1 intact protein</source>
+        <translation>%1 intact eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="254"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 schatting hydrolysaat</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="256"/>
+        <source>Profile kind: %1</source>
+        <translation>Profielsoort: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="258"/>
+        <source>Full source references:
+%1</source>
+        <translation>Volledige bronvermeldingen:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <source>Amino data source transparency</source>
+        <translation>Transparantie van de bron van aminogegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="261"/>
+        <source>Coverage: %1%</source>
+        <translation>Dekking: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="263"/>
+        <source>Primary reference: %1</source>
+        <translation>Primaire bron: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="265"/>
+        <source>Note: %1</source>
+        <translation>Notitie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="267"/>
+        <source>Contributors:</source>
+        <translation>Bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="307"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="281"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="294"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Status gegevensbetrouwbaarheid: %1
+Status dekking: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="298"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Gegevensbasis: onvoldoende aminogegevens
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="305"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Intensity: %1</source>
+        <translation>Intensiteit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="315"/>
+        <source>Signal: %1%</source>
+        <translation>Signaal: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="316"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="320"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="323"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="326"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="330"/>
+        <source>Top contributors:</source>
+        <translation>Grootste bijdragers:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="335"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
+    </message>
+</context>
+<context>
     <name>InsightsCardDetails</name>
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
@@ -16597,39 +16974,930 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
 </context>
 <context>
+    <name>InsightsEvidenceAffordances</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="28"/>
+        <source>Binding</source>
+        <translation>Binding</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="30"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
+        <source>Digestibility Index</source>
+        <translation>Verteerbaarheidsindex</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Vet- en olielading</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="36"/>
+        <source>Hardness</source>
+        <translation>Hardheid</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
+        <source>Leakage</source>
+        <translation>Afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation>Drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="44"/>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsHookbaitFeed</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation>%1 (Boilie %2)</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsKnowledgeCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsMetricCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <source>Included</source>
+        <translation>Inbegrepen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <source>Not included in this score</source>
+        <translation>Niet in deze score opgenomen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation>Deze waarden blijven beschikbaar in de analyse, maar maken geen deel uit van de haakaasprestatiescore.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details</source>
+        <translation>Details bekijken</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details / Data gaps</source>
+        <translation>Details / ontbrekende gegevens bekijken</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <source>%1 / 100</source>
+        <translation>%1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <source>Popup Class: %1</source>
+        <translation>Pop-upklasse: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <source>Purpose: %1</source>
+        <translation>Doel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation>Sommige ingrediënten die nodig zijn voor optimalisatie ontbreken. Je ziet de details in het voorbeeld.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation>Klik op &quot;Optimalisatie toepassen&quot; om het optimalisatievoorbeeld te starten (zoeken in de catalogus).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <source>Binding</source>
+        <translation>Binding</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Vet- en olielading</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <source>Digestibility Index</source>
+        <translation>Verteerbaarheidsindex</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Leakage</source>
+        <translation>Afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <source>Matrix Openness</source>
+        <translation>Matrixopenheid</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <source>%1 (hook-bait scale)</source>
+        <translation>%1 (haakaasschaal)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Structure</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <source>%1, but %2</source>
+        <translation>%1, maar %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <source>Protein Sources</source>
+        <translation>Eiwitbronnen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <source>Binders</source>
+        <translation>Bindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <source>Cereals / Fillers</source>
+        <translation>Granen / vulstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <source>Birdfoods</source>
+        <translation>Vogelvoer</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <source>Dry Soluble Attractors</source>
+        <translation>Droge oplosbare lokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>Fibers</source>
+        <translation>Vezels</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <source>Additives</source>
+        <translation>Additieven</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <source>Digestibility</source>
+        <translation>Verteerbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Vet &amp; olie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Hardness</source>
+        <translation>Hardheid</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizationPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>Goal</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="70"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="77"/>
+        <source>Reduce amounts:</source>
+        <translation>Hoeveelheden verlagen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="78"/>
+        <source>Increase amounts:</source>
+        <translation>Hoeveelheden verhogen:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
+        <translation>De droge mix van het resultaat weegt %1 g, %2 g boven een kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
+        <translation>De droge mix van het resultaat weegt %1 g, %2 g onder een kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
+        <translation>De droge mix van het recept was gelijk: de optimizer houdt het totaal dat hij kreeg.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
+        <translation>De optimizer heeft losse regels gewijzigd (het recept had %1 g) en de andere niet geschaald.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
+        <translation>De scores zijn berekend op de mix geschaald naar 1000 g; breng de droge regels na het toepassen op 1000 g, anders is een batch niet wat ze beschrijven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <source>Free water remains too high</source>
+        <translation>Vrij water blijft te hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>Missing ingredients:</source>
+        <translation>Ontbrekende ingrediënten:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <source>Add to inventory to apply.</source>
+        <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <source>Added to Inventory with 0 g of stock:</source>
+        <translation>Aan de voorraad toegevoegd met 0 g voorraad:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
+        <translation>Voer de voorraad die je koopt in bij Mijn voorraad voordat je een batch maakt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Performance score</source>
+        <translation>Prestatiescore</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <source>Recipe Quality Index</source>
+        <translation>Receptkwaliteitsindex</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <source>No performance optimization selected.</source>
+        <translation>Geen prestatieoptimalisatie gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <source>unchanged</source>
+        <translation>ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Geen verbetering gevonden.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Geen volledige correctie voor houdbaarheid gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimalisatie geslaagd
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Kleine verbetering gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Basisscore receptkwaliteit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>Recipe Quality Score</source>
+        <translation>Receptkwaliteitsscore</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Interne rangschikking verbeterd; de openbare receptkwaliteit is nagenoeg ongewijzigd.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <source>Carp Attraction</source>
+        <translation>Aantrekkingskracht voor karper</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Houdbare omzetting gevonden
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Houdbaarheid:
+Voor: %1
+Na: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Geen wezenlijke verbetering gevonden.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <source>Why nothing was found:</source>
+        <translation>Waarom er niets is gevonden:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <source>Why this improves your bait:</source>
+        <translation>Waarom dit je aas verbetert:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <source>No major structural changes detected</source>
+        <translation>Geen grote structurele wijzigingen gevonden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Houdbare omzetting toegepast.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Geen volledige houdbaarheidscorrectie gevonden
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <source>Suggestions:</source>
+        <translation>Suggesties:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <source>Preservation Target</source>
+        <translation>Conserveringsdoel</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <source>Target: %1</source>
+        <translation>Doel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation>• Flavours: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation>• Oliën: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation>• Vloeibare eieren: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation>• Extra water: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Totale doelbasis: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <source>Current recipe preservation:</source>
+        <translation>Huidige conservering van het recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propyleenglycol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Kaliumsorbaat: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Zout: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <source>Target dose:</source>
+        <translation>Doeldosis:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>Preservation target already met.</source>
+        <translation>Conserveringsdoel al bereikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Geen extra conserveringsingrediënten nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propyleenglycol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Kaliumsorbaat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Zout: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <source>Planned preservation additions:</source>
+        <translation>Geplande toevoegingen voor conservering:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <source>PG replacement plan:</source>
+        <translation>Vervangingsplan PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Extra water vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Netto toename vloeistof: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <source>No preservation target selected.</source>
+        <translation>Geen conserveringsdoel gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizerRun</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="85"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation>Geen volledige houdbaarheidscorrectie gevonden
+
+Het vrije water blijft te hoog voor echte houdbaarheid</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPhysicsPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="21"/>
+        <source>Lift: %1</source>
+        <translation>Lift: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="23"/>
+        <source>Density: %1</source>
+        <translation>Dichtheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="24"/>
+        <source>Balance: %1</source>
+        <translation>Balans: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsProfileSelectors</name>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation>3 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation>6 maanden houdbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation>12+ maanden houdbaar</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsRecipeRules</name>
+    <message>
+        <location filename="../src/workbench/insights/recipe/InsightsRecipeRules.cpp" line="48"/>
+        <source>Feeding boilie</source>
+        <translation>Voerboilie</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsShelfCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="25"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Schatting niet beschikbaar voor dit recept.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="46"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Dekking: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="53"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="54"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Restvocht: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
+        <source>Yield: %1%</source>
+        <translation>Opbrengst: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation>Eiwit: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein</source>
+        <translation>Eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="69"/>
+        <source>Fat: %1%</source>
+        <translation>Vet: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation>Vezels: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber</source>
+        <translation>Vezels</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Houdbaarheidsscore: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <source>Main drivers:</source>
+        <translation>Belangrijkste factoren:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <source>Watch-outs:</source>
+        <translation>Aandachtspunten:</translation>
+    </message>
+</context>
+<context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
-        <source>Main drivers</source>
-        <translation>Belangrijkste factoren</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
-        <source>Shelf support</source>
-        <translation>Ondersteuning houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
-        <source>Not enough recipe data to explain the score yet.</source>
-        <translation>Nog niet genoeg receptgegevens om de score uit te leggen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
-        <source>Strengths</source>
-        <translation>Sterke punten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
-        <source>Watch-outs</source>
-        <translation>Aandachtspunten</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
-        <source>Data notes</source>
-        <translation>Opmerkingen over gegevens</translation>
-    </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
@@ -16965,8 +18233,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
@@ -16983,7 +18249,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -17070,19 +18335,16 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
@@ -17130,10 +18392,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
@@ -17144,9 +18402,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
@@ -17157,29 +18412,21 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
@@ -17245,8 +18492,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
@@ -17262,8 +18507,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
@@ -17274,9 +18517,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
@@ -17457,1090 +18697,6 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
-        <source>%1 literature</source>
-        <translation>%1 literatuur</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
-        <source>%1 measured</source>
-        <translation>%1 gemeten</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
-        <source>%1 approximate</source>
-        <translation>%1 bij benadering</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
-        <source>%1 fallback</source>
-        <translation>%1 terugval</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
-        <source>%1 unknown</source>
-        <translation>%1 onbekend</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
-        <source>Sources: none identified</source>
-        <translation>Bronnen: geen gevonden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
-        <source>Sources: %1</source>
-        <translation>Bronnen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 — %2% van het doel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
-        <source> (est.)</source>
-        <translation> (gesch.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
-        <source>Main contributors: %1</source>
-        <translation>Belangrijkste bijdragers: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Ingrediënten die deze balans verlagen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
-        <source>Support classes: %1</source>
-        <translation>Ondersteuningsklassen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
-        <source>Main contributors:</source>
-        <translation>Belangrijkste bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, schatting hydrolysaat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Ingrediënten die deze balans verlagen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
-        <source>Measured catalog data</source>
-        <translation>Gemeten cataloguswaarden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
-        <source>Literature estimate</source>
-        <translation>Literatuurschatting</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
-        <source>Approximate profile</source>
-        <translation>Benaderend profiel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Terugval op ingrediëntklasse</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
-        <source>Unknown</source>
-        <translation>Onbekend</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
-        <source>Why these amino groups are limiting</source>
-        <translation>Waarom deze aminogroepen beperkend zijn</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Betrouwbaarheid aminoschatting: %1
-Dekking aminogegevens: %2%
-Overheersende basis: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
-        <source>Data confidence status: %1</source>
-        <translation>Status gegevensbetrouwbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
-        <source>Coverage status: %1</source>
-        <translation>Status dekking: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Gegevensbasis: %1
-Dekking: %2%
-Betrouwbaarheid: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
-        <source>insufficient amino data</source>
-        <translation>onvoldoende aminogegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>not specified for this profile set</source>
-        <translation>niet opgegeven voor deze profielset</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
-        <source>Data source:</source>
-        <translation>Gegevensbron:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
-        <source>Dominant tier: %1</source>
-        <translation>Overheersend niveau: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>References: %1</source>
-        <translation>Bronnen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
-        <source>%1 intact protein</source>
-        <translation>%1 intact eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 schatting hydrolysaat</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
-        <source>Profile kind: %1</source>
-        <translation>Profielsoort: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <source>Full source references:
-%1</source>
-        <translation>Volledige bronvermeldingen:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <source>Amino data source transparency</source>
-        <translation>Transparantie van de bron van aminogegevens</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
-        <source>Coverage: %1%</source>
-        <translation>Dekking: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
-        <source>Primary reference: %1</source>
-        <translation>Primaire bron: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
-        <source>Note: %1</source>
-        <translation>Notitie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
-        <source>Contributors:</source>
-        <translation>Bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Status gegevensbetrouwbaarheid: %1
-Status dekking: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Gegevensbasis: onvoldoende aminogegevens
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Intensity: %1</source>
-        <translation>Intensiteit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
-        <source>Signal: %1%</source>
-        <translation>Signaal: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
-        <source>Top contributors:</source>
-        <translation>Grootste bijdragers:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
-        <source>Included</source>
-        <translation>Inbegrepen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
-        <source>Not included in this score</source>
-        <translation>Niet in deze score opgenomen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
-        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation>Deze waarden blijven beschikbaar in de analyse, maar maken geen deel uit van de haakaasprestatiescore.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
-        <source>View details / Data gaps</source>
-        <translation>Details / ontbrekende gegevens bekijken</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
-        <source>%1 / 100</source>
-        <translation>%1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
-        <source>Popup Class: %1</source>
-        <translation>Pop-upklasse: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
-        <source>Purpose: %1</source>
-        <translation>Doel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
-        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation>Sommige ingrediënten die nodig zijn voor optimalisatie ontbreken. Je ziet de details in het voorbeeld.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
-        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation>Klik op &quot;Optimalisatie toepassen&quot; om het optimalisatievoorbeeld te starten (zoeken in de catalogus).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
-        <source>Matrix Openness</source>
-        <translation>Matrixopenheid</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
-        <source>%1 (hook-bait scale)</source>
-        <translation>%1 (haakaasschaal)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
-        <source>%1, but %2</source>
-        <translation>%1, maar %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
-        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
-        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
-        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
-        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
-        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
-        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
-        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
-        <source>Protein Sources</source>
-        <translation>Eiwitbronnen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
-        <source>Binders</source>
-        <translation>Bindmiddelen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
-        <source>Cereals / Fillers</source>
-        <translation>Granen / vulstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
-        <source>Birdfoods</source>
-        <translation>Vogelvoer</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
-        <source>Dry Soluble Attractors</source>
-        <translation>Droge oplosbare lokstoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
-        <source>Fibers</source>
-        <translation>Vezels</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
-        <source>Additives</source>
-        <translation>Additieven</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
-        <source>Digestibility</source>
-        <translation>Verteerbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Vet &amp; olie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>Goal</source>
-        <translation>Doel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
-        <source>Reduce amounts:</source>
-        <translation>Hoeveelheden verlagen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
-        <source>Increase amounts:</source>
-        <translation>Hoeveelheden verhogen:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
-        <source>Performance score</source>
-        <translation>Prestatiescore</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
-        <source>Recipe Quality Index</source>
-        <translation>Receptkwaliteitsindex</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
-        <source>No performance optimization selected.</source>
-        <translation>Geen prestatieoptimalisatie gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
-        <source>unchanged</source>
-        <translation>ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
-        <source>Free water remains too high</source>
-        <translation>Vrij water blijft te hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Geen verbetering gevonden.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Geen volledige correctie voor houdbaarheid gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimalisatie geslaagd
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Kleine verbetering gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Basisscore receptkwaliteit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Interne rangschikking verbeterd; de openbare receptkwaliteit is nagenoeg ongewijzigd.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
-        <source>Carp Attraction</source>
-        <translation>Aantrekkingskracht voor karper</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Houdbare omzetting gevonden
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Houdbaarheid:
-Voor: %1
-Na: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Geen wezenlijke verbetering gevonden.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
-        <source>Why nothing was found:</source>
-        <translation>Waarom er niets is gevonden:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
-        <source>Why this improves your bait:</source>
-        <translation>Waarom dit je aas verbetert:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
-        <source>No major structural changes detected</source>
-        <translation>Geen grote structurele wijzigingen gevonden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Houdbare omzetting toegepast.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Geen volledige houdbaarheidscorrectie gevonden
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
-        <source>Suggestions:</source>
-        <translation>Suggesties:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
-        <source>Preservation Target</source>
-        <translation>Conserveringsdoel</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
-        <source>Target: %1</source>
-        <translation>Doel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <source>• Functional liquids: %1 ml/kg</source>
-        <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <source>• Flavours: %1 ml/kg</source>
-        <translation>• Flavours: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
-        <source>• Oils: %1 ml/kg</source>
-        <translation>• Oliën: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
-        <source>• Liquid eggs: %1 ml/kg</source>
-        <translation>• Vloeibare eieren: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
-        <source>• Extra water: %1 ml/kg</source>
-        <translation>• Extra water: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
-        <source>• Existing PG: %1 ml/kg already present</source>
-        <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Totale doelbasis: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
-        <source>Current recipe preservation:</source>
-        <translation>Huidige conservering van het recept:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propyleenglycol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Kaliumsorbaat: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Zout: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
-        <source>Target dose:</source>
-        <translation>Doeldosis:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>Preservation target already met.</source>
-        <translation>Conserveringsdoel al bereikt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Geen extra conserveringsingrediënten nodig.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propyleenglycol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Kaliumsorbaat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Zout: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
-        <source>Planned preservation additions:</source>
-        <translation>Geplande toevoegingen voor conservering:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
-        <source>PG replacement plan:</source>
-        <translation>Vervangingsplan PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Extra water vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Netto toename vloeistof: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
-        <source>No preservation target selected.</source>
-        <translation>Geen conserveringsdoel gekozen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="85"/>
-        <source>No complete shelf-stable correction found
-
-Free water remains too high for true shelf stability</source>
-        <translation>Geen volledige houdbaarheidscorrectie gevonden
-
-Het vrije water blijft te hoog voor echte houdbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
-        <source>None</source>
-        <translation>Geen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
-        <source>3 months shelf stable</source>
-        <translation>3 maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
-        <source>6 months shelf stable</source>
-        <translation>6 maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
-        <source>12+ months shelf stable</source>
-        <translation>12+ maanden houdbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="48"/>
-        <source>Feeding boilie</source>
-        <translation>Voerboilie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Schatting niet beschikbaar voor dit recept.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Dekking: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Restvocht: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
-        <source>Yield: %1%</source>
-        <translation>Opbrengst: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
-        <source>Protein: %1%</source>
-        <translation>Eiwit: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
-        <source>Protein</source>
-        <translation>Eiwit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
-        <source>Fat: %1%</source>
-        <translation>Vet: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
-        <source>Fat</source>
-        <translation>Vet</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
-        <source>Fiber: %1%</source>
-        <translation>Vezels: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
-        <source>Fiber</source>
-        <translation>Vezels</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Houdbaarheidsscore: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
-        <source>Main drivers:</source>
-        <translation>Belangrijkste factoren:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
-        <source>Watch-outs:</source>
-        <translation>Aandachtspunten:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
-        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
@@ -18552,96 +18708,92 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <source>Acknowledge profile update</source>
         <translation>Profielupdate bevestigen</translation>
     </message>
+</context>
+<context>
+    <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
-        <source>%1 (Boilie %2)</source>
-        <translation>%1 (Boilie %2)</translation>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — kosten niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Voorspelde wijziging</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Richtlijn: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Bereik: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Voorgesteld: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Hoeveelheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Reden: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Kon niet worden beoordeeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
+</context>
+<context>
+    <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
-        <source>Density</source>
-        <translation>Dichtheid</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
-        <source>Add ingredients to detect the bait profile.</source>
-        <translation>Voeg ingrediënten toe om het aasprofiel te herkennen.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
-        <source>Detected profile:</source>
-        <translation>Herkend profiel:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
-        <source>Main signals</source>
-        <translation>Belangrijkste signalen</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
-        <source>Support</source>
-        <translation>Ondersteuning</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
-        <source>Notes</source>
-        <translation>Notities</translation>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -25721,31 +25873,6 @@ Doelbron: %6
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Optimization found but cannot apply yet.</source>
-        <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>Missing ingredients:</source>
-        <translation>Ontbrekende ingrediënten:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
-        <source>Add to inventory to apply.</source>
-        <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
-        <source>Added to Inventory with 0 g of stock:</source>
-        <translation>Aan de voorraad toegevoegd met 0 g voorraad:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
-        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Voer de voorraad die je koopt in bij Mijn voorraad voordat je een batch maakt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
@@ -25754,51 +25881,6 @@ Doelbron: %6
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Toepassen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
-        <source>Add missing ingredients before applying this optimization.</source>
-        <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
-        <translation>De droge mix van het resultaat weegt %1 g, %2 g boven een kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
-        <translation>De droge mix van het resultaat weegt %1 g, %2 g onder een kilogram.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
-        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
-        <translation>De droge mix van het recept was gelijk: de optimizer houdt het totaal dat hij kreeg.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
-        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
-        <translation>De optimizer heeft losse regels gewijzigd (het recept had %1 g) en de andere niet geschaald.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>De scores zijn berekend op de mix geschaald naar 1000 g; breng de droge regels na het toepassen op 1000 g, anders is een batch niet wat ze beschrijven.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
-        <source>Apply is disabled because required ingredients are missing.</source>
-        <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
@@ -26157,7 +26239,7 @@ Doelbron: %6
         <translation>Waarom deze suggestie?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="102"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Voorspelde simulatie van het hele recept:</translation>
     </message>
@@ -27007,7 +27089,7 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="95"/>
         <source>Selected preservation target already met.</source>
         <translation>Het gekozen conserveringsdoel is al bereikt.</translation>
     </message>
@@ -27086,38 +27168,38 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Preservation target support</source>
         <translation>Ondersteuning conserveringsdoel</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="94"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ontbrekend conserveringsingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="96"/>
         <source>replaces</source>
         <translation>vervangt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="97"/>
         <source>net liquid increases</source>
         <translation>netto vloeistof neemt toe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Vervanging van vloeibaar ei is overgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="99"/>
         <source>bait-performance score.</source>
         <translation>aasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="100"/>
         <source>score-safe</source>
         <translation>scoreveilig</translation>
     </message>
@@ -31251,87 +31333,87 @@ Toch doorgaan?</translation>
         <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-scan: structuur met sterke bindmiddelen — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
@@ -34450,27 +34532,27 @@ Vloeistoflading: %2 %
         <translation>Alle aanbevelingen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Geen coachingsuggesties gevonden voor dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Nog 1 actieve prioriteit.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Nog %1 actieve prioriteiten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Mogelijke gemeten winst: %1–%2 punten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Status: %1  |  Betrouwbaarheid: %2</translation>
     </message>
@@ -34506,13 +34588,13 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Waarom nu? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Tegenstrijdig bewijs: %1</translation>
     </message>
@@ -34532,17 +34614,17 @@ Vloeistoflading: %2 %
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Bewijs: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Voltooid / afgewezen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -37276,28 +37358,28 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
@@ -37535,7 +37617,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
@@ -37706,22 +37788,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Voor dit recept is geen verklaringsrapport beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Belangrijkste actie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -40647,7 +40729,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
@@ -40663,7 +40745,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
@@ -40729,7 +40811,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Wijziging receptkwaliteit</translation>
     </message>
@@ -40844,7 +40926,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Receptkwaliteit</translation>
     </message>
@@ -40856,7 +40938,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
@@ -40977,177 +41059,202 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="17"/>
         <source>Popup / hookbait profile</source>
         <translation>Pop-up-/haakaasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="15"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="19"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / gebalanceerd haakaas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="21"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Mariene / vismeelboilie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <source>Milk protein profile</source>
         <translation>Melkeiwitprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <source>Birdfood / cereal profile</source>
         <translation>Vogelvoer-/graanprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
         <translation>Aantrekkingsaas met veel afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>High-protein food-bait</source>
         <translation>Voedingsaas met veel eiwit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Nut / sweet profile</source>
         <translation>Noot-/zoet profiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Gemengd / algemeen voedingsaasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="44"/>
         <source>Protein meals</source>
         <translation>Eiwitmelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="48"/>
         <source>Cereal bulk</source>
         <translation>Graanvolume</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="50"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="52"/>
         <source>Soluble triggers</source>
         <translation>Oplosbare prikkels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Oils</source>
         <translation>Oliën</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Fibre</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="89"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Vismeel en voorverteerde mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="91"/>
         <source>Krill / shellfish support</source>
         <translation>Ondersteuning met krill / schaaldieren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="94"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Oplosbare vloeistoffen en eetlustopwekkers</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="96"/>
         <source>Milk proteins</source>
         <translation>Melkeiwitten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Birdfood and seed meals</source>
         <translation>Vogelvoer en zaadmelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Noten-, zaad- en olierijke materialen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Cereal binder bulk</source>
         <translation>Graanvolume als bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Voedingssignalen van vrije aminozuren / peptiden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materialen voor lift en drijfvermogen van haakaas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Birdfood and cereal structure</source>
         <translation>Structuur van vogelvoer en graan</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="118"/>
         <source>Milk proteins support firmness</source>
         <translation>Melkeiwitten ondersteunen de stevigheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Binder-rich structure</source>
         <translation>Structuur rijk aan bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="126"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>De vloeibare fase is gemiddeld tot hoog.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>De vloeibare fase is gemiddeld tot laag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Liquid phase is moderate.</source>
         <translation>De vloeibare fase is gemiddeld.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="132"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Signalen van houdbare boilie gevonden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Het best te lezen als aantrekkingsprofiel van een voedingsaas</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Voeg ingrediënten toe om het aasprofiel te herkennen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="146"/>
+        <source>Detected profile:</source>
+        <translation>Herkend profiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
+        <source>Main signals</source>
+        <translation>Belangrijkste signalen</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="153"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
@@ -41329,209 +41436,229 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="60"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Sterk aantrekkingssysteem door mariene melen en oplosbare vloeistoffen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="62"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Marien eiwit en meelgehalte ondersteunen het voedingssignaal.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="64"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Goede oplosbare aantrekkingskracht door hydrolysaten, extracten of gist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Degelijk profiel van oplosbare aantrekkingskracht en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Het eiwitgehalte ligt in een praktisch bereik voor karperaas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Bruikbare dekking van aminoprofielen ondersteunt de voedingskundige betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="73"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Het signaal van vrije aminozuren / peptiden voegt vroege aantrekkingskracht toe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>De structuur ligt binnen het gewenste verwerkingsbereik.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>De structuur ligt onder het gewenste bereik voor verwerking en afbraak.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Het olieniveau is matig en geschikt voor sessies.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>De hydratatiebehoefte lijkt in balans voor de huidige mix.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Ondersteuning voor conservering / houdbaarheid is aanwezig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Het verteerbaarheidssignaal is ondersteunend.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>De drijfklasse van de pop-up lijkt werkbaar voor de beoogde rig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>De structuurbalans van de wafter ondersteunt langzaam zinkgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>De binding is matig; het aas kan zacht worden als de vloeistoffen worden verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Geringe hardheid met meer afgifte kan het aas onder vloeistoflading sneller doen afbreken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Het vochtbehoud van het afgewerkte aas is verhoogd voor het huidige droogprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="101"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>De vloeibare fase is hoog; drogen en conservering zijn belangrijk.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>De mix lijkt droog; binding en rolbaarheid vragen mogelijk aandacht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>De olielading is hoog; de afgifte kan in kouder water vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Het vroege oplosbare aantrekkingssignaal lijkt beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="114"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Het eiwitsignaal van het afgewerkte aas is laag voor een voedingsaasprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Het eiwitgehalte is zeer hoog; breng het in balans met bindmiddelen en dragers.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>De houdbaarheidsschatting geeft aan dat stabilisatieondersteuning aanwezig is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Het eindvocht is verhoogd; de houdbaarheid hangt af van drogen en conservering.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>De houdbaarheid heeft mogelijk ondersteuning van conservering of vochtbeheersing nodig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="127"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Het verteerbaarheidssignaal ligt onder het gebalanceerde bereik.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Het drijfvermogen van de pop-up moet mogelijk worden afgesteld voor een betrouwbare presentatie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>De wafterbalans is mogelijk te drijvend of te zwaar voor de beoogde rig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Details over aminokwaliteit zijn voor dit recept beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>De aminouitleg gebruikt een beperkte catalogusdekking — beschouw het als indicatief.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="139"/>
         <source>Amino basis: %1.</source>
         <translation>Aminobasis: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Sommige catalogusingrediënten ontbreken in de voorraad — scores gebruiken de beschikbare gegevens.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>popup performance</source>
         <translation>pop-upprestaties</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>balance</source>
         <translation>balans</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>recipe quality</source>
         <translation>receptkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="146"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Dit recept scoort goed op %1 met weinig praktische bezwaren.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Dit recept toont een werkbaar %1-profiel met een mix van sterke punten en aandachtspunten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Dit recept heeft een matige %1 — richt je op de aandachtspunten hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Dit recept kan %1 nog verbeteren — bekijk de sterke punten en aandachtspunten.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="162"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Nog niet genoeg receptgegevens om de score uit te leggen.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="164"/>
+        <source>Strengths</source>
+        <translation>Sterke punten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="165"/>
+        <source>Watch-outs</source>
+        <translation>Aandachtspunten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="166"/>
+        <source>Data notes</source>
+        <translation>Opmerkingen over gegevens</translation>
     </message>
 </context>
 <context>
@@ -47127,6 +47254,26 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/zout uit de vloeistofsamenstelling beïnvloedt mogelijk nog niet elk houdbaarheidspad.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <source>Main drivers</source>
+        <translation>Belangrijkste factoren</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <source>Shelf support</source>
+        <translation>Ondersteuning houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <source>Watch-outs</source>
+        <translation>Aandachtspunten</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <source>Data notes</source>
+        <translation>Opmerkingen over gegevens</translation>
     </message>
 </context>
 <context>

@@ -1174,7 +1174,7 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Zelo močno</translation>
     </message>
@@ -6256,7 +6256,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
@@ -6267,22 +6267,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Učinki med sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Popolnost dokazov: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Najmočnejše: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Omejeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
@@ -14961,7 +14961,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Pozor</translation>
     </message>
@@ -15762,7 +15762,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Eksperimentalno</translation>
     </message>
@@ -16042,62 +16042,62 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Ko je mešanica bogata s sladkorjem, kuhajte nekoliko dlje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Manjkajoči partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih odnosov med sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Aktivno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Delno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Glavne interakcije</translation>
     </message>
@@ -16599,6 +16599,383 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
 </context>
 <context>
+    <name>InsightsAminoCards</name>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="29"/>
+        <source>%1 literature</source>
+        <translation>%1 literatura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="30"/>
+        <source>%1 measured</source>
+        <translation>%1 izmerjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="31"/>
+        <source>%1 approximate</source>
+        <translation>%1 približno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="32"/>
+        <source>%1 fallback</source>
+        <translation>%1 nadomestno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="33"/>
+        <source>%1 unknown</source>
+        <translation>%1 neznano</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="38"/>
+        <source>Sources: none identified</source>
+        <translation>Viri: ni prepoznanih</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="39"/>
+        <source>Sources: %1</source>
+        <translation>Viri: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="47"/>
+        <source>⚠ %1
+</source>
+        <translation>⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="54"/>
+        <source>%1 — %2% of target</source>
+        <translation>%1 – %2 % cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="60"/>
+        <source> (est.)</source>
+        <translation> (ocena)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="69"/>
+        <source>Main contributors: %1</source>
+        <translation>Glavni prispevki: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="81"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="83"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="116"/>
+        <source>Support classes: %1</source>
+        <translation>Razredi podpore: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="94"/>
+        <source>Main contributors:</source>
+        <translation>Glavni prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="98"/>
+        <source>, hydrolysate estimate</source>
+        <translation>, ocena hidrolizata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="109"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="112"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="123"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="124"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="165"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="166"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="174"/>
+        <source>Measured catalog data</source>
+        <translation>Izmerjeni podatki kataloga</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="176"/>
+        <source>Literature estimate</source>
+        <translation>Ocena iz literature</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="178"/>
+        <source>Approximate profile</source>
+        <translation>Približen profil</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="180"/>
+        <source>Ingredient-class fallback</source>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="301"/>
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="199"/>
+        <source>Why these amino groups are limiting</source>
+        <translation>Zakaj so te skupine aminokislin omejujoče</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="219"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation>Zanesljivost ocene aminokislin: %1
+Pokritost z aminokislinskimi podatki: %2 %
+Prevladujoča osnova: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="222"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="224"/>
+        <source>Data confidence status: %1</source>
+        <translation>Stanje zanesljivosti podatkov: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="226"/>
+        <source>Coverage status: %1</source>
+        <translation>Stanje pokritosti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="228"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation>Osnova podatkov: %1
+Pokritost: %2 %
+Zanesljivost: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="229"/>
+        <source>insufficient amino data</source>
+        <translation>premalo aminokislinskih podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="233"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>not specified for this profile set</source>
+        <translation>ni določeno za ta nabor profilov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="299"/>
+        <source>Data source:</source>
+        <translation>Vir podatkov:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="300"/>
+        <source>Dominant tier: %1</source>
+        <translation>Prevladujoča raven: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="302"/>
+        <source>References: %1</source>
+        <translation>Viri: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="252"/>
+        <source>%1 intact protein</source>
+        <translation>%1 nespremenjene beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="254"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation>%1 ocena hidrolizata</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="256"/>
+        <source>Profile kind: %1</source>
+        <translation>Vrsta profila: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="258"/>
+        <source>Full source references:
+%1</source>
+        <translation>Celotni navedeni viri:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="259"/>
+        <source>Amino data source transparency</source>
+        <translation>Preglednost virov aminokislinskih podatkov</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="261"/>
+        <source>Coverage: %1%</source>
+        <translation>Pokritost: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="263"/>
+        <source>Primary reference: %1</source>
+        <translation>Glavni vir: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="265"/>
+        <source>Note: %1</source>
+        <translation>Opomba: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="267"/>
+        <source>Contributors:</source>
+        <translation>Prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="307"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="281"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="294"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation>Stanje zanesljivosti podatkov: %1
+Stanje pokritosti: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="298"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation>Osnova podatkov: premalo aminokislinskih podatkov
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="305"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Intensity: %1</source>
+        <translation>Intenzivnost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="314"/>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="315"/>
+        <source>Signal: %1%</source>
+        <translation>Signal: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="316"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="320"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="323"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="326"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="330"/>
+        <source>Top contributors:</source>
+        <translation>Glavni prispevki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="335"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
+    </message>
+</context>
+<context>
     <name>InsightsCardDetails</name>
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
@@ -16607,39 +16984,930 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
 </context>
 <context>
+    <name>InsightsEvidenceAffordances</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="28"/>
+        <source>Binding</source>
+        <translation>Vezava</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="30"/>
+        <source>Solubility</source>
+        <translation>Topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
+        <source>Digestibility Index</source>
+        <translation>Indeks prebavljivosti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Obremenitev z maščobami in olji</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="36"/>
+        <source>Hardness</source>
+        <translation>Trdota</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
+        <source>Leakage</source>
+        <translation>Izločanje</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="42"/>
+        <source>Buoyancy</source>
+        <translation>Plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="44"/>
+        <source>Density</source>
+        <translation>Gostota</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsHookbaitFeed</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsHookbaitFeed.cpp" line="33"/>
+        <source>%1 (Boilie %2)</source>
+        <translation>%1 (boili %2)</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsKnowledgeCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsMetricCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <source>Included</source>
+        <translation>Vključeno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <source>Not included in this score</source>
+        <translation>Ni vključeno v to oceno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
+        <translation>Te vrednosti ostanejo na voljo v analizi, vendar niso del ocene učinkovitosti vabe za trnek.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details</source>
+        <translation>Prikaži podrobnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <source>View details / Data gaps</source>
+        <translation>Prikaži podrobnosti / vrzeli v podatkih</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <source>Not applicable — add ingredients to calculate.</source>
+        <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <source>%1 / 100</source>
+        <translation>%1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <source>Popup Class: %1</source>
+        <translation>Razred pop-upa: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <source>Purpose: %1</source>
+        <translation>Namen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
+        <translation>Nekatere sestavine, potrebne za optimizacijo, manjkajo. Podrobnosti boste videli v predogledu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
+        <translation>Kliknite »Uporabi optimizacijo«, da zaženete predogled optimizatorja (iskanje po katalogu).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <source>Binding</source>
+        <translation>Vezava</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>Fat &amp; Oil Load</source>
+        <translation>Obremenitev z maščobami in olji</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <source>Solubility</source>
+        <translation>Topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <source>Digestibility Index</source>
+        <translation>Indeks prebavljivosti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
+        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave in ne ocena kakovosti /100.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Leakage</source>
+        <translation>Izločanje</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <source>Matrix Openness</source>
+        <translation>Odprtost matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <source>%1 (hook-bait scale)</source>
+        <translation>%1 (lestvica vab za trnek)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Structure</source>
+        <translation>Struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <source>%1, but %2</source>
+        <translation>%1, vendar %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
+        <translation>Ta vaba ima razmeroma zaprto matrico. Gibanje vode skozi vabo je lahko omejeno, zato topni signali lahko uhajajo počasneje. To lahko izboljša trpežnost, vendar lahko zmanjša hitro aktivacijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
+        <translation>Ta vaba ima uravnoteženo matrico. Omogočati bi morala zmerno gibanje vode in enakomerno sproščanje signala, hkrati pa ohraniti dovolj strukture za običajno ribolovno uporabo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
+        <translation>Ta vaba ima odprto matrico. Voda lažje vstopi in hitreje odnaša topne signale. To lahko izboljša aktivacijo in privlačnost, vendar lahko vaba prej razpade, če je vezava prenizka.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
+        <translation>Čeprav je matrica precej zaprta, ima recept še vedno dovolj topnih/izločajočih sestavin za sproščanje privlačnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
+        <translation>Vaba je čvrsta, vendar je notranja struktura še vedno videti dovolj odprta za nadzorovano gibanje signala.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
+        <translation>Spremljajte trpežnost, ker se zelo odprta struktura s šibko vezavo lahko hitreje zmehča.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
+        <translation>Visoka vsebnost olja lahko v hladnejših razmerah delno zapre površino in upočasni gibanje vode.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <source>Protein Sources</source>
+        <translation>Viri beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <source>Binders</source>
+        <translation>Veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <source>Cereals / Fillers</source>
+        <translation>Žita / polnila</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <source>Birdfoods</source>
+        <translation>Hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <source>Dry Soluble Attractors</source>
+        <translation>Suhi topni atraktanti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>Fibers</source>
+        <translation>Vlaknine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <source>Additives</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <source>Digestibility</source>
+        <translation>Prebavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <source>Fat &amp; Oil</source>
+        <translation>Maščobe in olja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <source>Hardness</source>
+        <translation>Trdota</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizationPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="38"/>
+        <source>  • %1</source>
+        <translation>  • %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation>  • %1
+    %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="39"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>Goal</source>
+        <translation>Cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="70"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="71"/>
+        <source>• %1
+  %2: %3</source>
+        <translation>• %1
+  %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="77"/>
+        <source>Reduce amounts:</source>
+        <translation>Zmanjšaj količine:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="78"/>
+        <source>Increase amounts:</source>
+        <translation>Povečaj količine:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
+        <translation>Suha mešanica rezultata tehta %1 g, %2 g nad kilogramom.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
+        <translation>Suha mešanica rezultata tehta %1 g, %2 g pod kilogramom.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
+        <translation>Suha mešanica recepta je bila enaka: optimizator ohrani vsoto, ki jo je dobil.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
+        <translation>Optimizator je spremenil posamezne vrstice (recept je imel %1 g) in ostalih ni preračunal.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
+        <translation>Ocene so izračunane na mešanici, preračunani na 1000 g; po uporabi uskladite suhe vrstice na 1000 g, sicer serija ne bo to, kar opisujejo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <source>Free water remains too high</source>
+        <translation>Prosta voda ostaja previsoka</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>Optimization found but cannot apply yet.</source>
+        <translation>Optimizacija je najdena, vendar je še ni mogoče uporabiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <source>Missing ingredients:</source>
+        <translation>Manjkajoče sestavine:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <source>Add to inventory to apply.</source>
+        <translation>Za uporabo jih dodajte v zalogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <source>Added to Inventory with 0 g of stock:</source>
+        <translation>Dodano v zalogo z 0 g na zalogi:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
+        <translation>Preden pripravite serijo, vpišite kupljeno zalogo v Moja zaloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
+        <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>Add missing ingredients before applying this optimization.</source>
+        <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <source>This optimization cannot be applied yet.</source>
+        <translation>Te optimizacije še ni mogoče uporabiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <source>Apply is disabled because required ingredients are missing.</source>
+        <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <source>Performance score</source>
+        <translation>Ocena učinkovitosti</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <source>Recipe Quality Index</source>
+        <translation>Indeks kakovosti recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <source>No performance optimization selected.</source>
+        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <source>unchanged</source>
+        <translation>nespremenjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <source>No improvement found.
+
+</source>
+        <translation>Izboljšave ni bilo mogoče najti.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Optimization successful
+
+</source>
+        <translation>Optimizacija je uspela
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <source>Minor improvement found
+
+</source>
+        <translation>Najdena je manjša izboljšava
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>Recipe Quality Score</source>
+        <translation>Ocena kakovosti recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <source>Carp Attraction</source>
+        <translation>Privlačnost za krapa</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation>Najdena je pretvorba za obstojnost
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation>Obstojnost:
+Prej: %1
+Potem: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation>Pomembne izboljšave ni bilo mogoče najti.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <source>Why nothing was found:</source>
+        <translation>Zakaj ni bilo najdeno nič:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <source>Why this improves your bait:</source>
+        <translation>Zakaj to izboljša vašo vabo:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <source>No major structural changes detected</source>
+        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation>Uporabljena je pretvorba za obstojnost.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <source>Suggestions:</source>
+        <translation>Predlogi:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <source>Preservation Target</source>
+        <translation>Cilj konzerviranja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <source>Target: %1</source>
+        <translation>Cilj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation>Osnova tekočin za cilj konzerviranja:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <source>• Functional liquids: %1 ml/kg</source>
+        <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <source>• Flavours: %1 ml/kg</source>
+        <translation>• Arome: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <source>• Oils: %1 ml/kg</source>
+        <translation>• Olja: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <source>• Liquid eggs: %1 ml/kg</source>
+        <translation>• Tekoča jajca: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <source>• Extra water: %1 ml/kg</source>
+        <translation>• Dodatna voda: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <source>• Existing PG: %1 ml/kg already present</source>
+        <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <source>Current recipe preservation:</source>
+        <translation>Trenutno konzerviranje recepta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation>• Propilenglikol: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation>• Kalijev sorbat: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation>• Sol: %1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <source>Target dose:</source>
+        <translation>Ciljni odmerek:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>Preservation target already met.</source>
+        <translation>Cilj konzerviranja je že dosežen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation>• Propilenglikol: +%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation>• Kalijev sorbat: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation>• Sol: +%1 g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <source>Planned preservation additions:</source>
+        <translation>Načrtovani dodatki za konzerviranje:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <source>PG replacement plan:</source>
+        <translation>Načrt zamenjave s PG:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <source>No preservation target selected.</source>
+        <translation>Ni izbranega cilja konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsOptimizerRun</name>
+    <message>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="85"/>
+        <source>No complete shelf-stable correction found
+
+Free water remains too high for true shelf stability</source>
+        <translation>Ni najdenega popolnega popravka za obstojnost
+
+Proste vode je še vedno preveč za pravo obstojnost</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPhysicsPreview</name>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="21"/>
+        <source>Lift: %1</source>
+        <translation>Vzgon: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="23"/>
+        <source>Density: %1</source>
+        <translation>Gostota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/hookbait/InsightsPhysicsPreview.cpp" line="24"/>
+        <source>Balance: %1</source>
+        <translation>Ravnovesje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsProfileSelectors</name>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="57"/>
+        <source>None</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="58"/>
+        <source>3 months shelf stable</source>
+        <translation>Obstojno 3 mesece</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="59"/>
+        <source>6 months shelf stable</source>
+        <translation>Obstojno 6 mesecev</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/profiles/InsightsProfileSelectors.cpp" line="60"/>
+        <source>12+ months shelf stable</source>
+        <translation>Obstojno 12+ mesecev</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsRecipeRules</name>
+    <message>
+        <location filename="../src/workbench/insights/recipe/InsightsRecipeRules.cpp" line="48"/>
+        <source>Feeding boilie</source>
+        <translation>Boili za krmljenje</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsShelfCards</name>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="25"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation>—
+(Ocena za ta recept ni na voljo.)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="46"/>
+        <source>Coverage: %1 — %2</source>
+        <translation>Pokritost: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="53"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="54"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="57"/>
+        <source>Residual moisture: %1%</source>
+        <translation>Preostala vlaga: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="59"/>
+        <source>Yield: %1%</source>
+        <translation>Izkoristek: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein: %1%</source>
+        <translation>Beljakovine: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="68"/>
+        <source>Protein</source>
+        <translation>Beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="69"/>
+        <source>Fat: %1%</source>
+        <translation>Maščobe: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="70"/>
+        <source>Fat</source>
+        <translation>Maščobe</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber: %1%</source>
+        <translation>Vlaknine: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="72"/>
+        <source>Fiber</source>
+        <translation>Vlaknine</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation>Ocena obstojnosti: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <source>Main drivers:</source>
+        <translation>Glavni dejavniki:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <source>Watch-outs:</source>
+        <translation>Pozor:</translation>
+    </message>
+</context>
+<context>
     <name>InsightsTab</name>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
-        <source>Main drivers</source>
-        <translation>Glavni dejavniki</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
-        <source>Shelf support</source>
-        <translation>Podpora obstojnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
-        <source>Not enough recipe data to explain the score yet.</source>
-        <translation>Še ni dovolj podatkov o receptu za razlago ocene.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
-        <source>Strengths</source>
-        <translation>Prednosti</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
-        <source>Watch-outs</source>
-        <translation>Na kaj paziti</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
-        <source>Data notes</source>
-        <translation>Opombe o podatkih</translation>
-    </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
@@ -16975,8 +18243,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
@@ -16993,7 +18259,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
@@ -17080,19 +18345,16 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Vzgon: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gostota: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
-        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Ravnovesje: %1</translation>
     </message>
@@ -17140,10 +18402,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
@@ -17154,9 +18412,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
@@ -17167,29 +18422,21 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave in ne ocena kakovosti /100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
@@ -17255,8 +18502,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -17272,8 +18517,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
@@ -17284,9 +18527,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
@@ -17467,1090 +18707,6 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
-        <source>%1 literature</source>
-        <translation>%1 literatura</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
-        <source>%1 measured</source>
-        <translation>%1 izmerjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
-        <source>%1 approximate</source>
-        <translation>%1 približno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
-        <source>%1 fallback</source>
-        <translation>%1 nadomestno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
-        <source>%1 unknown</source>
-        <translation>%1 neznano</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
-        <source>Sources: none identified</source>
-        <translation>Viri: ni prepoznanih</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
-        <source>Sources: %1</source>
-        <translation>Viri: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
-        <source>⚠ %1
-</source>
-        <translation>⚠ %1
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
-        <source>%1 — %2% of target</source>
-        <translation>%1 – %2 % cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
-        <source> (est.)</source>
-        <translation> (ocena)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
-        <source>Main contributors: %1</source>
-        <translation>Glavni prispevki: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
-        <source>Support classes: %1</source>
-        <translation>Razredi podpore: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
-        <source>Main contributors:</source>
-        <translation>Glavni prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
-        <source>, hydrolysate estimate</source>
-        <translation>, ocena hidrolizata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
-        <source>Measured catalog data</source>
-        <translation>Izmerjeni podatki kataloga</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
-        <source>Literature estimate</source>
-        <translation>Ocena iz literature</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
-        <source>Approximate profile</source>
-        <translation>Približen profil</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <source>Ingredient-class fallback</source>
-        <translation>Nadomestna vrednost razreda sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
-        <source>Unknown</source>
-        <translation>Neznano</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
-        <source>Why these amino groups are limiting</source>
-        <translation>Zakaj so te skupine aminokislin omejujoče</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation>Zanesljivost ocene aminokislin: %1
-Pokritost z aminokislinskimi podatki: %2 %
-Prevladujoča osnova: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
-        <source>Data confidence status: %1</source>
-        <translation>Stanje zanesljivosti podatkov: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
-        <source>Coverage status: %1</source>
-        <translation>Stanje pokritosti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation>Osnova podatkov: %1
-Pokritost: %2 %
-Zanesljivost: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
-        <source>insufficient amino data</source>
-        <translation>premalo aminokislinskih podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>not specified for this profile set</source>
-        <translation>ni določeno za ta nabor profilov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
-        <source>Data source:</source>
-        <translation>Vir podatkov:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
-        <source>Dominant tier: %1</source>
-        <translation>Prevladujoča raven: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
-        <source>References: %1</source>
-        <translation>Viri: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
-        <source>%1 intact protein</source>
-        <translation>%1 nespremenjene beljakovine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation>%1 ocena hidrolizata</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
-        <source>Profile kind: %1</source>
-        <translation>Vrsta profila: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <source>Full source references:
-%1</source>
-        <translation>Celotni navedeni viri:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
-        <source>Amino data source transparency</source>
-        <translation>Preglednost virov aminokislinskih podatkov</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
-        <source>Coverage: %1%</source>
-        <translation>Pokritost: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
-        <source>Primary reference: %1</source>
-        <translation>Glavni vir: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
-        <source>Note: %1</source>
-        <translation>Opomba: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
-        <source>Contributors:</source>
-        <translation>Prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation>Stanje zanesljivosti podatkov: %1
-Stanje pokritosti: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation>Osnova podatkov: premalo aminokislinskih podatkov
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Intensity: %1</source>
-        <translation>Intenzivnost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
-        <source>Low</source>
-        <translation>Nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
-        <source>Signal: %1%</source>
-        <translation>Signal: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
-        <source>Top contributors:</source>
-        <translation>Glavni prispevki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
-        <source>Included</source>
-        <translation>Vključeno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
-        <source>Not included in this score</source>
-        <translation>Ni vključeno v to oceno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
-        <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
-        <translation>Te vrednosti ostanejo na voljo v analizi, vendar niso del ocene učinkovitosti vabe za trnek.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
-        <source>View details / Data gaps</source>
-        <translation>Prikaži podrobnosti / vrzeli v podatkih</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
-        <source>Not applicable — add ingredients to calculate.</source>
-        <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
-        <source>%1 / 100</source>
-        <translation>%1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
-        <source>Popup Class: %1</source>
-        <translation>Razred pop-upa: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
-        <source>Purpose: %1</source>
-        <translation>Namen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
-        <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
-        <translation>Nekatere sestavine, potrebne za optimizacijo, manjkajo. Podrobnosti boste videli v predogledu.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
-        <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
-        <translation>Kliknite »Uporabi optimizacijo«, da zaženete predogled optimizatorja (iskanje po katalogu).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
-        <source>Matrix Openness</source>
-        <translation>Odprtost matrice</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
-        <source>%1 (hook-bait scale)</source>
-        <translation>%1 (lestvica vab za trnek)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
-        <source>%1, but %2</source>
-        <translation>%1, vendar %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
-        <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
-        <translation>Ta vaba ima razmeroma zaprto matrico. Gibanje vode skozi vabo je lahko omejeno, zato topni signali lahko uhajajo počasneje. To lahko izboljša trpežnost, vendar lahko zmanjša hitro aktivacijo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
-        <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
-        <translation>Ta vaba ima uravnoteženo matrico. Omogočati bi morala zmerno gibanje vode in enakomerno sproščanje signala, hkrati pa ohraniti dovolj strukture za običajno ribolovno uporabo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
-        <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Ta vaba ima odprto matrico. Voda lažje vstopi in hitreje odnaša topne signale. To lahko izboljša aktivacijo in privlačnost, vendar lahko vaba prej razpade, če je vezava prenizka.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
-        <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Čeprav je matrica precej zaprta, ima recept še vedno dovolj topnih/izločajočih sestavin za sproščanje privlačnosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
-        <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
-        <translation>Vaba je čvrsta, vendar je notranja struktura še vedno videti dovolj odprta za nadzorovano gibanje signala.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
-        <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Spremljajte trpežnost, ker se zelo odprta struktura s šibko vezavo lahko hitreje zmehča.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
-        <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
-        <translation>Visoka vsebnost olja lahko v hladnejših razmerah delno zapre površino in upočasni gibanje vode.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
-        <source>Protein Sources</source>
-        <translation>Viri beljakovin</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
-        <source>Binders</source>
-        <translation>Veziva</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
-        <source>Cereals / Fillers</source>
-        <translation>Žita / polnila</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
-        <source>Birdfoods</source>
-        <translation>Hrana za ptice</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
-        <source>Dry Soluble Attractors</source>
-        <translation>Suhi topni atraktanti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
-        <source>Fibers</source>
-        <translation>Vlaknine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
-        <source>Additives</source>
-        <translation>Dodatki</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
-        <source>Digestibility</source>
-        <translation>Prebavljivost</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Maščobe in olja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <source>  • %1</source>
-        <translation>  • %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation>  • %1
-    %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>Goal</source>
-        <translation>Cilj</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
-        <source>• %1
-  %2: %3</source>
-        <translation>• %1
-  %2: %3</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
-        <source>Reduce amounts:</source>
-        <translation>Zmanjšaj količine:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
-        <source>Increase amounts:</source>
-        <translation>Povečaj količine:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
-        <source>Performance score</source>
-        <translation>Ocena učinkovitosti</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
-        <source>Recipe Quality Index</source>
-        <translation>Indeks kakovosti recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
-        <source>No performance optimization selected.</source>
-        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
-        <source>unchanged</source>
-        <translation>nespremenjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
-        <source>Free water remains too high</source>
-        <translation>Prosta voda ostaja previsoka</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
-        <source>No improvement found.
-
-</source>
-        <translation>Izboljšave ni bilo mogoče najti.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Optimization successful
-
-</source>
-        <translation>Optimizacija je uspela
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
-        <source>Minor improvement found
-
-</source>
-        <translation>Najdena je manjša izboljšava
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
-        <source>Carp Attraction</source>
-        <translation>Privlačnost za krapa</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation>Najdena je pretvorba za obstojnost
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation>Obstojnost:
-Prej: %1
-Potem: %2
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation>Pomembne izboljšave ni bilo mogoče najti.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
-        <source>Why nothing was found:</source>
-        <translation>Zakaj ni bilo najdeno nič:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
-        <source>Why this improves your bait:</source>
-        <translation>Zakaj to izboljša vašo vabo:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
-        <source>No major structural changes detected</source>
-        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation>Uporabljena je pretvorba za obstojnost.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
-</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
-        <source>Suggestions:</source>
-        <translation>Predlogi:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
-        <source>Preservation Target</source>
-        <translation>Cilj konzerviranja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
-        <source>Target: %1</source>
-        <translation>Cilj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Osnova tekočin za cilj konzerviranja:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <source>• Functional liquids: %1 ml/kg</source>
-        <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <source>• Flavours: %1 ml/kg</source>
-        <translation>• Arome: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
-        <source>• Oils: %1 ml/kg</source>
-        <translation>• Olja: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
-        <source>• Liquid eggs: %1 ml/kg</source>
-        <translation>• Tekoča jajca: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
-        <source>• Extra water: %1 ml/kg</source>
-        <translation>• Dodatna voda: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
-        <source>• Existing PG: %1 ml/kg already present</source>
-        <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
-        <source>Current recipe preservation:</source>
-        <translation>Trenutno konzerviranje recepta:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation>• Propilenglikol: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation>• Kalijev sorbat: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation>• Sol: %1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
-        <source>Target dose:</source>
-        <translation>Ciljni odmerek:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>Preservation target already met.</source>
-        <translation>Cilj konzerviranja je že dosežen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation>• Propilenglikol: +%1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation>• Kalijev sorbat: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation>• Sol: +%1 g/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
-        <source>Planned preservation additions:</source>
-        <translation>Načrtovani dodatki za konzerviranje:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
-        <source>PG replacement plan:</source>
-        <translation>Načrt zamenjave s PG:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
-        <source>No preservation target selected.</source>
-        <translation>Ni izbranega cilja konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="85"/>
-        <source>No complete shelf-stable correction found
-
-Free water remains too high for true shelf stability</source>
-        <translation>Ni najdenega popolnega popravka za obstojnost
-
-Proste vode je še vedno preveč za pravo obstojnost</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
-        <source>None</source>
-        <translation>Brez</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
-        <source>3 months shelf stable</source>
-        <translation>Obstojno 3 mesece</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
-        <source>6 months shelf stable</source>
-        <translation>Obstojno 6 mesecev</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
-        <source>12+ months shelf stable</source>
-        <translation>Obstojno 12+ mesecev</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="48"/>
-        <source>Feeding boilie</source>
-        <translation>Boili za krmljenje</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation>—
-(Ocena za ta recept ni na voljo.)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Pokritost: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
-        <source>Residual moisture: %1%</source>
-        <translation>Preostala vlaga: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
-        <source>Yield: %1%</source>
-        <translation>Izkoristek: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
-        <source>Protein: %1%</source>
-        <translation>Beljakovine: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
-        <source>Protein</source>
-        <translation>Beljakovine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
-        <source>Fat: %1%</source>
-        <translation>Maščobe: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
-        <source>Fat</source>
-        <translation>Maščobe</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
-        <source>Fiber: %1%</source>
-        <translation>Vlaknine: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
-        <source>Fiber</source>
-        <translation>Vlaknine</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation>Ocena obstojnosti: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
-        <source>Main drivers:</source>
-        <translation>Glavni dejavniki:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
-        <source>Watch-outs:</source>
-        <translation>Pozor:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
-        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
@@ -18562,96 +18718,92 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <source>Acknowledge profile update</source>
         <translation>Potrdi posodobitev profila</translation>
     </message>
+</context>
+<context>
+    <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
-        <source>%1 (Boilie %2)</source>
-        <translation>%1 (boili %2)</translation>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <source>• %1 — %2%</source>
+        <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 – cena ni nastavljena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Napovedana sprememba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Usmeritev: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Razpon: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Predlagano: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Razlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Ni bilo mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
+</context>
+<context>
+    <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
-        <source>Density</source>
-        <translation>Gostota</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
-        <source>Add ingredients to detect the bait profile.</source>
-        <translation>Dodajte sestavine, da se prepozna profil vabe.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
-        <source>Detected profile:</source>
-        <translation>Prepoznani profil:</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
-        <source>Main signals</source>
-        <translation>Glavni signali</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
-        <source>Support</source>
-        <translation>Podpora</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
-        <source>Notes</source>
-        <translation>Opombe</translation>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
+        <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
 </context>
 <context>
@@ -25799,31 +25951,6 @@ Vir cilja: %6
         <translation>Predogled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Optimization found but cannot apply yet.</source>
-        <translation>Optimizacija je najdena, vendar je še ni mogoče uporabiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>Missing ingredients:</source>
-        <translation>Manjkajoče sestavine:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
-        <source>Add to inventory to apply.</source>
-        <translation>Za uporabo jih dodajte v zalogo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
-        <source>Added to Inventory with 0 g of stock:</source>
-        <translation>Dodano v zalogo z 0 g na zalogi:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
-        <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Preden pripravite serijo, vpišite kupljeno zalogo v Moja zaloga.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
@@ -25832,51 +25959,6 @@ Vir cilja: %6
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Uporabi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
-        <source>Add missing ingredients before applying this optimization.</source>
-        <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
-        <translation>Suha mešanica rezultata tehta %1 g, %2 g nad kilogramom.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
-        <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
-        <translation>Suha mešanica rezultata tehta %1 g, %2 g pod kilogramom.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
-        <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
-        <translation>Suha mešanica recepta je bila enaka: optimizator ohrani vsoto, ki jo je dobil.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
-        <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
-        <translation>Optimizator je spremenil posamezne vrstice (recept je imel %1 g) in ostalih ni preračunal.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>Ocene so izračunane na mešanici, preračunani na 1000 g; po uporabi uskladite suhe vrstice na 1000 g, sicer serija ne bo to, kar opisujejo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
-        <source>This optimization cannot be applied yet.</source>
-        <translation>Te optimizacije še ni mogoče uporabiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
-        <source>Apply is disabled because required ingredients are missing.</source>
-        <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
@@ -26235,7 +26317,7 @@ Vir cilja: %6
         <translation>Zakaj ta predlog?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizerRun.cpp" line="102"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Predvidena simulacija celotnega recepta:</translation>
     </message>
@@ -27103,7 +27185,7 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="95"/>
         <source>Selected preservation target already met.</source>
         <translation>Izbrani cilj konzerviranja je že dosežen.</translation>
     </message>
@@ -27182,38 +27264,38 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="93"/>
         <source>Preservation target support</source>
         <translation>Podpora cilja konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="94"/>
         <source>Missing preservation ingredient:</source>
         <translation>Manjkajoča sestavina za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="96"/>
         <source>replaces</source>
         <translation>nadomesti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="97"/>
         <source>net liquid increases</source>
         <translation>tekočina se neto poveča</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamenjava tekočih jajc je bila preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="99"/>
         <source>bait-performance score.</source>
         <translation>ocena učinkovitosti vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="100"/>
         <source>score-safe</source>
         <translation>varno za oceno</translation>
     </message>
@@ -31367,87 +31449,87 @@ Vseeno nadaljujem?</translation>
         <translation>Spremembe v različici %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
@@ -34568,27 +34650,27 @@ Tekoča obremenitev: %2 %
         <translation>Prikaži vsa priporočila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Za ta recept ni predlogov trenerja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Preostaja 1 aktivna prednostna naloga.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Preostale aktivne prednostne naloge: %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Možno izmerjeno izboljšanje: %1–%2 točk.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Stanje: %1  |  Zanesljivost: %2</translation>
     </message>
@@ -34624,13 +34706,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zakaj zdaj? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Konflikt dokazov: %1</translation>
     </message>
@@ -34650,17 +34732,17 @@ Tekoča obremenitev: %2 %
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Dokazi: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Končano / zavrnjeno (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -37408,28 +37490,28 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
@@ -37667,7 +37749,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
@@ -37838,22 +37920,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Za ta recept ni na voljo poročila o razložljivosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Glavno dejanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -40779,7 +40861,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
@@ -40795,7 +40877,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
@@ -40861,7 +40943,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Sprememba kakovosti recepta</translation>
     </message>
@@ -40976,7 +41058,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Sprememba prispevka kategorij med recepti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Kakovost recepta</translation>
     </message>
@@ -40988,7 +41070,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
     </message>
@@ -41109,177 +41191,202 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="17"/>
         <source>Popup / hookbait profile</source>
         <translation>Profil pop-upa / vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="15"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="19"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / uravnotežena vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="21"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Morski boili / boili z ribjo moko</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <source>Milk protein profile</source>
         <translation>Profil mlečnih beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <source>Birdfood / cereal profile</source>
         <translation>Profil hrane za ptice / žit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
         <translation>Privlačna vaba z velikim izločanjem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>High-protein food-bait</source>
         <translation>Hranilna vaba z veliko beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Nut / sweet profile</source>
         <translation>Profil oreščkov / sladko</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Mešan / splošen profil hranilne vabe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="44"/>
         <source>Protein meals</source>
         <translation>Beljakovinske moke</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="48"/>
         <source>Cereal bulk</source>
         <translation>Žitna masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="50"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="52"/>
         <source>Soluble triggers</source>
         <translation>Topni sprožilci</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Oils</source>
         <translation>Olja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Fibre</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="89"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Ribja moka in predhodno prebavljene morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="91"/>
         <source>Krill / shellfish support</source>
         <translation>Podpora krila / školjk</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="94"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Topne tekočine in sprožilci hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="96"/>
         <source>Milk proteins</source>
         <translation>Mlečne beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Birdfood and seed meals</source>
         <translation>Hrana za ptice in moke iz semen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materiali, bogati z oreščki, semeni in oljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Cereal binder bulk</source>
         <translation>Žitna vezivna masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Prehranski signali prostih aminokislin / peptidov</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materiali za vzgon in plovnost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Birdfood and cereal structure</source>
         <translation>Struktura iz hrane za ptice in žit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="118"/>
         <source>Milk proteins support firmness</source>
         <translation>Mlečne beljakovine podpirajo čvrstost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Binder-rich structure</source>
         <translation>Struktura, bogata z vezivi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="126"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>Tekoča faza je zmerno visoka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>Tekoča faza je zmerno nizka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Liquid phase is moderate.</source>
         <translation>Tekoča faza je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="132"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Zaznani so signali obstojnega boilija</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Najbolje razumeti kot profil privlačnosti hranilne vabe</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <source>Add ingredients to detect the bait profile.</source>
+        <translation>Dodajte sestavine, da se prepozna profil vabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="146"/>
+        <source>Detected profile:</source>
+        <translation>Prepoznani profil:</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
+        <source>Main signals</source>
+        <translation>Glavni signali</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="153"/>
+        <source>Notes</source>
+        <translation>Opombe</translation>
     </message>
 </context>
 <context>
@@ -41461,209 +41568,229 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="60"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Močan sistem privlačnosti iz morskih mok in topnih tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="62"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Vsebnost morskih beljakovin in mok podpira prehranski signal.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="64"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Dobra topna privlačnost iz hidrolizatov, ekstraktov ali kvasa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Trden profil topne privlačnosti in izločanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Raven beljakovin je v praktičnem območju za krapolovske vabe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Uporabna pokritost z aminokislinskim profilom podpira prehransko zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="73"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Signal prostih aminokislin / peptidov doda zgodnjo privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>Struktura je v želenem območju za ravnanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>Struktura je pod želenim območjem za ravnanje in razpadanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Raven olja je zmerna in primerna za seanse.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>Potreba po hidraciji je za trenutno mešanico videti uravnotežena.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Prisotna je podpora konzerviranja / obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Signal prebavljivosti je ugoden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>Razred plovnosti pop-upa je videti uporaben za ciljno montažo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>Strukturno ravnovesje wafterja podpira počasno tonjenje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>Vezava je zmerna; vaba se lahko zmehča, če povečate tekočine.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Mehka trdota z večjim izločanjem lahko povzroči, da vaba pod tekočo obremenitvijo hitreje razpade.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Zadrževanje vlage v končani vabi je za trenutni profil sušenja povišano.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="101"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>Tekoča faza je visoka; sušenje in konzerviranje sta pomembna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Mešanica je videti suha; vezava in valjanje morda potrebujeta pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>Obremenitev z olji je visoka; izločanje se lahko v hladnejši vodi upočasni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Zgodnji signal topne privlačnosti je videti omejen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="114"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Končni beljakovinski signal je za profil hranilne vabe nizek.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Raven beljakovin je zelo visoka; uravnotežite z vezivi in nosilci.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>Ocena obstojnosti kaže, da je prisotna podpora stabilizacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Končna vlaga je povišana; obstojnost je odvisna od sušenja in konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>Obstojnost morda potrebuje podporo konzerviranja ali nadzora vlage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="127"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Signal prebavljivosti je pod uravnoteženim območjem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Plovnost pop-upa morda potrebuje prilagoditev za zanesljivo predstavitev.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>Ravnovesje wafterja je morda preveč plovno ali pretežko za ciljno montažo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Podrobnosti o kakovosti aminokislin so za ta recept omejene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>Razlaga aminokislin uporablja omejeno pokritost kataloga – obravnavajte jo kot okvirno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="139"/>
         <source>Amino basis: %1.</source>
         <translation>Aminokislinska osnova: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Nekatere sestavine iz kataloga manjkajo v zalogi – ocene uporabljajo razpoložljive podatke.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>popup performance</source>
         <translation>učinkovitost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>balance</source>
         <translation>ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>recipe quality</source>
         <translation>kakovost recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="146"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Ta recept se dobro odreže pri: %1, z malo praktičnimi pomisleki.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Ta recept kaže uporaben profil (%1) z mešanico prednosti in točk za pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Ta recept ima zmerno vrednost: %1 – osredotočite se na spodnje točke za pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Ta recept ima prostor za izboljšanje (%1) – preglejte prednosti in točke za pozornost.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="162"/>
+        <source>Not enough recipe data to explain the score yet.</source>
+        <translation>Še ni dovolj podatkov o receptu za razlago ocene.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="164"/>
+        <source>Strengths</source>
+        <translation>Prednosti</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="165"/>
+        <source>Watch-outs</source>
+        <translation>Na kaj paziti</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="166"/>
+        <source>Data notes</source>
+        <translation>Opombe o podatkih</translation>
     </message>
 </context>
 <context>
@@ -47271,6 +47398,26 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sol iz sestave tekočine morda še ne vplivata na vse poti obstojnosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <source>Main drivers</source>
+        <translation>Glavni dejavniki</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <source>Shelf support</source>
+        <translation>Podpora obstojnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <source>Watch-outs</source>
+        <translation>Na kaj paziti</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <source>Data notes</source>
+        <translation>Opombe o podatkih</translation>
     </message>
 </context>
 <context>

@@ -7,15 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct InsightsTabText
-{
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
-};
-
-} // namespace
-
 QString RecipeProfileSummary::profileName(const QString &styleId, const Recipe &recipe)
 {
     if (recipe.baitType == BaitType::Popup)
@@ -148,18 +139,18 @@ BaitProfileSummary RecipeProfileSummary::detectProfile(const Recipe &recipe, con
 QString RecipeProfileSummary::html(const BaitProfileSummary &summary)
 {
     if (!summary.hasProfile)
-        return InsightsTabText::tr("Add ingredients to detect the bait profile.");
+        return tr("Add ingredients to detect the bait profile.");
     const QString paragraph = QStringLiteral("margin:0 0 2px 0;padding:0;");
     const QString listStyle = QStringLiteral("margin:0 0 4px 14px;padding:0;");
     QString out = QStringLiteral("<p style='%1'><b>%2</b> %3</p>")
-                      .arg(paragraph, InsightsTabText::tr("Detected profile:").toHtmlEscaped(),
+                      .arg(paragraph, tr("Detected profile:").toHtmlEscaped(),
                            summary.profileName.toHtmlEscaped());
     if (!summary.shareLines.isEmpty())
         out += QStringLiteral("<p style='%1'><i>%2</i></p>")
                    .arg(paragraph, summary.shareLines.join(QStringLiteral(" \u00b7 ")).toHtmlEscaped());
-    htmlBulletSection(out, listStyle, InsightsTabText::tr("Main signals"), summary.mainSignals);
-    htmlBulletSection(out, listStyle, InsightsTabText::tr("Support"), summary.supportSignals);
-    htmlBulletSection(out, listStyle, InsightsTabText::tr("Notes"), summary.profileNotes);
+    htmlBulletSection(out, listStyle, tr("Main signals"), summary.mainSignals);
+    htmlBulletSection(out, listStyle, tr("Support"), summary.supportSignals);
+    htmlBulletSection(out, listStyle, tr("Notes"), summary.profileNotes);
     return out;
 }
 

@@ -27,8 +27,8 @@ struct BaitProfileSummary
 
 /**
  * Names the bait profile of a recipe from its bait type, style id and
- * composition insight for the insights view. Texts are translated in the
- * context "RecipeProfileSummary", headings in "InsightsTab". Pure; GUI thread.
+ * composition insight for the insights view. Texts, the headings included, are
+ * translated in the context "RecipeProfileSummary". Pure; GUI thread.
  */
 struct RecipeProfileSummary
 {

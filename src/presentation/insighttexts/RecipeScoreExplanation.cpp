@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kCap = 5;
 
-struct InsightsTabText
-{
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
-};
-
 } // namespace
 
 ScoreExplanation RecipeScoreExplanation::explain(const RecipeCompositionInsight &insight, const Recipe &recipe)
@@ -164,11 +159,11 @@ ScoreExplanation RecipeScoreExplanation::explain(const RecipeCompositionInsight 
 QString RecipeScoreExplanation::html(const ScoreExplanation &explanation)
 {
     if (!explanation.hasContent)
-        return InsightsTabText::tr("Not enough recipe data to explain the score yet.");
+        return tr("Not enough recipe data to explain the score yet.");
     QString out = QStringLiteral("<p>%1</p>").arg(explanation.summaryText.toHtmlEscaped());
-    bulletSection(out, InsightsTabText::tr("Strengths"), explanation.strengths);
-    bulletSection(out, InsightsTabText::tr("Watch-outs"), explanation.watchOuts);
-    bulletSection(out, InsightsTabText::tr("Data notes"), explanation.dataNotes);
+    bulletSection(out, tr("Strengths"), explanation.strengths);
+    bulletSection(out, tr("Watch-outs"), explanation.watchOuts);
+    bulletSection(out, tr("Data notes"), explanation.dataNotes);
     return out;
 }
 

@@ -21,8 +21,8 @@ struct ScoreExplanation
 
 /**
  * Explains the score of a recipe from its composition insight for the insights
- * view. Texts are translated in the context "RecipeScoreExplanation", section
- * titles in "InsightsTab". Pure; GUI thread.
+ * view. Texts, the section titles included, are translated in the context
+ * "RecipeScoreExplanation". Pure; GUI thread.
  */
 struct RecipeScoreExplanation
 {

@@ -237,10 +237,10 @@ QString ShelfLifeExplanation::sectionsHtml(const ShelfLifeExplanationSections &s
         return {};
     const QString listStyle = QStringLiteral("margin:0 0 4px 14px;padding:0;");
     QString out;
-    bulletSection(out, listStyle, QCoreApplication::translate("InsightsTab", "Main drivers"), sections.mainDrivers);
-    bulletSection(out, listStyle, QCoreApplication::translate("InsightsTab", "Shelf support"), sections.shelfSupport);
-    bulletSection(out, listStyle, QCoreApplication::translate("InsightsTab", "Watch-outs"), sections.watchOuts);
-    bulletSection(out, listStyle, QCoreApplication::translate("InsightsTab", "Data notes"), sections.dataNotes);
+    bulletSection(out, listStyle, tr("Main drivers"), sections.mainDrivers);
+    bulletSection(out, listStyle, tr("Shelf support"), sections.shelfSupport);
+    bulletSection(out, listStyle, tr("Watch-outs"), sections.watchOuts);
+    bulletSection(out, listStyle, tr("Data notes"), sections.dataNotes);
     return out;
 }
 

@@ -30,8 +30,8 @@ struct ShelfLifeExplanationSections
 /**
  * Explains the shelf-life estimate of the insights view: moisture, water
  * sources, humectants, preservation amounts, egg and liquid assumptions.
- * Texts are translated in the context "ShelfLifeExplanation", section titles
- * in "InsightsTab". Pure; GUI thread.
+ * Texts, the section titles included, are translated in the context
+ * "ShelfLifeExplanation". Pure; GUI thread.
  */
 struct ShelfLifeExplanation
 {

@@ -634,8 +634,7 @@ void InsightsWorkbench::updateInsights()
     data->preservationProfile = m_preservationProfile;
     data->labRecipe = InsightsRecipeRules::isLabRecipeName(m_recipes.at(index).name);
     if (data->labRecipe) {
-        data->labNotice = QCoreApplication::translate(
-            "InsightsTab", "Recipe Lab recipe: analysis only. Save as My Recipe before production use.");
+        data->labNotice = tr("Recipe Lab recipe: analysis only. Save as My Recipe before production use.");
     }
     if (isHookbaitType(data->baitKind))
         buildHookbaitPresentation(*data, config);

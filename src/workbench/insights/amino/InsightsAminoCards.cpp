@@ -11,7 +11,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsAminoCards)
 };
 
 QString percent(double fraction)
@@ -26,11 +26,11 @@ QString sourcesSummary(const AminoLimitingResult &amino)
     {
         int count;
         const char *format;
-    } counts[] = {{amino.literature, QT_TRANSLATE_NOOP("InsightsTab", "%1 literature")},
-                  {amino.measured, QT_TRANSLATE_NOOP("InsightsTab", "%1 measured")},
-                  {amino.estimated, QT_TRANSLATE_NOOP("InsightsTab", "%1 approximate")},
-                  {amino.fallback, QT_TRANSLATE_NOOP("InsightsTab", "%1 fallback")},
-                  {amino.unknown, QT_TRANSLATE_NOOP("InsightsTab", "%1 unknown")}};
+    } counts[] = {{amino.literature, QT_TRANSLATE_NOOP("InsightsAminoCards", "%1 literature")},
+                  {amino.measured, QT_TRANSLATE_NOOP("InsightsAminoCards", "%1 measured")},
+                  {amino.estimated, QT_TRANSLATE_NOOP("InsightsAminoCards", "%1 approximate")},
+                  {amino.fallback, QT_TRANSLATE_NOOP("InsightsAminoCards", "%1 fallback")},
+                  {amino.unknown, QT_TRANSLATE_NOOP("InsightsAminoCards", "%1 unknown")}};
     for (const auto &entry : counts) {
         if (entry.count > 0)
             parts.append(Text::tr(entry.format).arg(entry.count));
@@ -196,7 +196,7 @@ QStringList referenceShortNames(const QStringList &references)
 QString aminoDetailsToggleText(bool checked)
 {
     return (checked ? QStringLiteral("\u25BC ") : QStringLiteral("\u25B6 "))
-           + QCoreApplication::translate("InsightsTab", "Why these amino groups are limiting");
+           + QCoreApplication::translate("InsightsAminoCards", "Why these amino groups are limiting");
 }
 
 InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino,

@@ -6,7 +6,7 @@ namespace {
 
 struct EvidenceText
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsEvidenceAffordances)
 };
 
 struct RowSpec
@@ -25,18 +25,24 @@ QList<InsightsEvidenceRow> insightsEvidenceRows(const RecipeCompositionInsight &
 {
     using S = InsightsEvidenceSlot;
     const RowSpec specs[] = {
-        {S::Binding, QT_TRANSLATE_NOOP("InsightsTab", "Binding"), "binding", insight.bindingScore, insight.bindingText},
-        {S::Solubility, QT_TRANSLATE_NOOP("InsightsTab", "Solubility"), "solubility", insight.solubilityScore,
-         insight.solubilityText},
-        {S::Digestibility, QT_TRANSLATE_NOOP("InsightsTab", "Digestibility Index"), "digestibility",
+        {S::Binding, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Binding"), "binding",
+         insight.bindingScore, insight.bindingText},
+        {S::Solubility, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Solubility"), "solubility",
+         insight.solubilityScore, insight.solubilityText},
+        {S::Digestibility, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Digestibility Index"), "digestibility",
          insight.digestibilityScore, insight.digestibilityText},
-        {S::FatOil, QT_TRANSLATE_NOOP("InsightsTab", "Fat & Oil Load"), "fat_oil", insight.oilScore, insight.oilText},
-        {S::Hardness, QT_TRANSLATE_NOOP("InsightsTab", "Hardness"), "hardness", insight.hardnessScore,
-         insight.hardnessText},
-        {S::Leakage, QT_TRANSLATE_NOOP("InsightsTab", "Leakage"), "leakage", insight.leakageScore, insight.leakageText},
-        {S::Buoyancy, QT_TRANSLATE_NOOP("InsightsTab", "Buoyancy"), "buoyancy", insight.buoyancyScore / 100.0, {}},
-        {S::Lift, QT_TRANSLATE_NOOP("InsightsTab", "Buoyancy"), "buoyancy", insight.buoyancyScore / 100.0, {}},
-        {S::Density, QT_TRANSLATE_NOOP("InsightsTab", "Density"), "density", insight.densityScore / 100.0, {}},
+        {S::FatOil, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Fat & Oil Load"), "fat_oil",
+         insight.oilScore, insight.oilText},
+        {S::Hardness, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Hardness"), "hardness",
+         insight.hardnessScore, insight.hardnessText},
+        {S::Leakage, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Leakage"), "leakage",
+         insight.leakageScore, insight.leakageText},
+        {S::Buoyancy, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Buoyancy"), "buoyancy",
+         insight.buoyancyScore / 100.0, {}},
+        {S::Lift, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Buoyancy"), "buoyancy",
+         insight.buoyancyScore / 100.0, {}},
+        {S::Density, QT_TRANSLATE_NOOP("InsightsEvidenceAffordances", "Density"), "density",
+         insight.densityScore / 100.0, {}},
     };
     QList<InsightsEvidenceRow> rows;
     rows.reserve(std::size(specs));

@@ -26,7 +26,7 @@ struct InsightsEvidenceRow
 {
     InsightsEvidenceSlot slot = InsightsEvidenceSlot::Binding;
     QString metricKey;
-    /** Translated in the context "InsightsTab". */
+    /** Translated in the context "InsightsEvidenceAffordances". */
     QString label;
     /** The value × 100 without decimals, followed by " · " and the metric text when that is not blank. */
     QString valueText;

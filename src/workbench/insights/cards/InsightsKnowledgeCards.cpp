@@ -18,7 +18,7 @@ namespace {
 
 struct InsightsCardText
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsKnowledgeCards)
 };
 
 struct BreakdownText

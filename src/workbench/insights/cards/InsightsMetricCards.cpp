@@ -18,7 +18,7 @@ namespace {
 /** Texts of the insights view's cards, translated in its context. */
 struct InsightsCardText
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsMetricCards)
 };
 
 double clamp01(double value)
@@ -490,18 +490,18 @@ QString functionalGroupLabel(const QString &key)
         const char *key;
         const char *label;
     } labels[] = {
-        {"protein", QT_TRANSLATE_NOOP("InsightsTab", "Protein Sources")},
-        {"binder", QT_TRANSLATE_NOOP("InsightsTab", "Binders")},
-        {"cereal", QT_TRANSLATE_NOOP("InsightsTab", "Cereals / Fillers")},
-        {"birdfood", QT_TRANSLATE_NOOP("InsightsTab", "Birdfoods")},
-        {"soluble", QT_TRANSLATE_NOOP("InsightsTab", "Dry Soluble Attractors")},
-        {"oil", QT_TRANSLATE_NOOP("InsightsTab", "Fat & Oil Load")},
-        {"fiber", QT_TRANSLATE_NOOP("InsightsTab", "Fibers")},
-        {"additive", QT_TRANSLATE_NOOP("InsightsTab", "Additives")},
+        {"protein", QT_TRANSLATE_NOOP("InsightsMetricCards", "Protein Sources")},
+        {"binder", QT_TRANSLATE_NOOP("InsightsMetricCards", "Binders")},
+        {"cereal", QT_TRANSLATE_NOOP("InsightsMetricCards", "Cereals / Fillers")},
+        {"birdfood", QT_TRANSLATE_NOOP("InsightsMetricCards", "Birdfoods")},
+        {"soluble", QT_TRANSLATE_NOOP("InsightsMetricCards", "Dry Soluble Attractors")},
+        {"oil", QT_TRANSLATE_NOOP("InsightsMetricCards", "Fat & Oil Load")},
+        {"fiber", QT_TRANSLATE_NOOP("InsightsMetricCards", "Fibers")},
+        {"additive", QT_TRANSLATE_NOOP("InsightsMetricCards", "Additives")},
     };
     for (const auto &entry : labels) {
         if (key == QLatin1String(entry.key))
-            return QCoreApplication::translate("InsightsTab", entry.label);
+            return QCoreApplication::translate("InsightsMetricCards", entry.label);
     }
     return key;
 }

@@ -76,7 +76,7 @@ struct InsightsMetricInput
  * result and score context, the Composition and Structure rows, the Matrix
  * Openness interpretation, Recipe DNA and Functional Mix shares, the Fishing
  * Performance card, the behaviour chips and the release timeline. Texts are
- * translated in the context "InsightsTab".
+ * translated in the context "InsightsMetricCards" (the DNA headlines in "QObject").
  */
 struct InsightsMetricCards
 {

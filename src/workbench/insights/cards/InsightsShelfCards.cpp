@@ -17,7 +17,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsShelfCards)
 };
 
 QString unavailableText()
@@ -64,12 +64,12 @@ QString finishedBaitText(const RecipeCompositionInsight &insight)
         const char *format;
         const char *label;
     } nutrients[] = {
-        {insight.finishedProteinPct, insight.finishedProteinCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Protein: %1%"),
-         QT_TRANSLATE_NOOP("InsightsTab", "Protein")},
-        {insight.finishedFatPct, insight.finishedFatCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Fat: %1%"),
-         QT_TRANSLATE_NOOP("InsightsTab", "Fat")},
-        {insight.finishedFiberPct, insight.finishedFiberCoverage01, QT_TRANSLATE_NOOP("InsightsTab", "Fiber: %1%"),
-         QT_TRANSLATE_NOOP("InsightsTab", "Fiber")},
+        {insight.finishedProteinPct, insight.finishedProteinCoverage01,
+         QT_TRANSLATE_NOOP("InsightsShelfCards", "Protein: %1%"), QT_TRANSLATE_NOOP("InsightsShelfCards", "Protein")},
+        {insight.finishedFatPct, insight.finishedFatCoverage01, QT_TRANSLATE_NOOP("InsightsShelfCards", "Fat: %1%"),
+         QT_TRANSLATE_NOOP("InsightsShelfCards", "Fat")},
+        {insight.finishedFiberPct, insight.finishedFiberCoverage01,
+         QT_TRANSLATE_NOOP("InsightsShelfCards", "Fiber: %1%"), QT_TRANSLATE_NOOP("InsightsShelfCards", "Fiber")},
     };
     for (const auto &nutrient : nutrients) {
         if (nutrient.value < 0.0)

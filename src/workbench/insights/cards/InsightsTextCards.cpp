@@ -16,7 +16,7 @@ namespace {
 /** Texts of the insights view's cards, translated in its context. */
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
+    Q_DECLARE_TR_FUNCTIONS(InsightsTextCards)
 };
 
 /** A list card: one line per entry; with details, the body keeps the first five lines. */

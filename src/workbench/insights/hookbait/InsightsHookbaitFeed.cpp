@@ -30,7 +30,9 @@ QList<InsightsFeedOption> insightsFeedBoilieOptions(const QList<Recipe> &recipes
             continue;
         const int occurrence = ++seen[recipe.name];
         const QString label = counts.value(recipe.name) > 1
-                                  ? QCoreApplication::translate("InsightsTab", "%1 (Boilie %2)").arg(recipe.name).arg(occurrence)
+                                  ? QCoreApplication::translate("InsightsHookbaitFeed", "%1 (Boilie %2)")
+                                        .arg(recipe.name)
+                                        .arg(occurrence)
                                   : recipe.name;
         options.append({recipe.runtimeSessionId.trimmed(), label});
     }

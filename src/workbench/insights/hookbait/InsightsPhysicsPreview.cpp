@@ -18,10 +18,10 @@ InsightsPhysicsPreview physicsPreviewFrom(const BaitPhysicsEstimate &estimate)
     preview.liftBar = std::clamp(preview.lift, 0, 100);
     preview.densityBar = std::clamp(int(std::lround(estimate.densityScore)), 0, 100);
     preview.balanceBar = std::clamp(preview.balance, 0, 100);
-    preview.liftText = QCoreApplication::translate("InsightsTab", "Lift: %1").arg(preview.lift);
+    preview.liftText = QCoreApplication::translate("InsightsPhysicsPreview", "Lift: %1").arg(preview.lift);
     preview.densityText =
-        QCoreApplication::translate("InsightsTab", "Density: %1").arg(displayNumber(preview.density, 2));
-    preview.balanceText = QCoreApplication::translate("InsightsTab", "Balance: %1").arg(preview.balance);
+        QCoreApplication::translate("InsightsPhysicsPreview", "Density: %1").arg(displayNumber(preview.density, 2));
+    preview.balanceText = QCoreApplication::translate("InsightsPhysicsPreview", "Balance: %1").arg(preview.balance);
     return preview;
 }
 

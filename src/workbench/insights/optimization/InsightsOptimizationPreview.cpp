@@ -18,13 +18,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(InsightsTab)
-};
-
-// The preview window's own texts keep the window's context.
-struct DialogText
-{
-    Q_DECLARE_TR_FUNCTIONS(OptimizationPreviewDialog)
+    Q_DECLARE_TR_FUNCTIONS(InsightsOptimizationPreview)
 };
 
 QString oneDecimal(double value)
@@ -141,17 +135,17 @@ QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const 
         return {};
     const QString amount = oneDecimal(grams);
     const QString distance = oneDecimal(std::abs(off));
-    QString text = off > 0.0 ? DialogText::tr("The result's dry mix is %1 g, %2 g over a kilogram.").arg(amount, distance)
-                             : DialogText::tr("The result's dry mix is %1 g, %2 g under a kilogram.").arg(amount, distance);
+    QString text = off > 0.0 ? Text::tr("The result's dry mix is %1 g, %2 g over a kilogram.").arg(amount, distance)
+                             : Text::tr("The result's dry mix is %1 g, %2 g under a kilogram.").arg(amount, distance);
     const double before = shown(RecipeMath::dryGramsOfRecipe(baseRecipe));
     text += QLatin1Char(' ');
     if (std::abs(before - grams) < 0.05)
-        text += DialogText::tr("The recipe's own dry mix was the same: the optimizer keeps the total it was given.");
+        text += Text::tr("The recipe's own dry mix was the same: the optimizer keeps the total it was given.");
     else
-        text += DialogText::tr("The optimizer changed single lines (the recipe had %1 g) and did not scale the others.")
+        text += Text::tr("The optimizer changed single lines (the recipe had %1 g) and did not scale the others.")
                     .arg(oneDecimal(before));
     text += QLatin1Char(' ')
-            + DialogText::tr("The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g "
+            + Text::tr("The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g "
                              "after applying, or a batch will not be what they describe.");
     return text;
 }
@@ -233,40 +227,40 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
     const int missing = nothingFound ? 0 : int(result.missingIngredients.size());
     if (result.hasInventoryIssues && !nothingFound) {
         offer.showInventoryCard = true;
-        offer.inventoryText = DialogText::tr("Optimization found but cannot apply yet.");
+        offer.inventoryText = Text::tr("Optimization found but cannot apply yet.");
         if (missing > 0) {
-            offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Missing ingredients:");
+            offer.inventoryText += QStringLiteral("\n\n") + Text::tr("Missing ingredients:");
             for (const QString &name : result.missingIngredients)
                 offer.inventoryText += QStringLiteral("\n• ") + shownName(name);
-            offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Add to inventory to apply.");
+            offer.inventoryText += QStringLiteral("\n\n") + Text::tr("Add to inventory to apply.");
         }
     } else if (!result.hasInventoryIssues && !result.canApply && !result.message.trimmed().isEmpty()) {
         offer.messageText = result.message;
     }
     if (!stockedAtZero.isEmpty() && !nothingFound) {
         // Applying is now possible, but the batch still needs the ingredients bought.
-        QString text = DialogText::tr("Added to Inventory with 0 g of stock:");
+        QString text = Text::tr("Added to Inventory with 0 g of stock:");
         for (const QString &name : stockedAtZero)
             text += QStringLiteral("\n• ") + shownName(name);
-        text += QStringLiteral("\n\n") + DialogText::tr("Enter the stock you buy in My Inventory before you make a batch.");
+        text += QStringLiteral("\n\n") + Text::tr("Enter the stock you buy in My Inventory before you make a batch.");
         offer.inventoryText = offer.showInventoryCard ? offer.inventoryText + QStringLiteral("\n\n") + text : text;
         offer.showInventoryCard = true;
     }
     const bool offered = !nothingFound && (result.hasCandidate || !result.changes.isEmpty());
     offer.applyVisible = offered;
     offer.applyEnabled = offered && result.canApply && missing == 0 && !isLab;
-    const QString labRule = DialogText::tr("Recipe Lab recipes are test-only. Save as My Recipe before applying "
+    const QString labRule = Text::tr("Recipe Lab recipes are test-only. Save as My Recipe before applying "
                                            "production changes.");
     if (offered) {
         if (missing > 0)
-            offer.applyToolTip = DialogText::tr("Add missing ingredients before applying this optimization.");
+            offer.applyToolTip = Text::tr("Add missing ingredients before applying this optimization.");
         else if (isLab)
             offer.applyToolTip = labRule;
         else if (!result.canApply)
-            offer.applyToolTip = DialogText::tr("This optimization cannot be applied yet.");
+            offer.applyToolTip = Text::tr("This optimization cannot be applied yet.");
     }
     if (offered && !result.canApply && missing > 0)
-        offer.disabledApplyNote = DialogText::tr("Apply is disabled because required ingredients are missing.");
+        offer.disabledApplyNote = Text::tr("Apply is disabled because required ingredients are missing.");
     else if (offered && isLab && missing == 0)
         // Once the missing ingredients are stocked a Lab recipe's Apply stays off: the user reads why.
         offer.disabledApplyNote = labRule;
@@ -445,12 +439,14 @@ QString formatPreservationTargetPlan(const PreservationTargetStatus &current, co
     {
         double value;
         const char *format;
-    } basis[] = {{liquid.liquidMl, QT_TRANSLATE_NOOP("InsightsTab", "• Functional liquids: %1 ml/kg")},
-                 {liquid.flavourMl, QT_TRANSLATE_NOOP("InsightsTab", "• Flavours: %1 ml/kg")},
-                 {liquid.oilMl, QT_TRANSLATE_NOOP("InsightsTab", "• Oils: %1 ml/kg")},
-                 {liquid.eggLiquidMl, QT_TRANSLATE_NOOP("InsightsTab", "• Liquid eggs: %1 ml/kg")},
-                 {liquid.extraWaterMl, QT_TRANSLATE_NOOP("InsightsTab", "• Extra water: %1 ml/kg")},
-                 {liquid.propyleneGlycolMl, QT_TRANSLATE_NOOP("InsightsTab", "• Existing PG: %1 ml/kg already present")}};
+    } basis[] = {
+        {liquid.liquidMl, QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Functional liquids: %1 ml/kg")},
+        {liquid.flavourMl, QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Flavours: %1 ml/kg")},
+        {liquid.oilMl, QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Oils: %1 ml/kg")},
+        {liquid.eggLiquidMl, QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Liquid eggs: %1 ml/kg")},
+        {liquid.extraWaterMl, QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Extra water: %1 ml/kg")},
+        {liquid.propyleneGlycolMl,
+         QT_TRANSLATE_NOOP("InsightsOptimizationPreview", "• Existing PG: %1 ml/kg already present")}};
     for (const auto &entry : basis) {
         if (entry.value > 0.5)
             lines << Text::tr(entry.format).arg(rounded(entry.value));

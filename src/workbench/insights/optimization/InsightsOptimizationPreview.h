@@ -75,7 +75,8 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
                                                   const QStringList &stockedAtZero = QStringList());
 
 /**
- * The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab";
+ * The goal column of the optimization preview (a goal profile is selected). Texts in the context
+ * "InsightsOptimizationPreview";
  * the suggestions name their ingredients in `language`.
  */
 QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,

@@ -82,8 +82,9 @@ bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before,
     if (!improved) {
         result.canApply = false;
         result.hasCandidate = false;
-        result.message = QCoreApplication::translate(
-            "InsightsTab", "No complete shelf-stable correction found\n\nFree water remains too high for true shelf stability");
+        result.message = QCoreApplication::translate("InsightsOptimizerRun",
+                                                     "No complete shelf-stable correction found\n\n"
+                                                     "Free water remains too high for true shelf stability");
     }
     return improved;
 }

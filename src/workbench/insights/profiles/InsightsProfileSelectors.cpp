@@ -54,8 +54,8 @@ GoalChoice goalChoiceFor(const GoalSelectorItem &item)
 
 QList<PreservationSelectorItem> preservationSelectorItems()
 {
-    return {{QCoreApplication::translate("InsightsTab", "None"), 0},
-            {QCoreApplication::translate("InsightsTab", "3 months shelf stable"), 1},
-            {QCoreApplication::translate("InsightsTab", "6 months shelf stable"), 2},
-            {QCoreApplication::translate("InsightsTab", "12+ months shelf stable"), 3}};
+    return {{QCoreApplication::translate("InsightsProfileSelectors", "None"), 0},
+            {QCoreApplication::translate("InsightsProfileSelectors", "3 months shelf stable"), 1},
+            {QCoreApplication::translate("InsightsProfileSelectors", "6 months shelf stable"), 2},
+            {QCoreApplication::translate("InsightsProfileSelectors", "12+ months shelf stable"), 3}};
 }

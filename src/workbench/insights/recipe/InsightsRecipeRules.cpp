@@ -45,7 +45,8 @@ QString usagePurposeDisplayLabel(const Recipe &recipe)
         return QString();
     const QString purpose = normalizedUsagePurposeText(recipe.usagePurpose);
     // The stored purpose is an English word: the card shows it in the interface language.
-    return purpose.isEmpty() ? QCoreApplication::translate("InsightsTab", "Feeding boilie") : usagePurposeLabel(purpose);
+    return purpose.isEmpty() ? QCoreApplication::translate("InsightsRecipeRules", "Feeding boilie")
+                             : usagePurposeLabel(purpose);
 }
 
 QString recipeDisplayFingerprint(const Recipe &recipe)

@@ -10,7 +10,7 @@
  * bait type by the one rule, the usage purpose a boilie may carry, and the
  * fingerprint that recognises one recipe content between refreshes. Free
  * functions without state; any thread. Texts are translated in the context
- * "InsightsTab".
+ * "InsightsRecipeRules".
  */
 namespace InsightsRecipeRules {
 
