@@ -1,10 +1,13 @@
 // Identity costs on the hot paths: the canonical key (computed inside loops over
 // the catalog) and resolving every line of a recipe against a full catalog with a
-// key index built once.
+// key index built once, and against the stock of that catalog.
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "analysis/catalogprep/IngredientResolution.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeLine.h"
+#include "inventory/RecipeIngredientResolution.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -121,6 +124,42 @@ void BM_ResolveRecipeWithIndex(benchmark::State &state)
     state.counters["rows"] = double(catalog.size());
 }
 BENCHMARK(BM_ResolveRecipeWithIndex)->Unit(benchmark::kMicrosecond);
+
+// The recipe over a stock row of every catalog row, as the costs and the stock
+// deduction resolve it; lines with an id carry the catalog index they were linked to.
+void BM_ResolveRecipeOverStock(benchmark::State &state)
+{
+    const QList<Ingredient> catalog = makeCatalog();
+    const IngredientKeyIndex index(catalog);
+    QList<InventoryIngredientRow> rows;
+    rows.reserve(catalog.size());
+    for (int i = 0; i < catalog.size(); ++i) {
+        InventoryIngredientRow row;
+        row.ingredientIndex = i;
+        row.id = catalog.at(i).id;
+        row.name = catalog.at(i).name;
+        row.tab = catalog.at(i).tab;
+        rows.append(row);
+    }
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    QList<RecipeLine> lines;
+    for (const Line &line : makeRecipe(catalog)) {
+        RecipeLine recipeLine;
+        recipeLine.ingredientId = line.id;
+        recipeLine.name = line.name;
+        recipeLine.type = line.kind;
+        recipeLine.ingredientIndex = line.id.isEmpty() ? -1 : index.firstIndexOfIdKey(canonicalIngredientKey(line.id));
+        lines.append(recipeLine);
+    }
+    for (auto _ : state) {
+        for (const RecipeLine &line : std::as_const(lines))
+            benchmark::DoNotOptimize(resolveRecipeIngredient(line, rows, lookup));
+    }
+    state.SetItemsProcessed(state.iterations() * lines.size());
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_ResolveRecipeOverStock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

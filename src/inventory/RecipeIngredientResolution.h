@@ -20,9 +20,7 @@ struct RecipeLine;
  */
 struct InventoryRowLookup
 {
-    /** Trimmed, lower-cased `ingredientLookupKey` → position; a later row wins. */
-    QHash<QString, int> byId;
-    /** Catalog index (0 or more) → position; a later row wins. */
+    /** Catalog index (0 or more) → position; the first row wins. */
     QHash<int, int> byIndex;
     /** `normalizeIngredientName` of the name → position, for names only one row has. */
     QHash<QString, int> byName;
@@ -31,8 +29,8 @@ struct InventoryRowLookup
     /** Memo keys of lines that failed to resolve since the last rebuild. */
     QHash<QString, bool> unresolvedMemo;
     /**
-     * The rows as catalog rows (id, name, kind; position i is row i) and their
-     * key index, which the catalog's line resolver decides over.
+     * The rows as catalog rows (`ingredientLookupKey` as id, name, kind; position i
+     * is row i) and their key index, which the one line resolver decides over.
      */
     QList<Ingredient> rowsAsCatalog;
     IngredientKeyIndex rowKeys;
@@ -47,13 +45,12 @@ struct InventoryRowLookup
 QString normalizeIngredientName(const QString &name);
 
 /**
- * The row that stands for `line`: by catalog index (when the line's id agrees or it
- * has none), by id, by unique normalised name, by exact name, and for a line without
- * id as the catalog's line resolver (`IngredientIdentity::resolve`, the name read as
- * id and as name) is sure over the rows: the row it resolves, else the first of rows
- * sharing the line's display name. Family candidates alone leave the line unmatched.
- * Failures are memoised in `lookup` until its rebuild. The pointer refers into
- * `rows`; null when nothing matches.
+ * The row that stands for `line`, by the rules the catalog decides by
+ * (`IngredientIdentity::resolveLine` over `lookup.rowsAsCatalog`, a line's catalog
+ * index read through `lookup.byIndex`): a line is priced and deducted as the
+ * ingredient the analysis reads, never as another that shares a word, a name or a
+ * stale position with it. Failures are memoised in `lookup` until its rebuild. The
+ * pointer refers into `rows`; null when nothing matches.
  */
 const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
                                                       const QList<InventoryIngredientRow> &rows,
@@ -73,7 +70,7 @@ const InventoryIngredientRow *findInventoryRowByName(const QString &name,
                                                      const QList<InventoryIngredientRow> &rows,
                                                      const InventoryRowLookup &lookup);
 
-/** The row of catalog index `index` by the lookup (a later duplicate wins), or null. */
+/** The first row of catalog index `index` by the lookup, or null. */
 const InventoryIngredientRow *findInventoryRowByIndex(int index,
                                                       const QList<InventoryIngredientRow> &rows,
                                                       const InventoryRowLookup &lookup);

@@ -52,7 +52,7 @@ private slots:
     void resolve();
     void failuresAreMemoisedUntilRebuild();
     void liquidLinePrefersFlavourRow();
-    void identityTieKeepsEarlierRow();
+    void sharedNameWithoutIdTakesNeither();
     void idlessLineTakesOnlyItsOwnIngredient_data();
     void idlessLineTakesOnlyItsOwnIngredient();
     void findByName_data();
@@ -83,13 +83,13 @@ void TestRecipeIngredientResolution::resolve_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("expected");
     QTest::addRow("stale index, right id") << 1 << "fishmeal" << "Old name" << 0;
-    QTest::addRow("index without id") << 1 << "" << "anything" << 1;
+    QTest::addRow("index without id, its row's name") << 3 << "" << "fine semolina" << 3;
     QTest::addRow("id in other case") << -1 << " FishMeal " << "" << 0;
     QTest::addRow("unique normalised name") << -1 << "" << "robin-red" << 1;
     QTest::addRow("ambiguous name, exact match") << -1 << "" << "fine semolina" << 4;
-    QTest::addRow("row without keys by index") << 2 << "" << "" << 2;
-    QTest::addRow("duplicate index, later row") << 5 << "" << "x" << 6;
-    QTest::addRow("duplicate id, later row") << -1 << "dup" << "" << 6;
+    QTest::addRow("bare index names nothing") << 2 << "" << "" << -1;
+    QTest::addRow("duplicate index, first row") << 5 << "dup" << "" << 5;
+    QTest::addRow("duplicate id, first row") << -1 << "dup" << "" << 5;
     QTest::addRow("unknown id") << -1 << "nothing_here" << "Nothing" << -1;
 }
 
@@ -146,8 +146,9 @@ void TestRecipeIngredientResolution::liquidLinePrefersFlavourRow()
     QCOMPARE(positionOf(rows, resolveRecipeIngredient(dry, rows, lookup)), 0);
 }
 
-void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
+void TestRecipeIngredientResolution::sharedNameWithoutIdTakesNeither()
 {
+    // Two products of one name: a line that names neither by id must not take either's stock.
     const QList<InventoryIngredientRow> rows = {
         row(0, QStringLiteral("krill_a"), QStringLiteral("Krill"), QStringLiteral("flavour")),
         row(1, QStringLiteral("krill_b"), QStringLiteral("Krill"), QStringLiteral("flavour")),
@@ -155,7 +156,9 @@ void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     const RecipeLine l = recipeLine(QStringLiteral("KRILL"), 0.0, QStringLiteral("liquid"));
-    QCOMPARE(positionOf(rows, resolveRecipeIngredient(l, rows, lookup)), 0);
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(l, rows, lookup)), -1);
+    const RecipeLine second = recipeLine(QStringLiteral("KRILL"), 0.0, QStringLiteral("liquid"), QStringLiteral("krill_b"));
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(second, rows, lookup)), 1);
 }
 
 void TestRecipeIngredientResolution::idlessLineTakesOnlyItsOwnIngredient_data()
@@ -240,7 +243,7 @@ void TestRecipeIngredientResolution::lineIdFromRows()
     QCOMPARE(resolveLineIngredientId(recipeLine(QString(), 0.0), rows), QString());
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    QCOMPARE(positionOf(rows, findInventoryRowByIndex(4, rows, lookup)), 1);
+    QCOMPARE(positionOf(rows, findInventoryRowByIndex(4, rows, lookup)), 0);
     QCOMPARE(positionOf(rows, findInventoryRowByIndex(7, rows, lookup)), -1);
 }
 

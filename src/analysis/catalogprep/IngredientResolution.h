@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 struct Ingredient;
+struct RecipeLine;
 class IngredientKeyIndex;
 
 /** Outcome of resolving an id and a name against the catalog. */
@@ -20,7 +22,21 @@ enum class IngredientResolutionKind {
 /** The enumerator's own name, e.g. "EXACT_CANONICAL_ID". */
 QString ingredientResolutionKindName(IngredientResolutionKind kind);
 
-/** Result of `IngredientIdentity::resolve`. */
+/** What a recipe line says of its ingredient, as the resolver reads it. */
+struct IngredientLineQuery
+{
+    QString id;
+    QString name;
+    /** The line's kind word ("dry", "liquid", "oil", "flavour"); empty takes any row. */
+    QString kind;
+    /** The catalog index the line was last linked to; -1 for none. */
+    int catalogIndex = -1;
+
+    /** The id, name, kind and catalog index of `line`: the one place a line is read for resolving. */
+    static IngredientLineQuery of(const RecipeLine &line);
+};
+
+/** Result of `IngredientIdentity::resolveLine`. */
 struct IngredientResolution
 {
     IngredientResolutionKind kind = IngredientResolutionKind::UNRESOLVED;
@@ -29,7 +45,7 @@ struct IngredientResolution
     QString ingredientId;
     /** The resolved row's display name; empty when not resolved. */
     QString displayName;
-    /** Position of the resolved row in the catalog vector, -1 when none. */
+    /** Position of the resolved row in the candidate list (the catalog vector), -1 when none. */
     int catalogIndex = -1;
     /** Ids offered for an ambiguous or fuzzy outcome (at most 8 for fuzzy). */
     QStringList candidateIds;
@@ -51,12 +67,32 @@ bool isKindCompatible(const Ingredient &ingredient, const QString &lineKind);
 const Ingredient *findByCanonicalId(const QList<Ingredient> &catalog, const QString &key);
 
 /**
- * Which catalog row the id and the name denote for a line of kind `lineKind`, tried
- * in this order: exact canonical id, proven alias (only for an id that no row
- * carries, and only to a row that exists), unique display name (never for generic
- * family names), family candidates (at most 8, best score first). `index` must have
- * been built from `catalog`; an index of another size is ignored and rebuilt.
+ * Which of `candidates` a recipe line stands for: the one order of rules the
+ * analysis, the costs and the stock all decide by, so a line never reads one
+ * ingredient's analysis and another's price. Every rule takes only rows of a kind
+ * the line may hold (`isKindCompatible`), and the first row wins among rows of one id:
+ * 1. the row the line was linked to (`catalogIndex`), when it carries the line's
+ *    id, or for a line without id its name (a catalog position alone says
+ *    nothing: it moves when the catalog changes);
+ * 2. the line's id (canonical key), else its proven alias (only for an id that no
+ *    row carries, and only to a row that exists); an unknown id goes on to the name;
+ * 3. the name: the one row with that display name; rows of one id sharing it are
+ *    one ingredient; of several ingredients sharing it, the one spelled exactly
+ *    as the line, else none (`AMBIGUOUS_DISPLAY_NAME`). Generic family names
+ *    (Fish Meal, Whey, ...) name no ingredient here;
+ * 4. for a line without id whose name no row shows, its name read as an id
+ *    (older recipes wrote an ingredient's former name, the form its id keeps)
+ *    or as a proven alias;
+ * 5. else family candidates (at most 8, best score first), offered, never applied.
+ * `index` must have been built from `candidates`; an index of another size is
+ * ignored and rebuilt. `positionOfCatalogIndex` maps a catalog index to the first
+ * candidate that stands for it; null when the candidates are the catalog itself.
  */
+IngredientResolution resolveLine(const IngredientLineQuery &line, const QList<Ingredient> &candidates,
+                                 const IngredientKeyIndex &index,
+                                 const QHash<int, int> *positionOfCatalogIndex = nullptr);
+
+/** `resolveLine` for a line of `id`, `name` and kind `lineKind` that was linked to no row. */
 IngredientResolution resolve(const QString &id, const QString &name, const QString &lineKind,
                              const QList<Ingredient> &catalog, const IngredientKeyIndex &index);
 

@@ -163,14 +163,14 @@ void TestRecipesTabInventory::resolvesThroughTheTab_data()
 
     QTest::addRow("stale index, right id: the id wins")
         << recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("KRILL"), 0) << 5;
-    QTest::addRow("index without id") << recipeLine(QStringLiteral("Anything"), 100.0, QStringLiteral("dry"), QString(),
-                                                    0)
-                                      << 0;
+    QTest::addRow("index without id, another name: none")
+        << recipeLine(QStringLiteral("Anything"), 100.0, QStringLiteral("dry"), QString(), 0) << -1;
     QTest::addRow("liquid line prefers the flavour row")
         << recipeLine(QStringLiteral("SCOPEX"), 100.0, QStringLiteral("liquid")) << 8;
     QTest::addRow("dry line takes the dry row") << recipeLine(QStringLiteral("SCOPEX"), 100.0) << 7;
     QTest::addRow("unknown id") << catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0) << -1;
-    QTest::addRow("unique name, any spelling") << recipeLine(QStringLiteral("salmon-oil"), 100.0) << 9;
+    QTest::addRow("unique name, any spelling")
+        << recipeLine(QStringLiteral("salmon-oil"), 100.0, QStringLiteral("liquid")) << 9;
 }
 
 void TestRecipesTabInventory::resolvesThroughTheTab()
