@@ -7,7 +7,8 @@ may include its own layer and the layers below it; services of one layer may inc
 each other as long as no two folders include each other (directly or around a longer
 loop). Inside the big folders (analysis/, presentation/, ui/) the subfolders have an order of their
 own, with the same rules. Files that need each other (a header/source pair counts as
-one unit) are a fault too.
+one unit) are a fault too. A file format (storage/) includes only the layers below the
+services, never a service or a text builder.
 
 With --library-sources FILE (written by src/CMakeLists.txt into the build folder, one
 "library<TAB>path below src" a line) it also checks that each library holds only the
@@ -90,6 +91,14 @@ KNOWN_FILE_LOOPS = []
 # shrinks; it is empty now, so every such include fails.
 DATA_FOLDERS = ("session", "storage")
 KNOWN_UI_DATA_INCLUDES = []
+
+# A file format reads and writes records by the rules below it: it includes no service
+# that uses the records and no text builder, so every service can read its files and a
+# change to a service never changes what a file holds. A folder named here includes its
+# own files and the folders given, nothing else.
+FOLDERS_INCLUDING_ONLY = {
+    "storage": ("platform", "core", "catalog", "analysis"),
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
@@ -263,6 +272,11 @@ def check(src_dir, library_sources=None, known_file_loops=None, known_ui_data_in
         if layer_rank(target_layer) > layer_rank(source_layer):
             faults.append(f"{rel}:{number}: {source_layer} layer includes {target} of the higher "
                           f"{target_layer} layer")
+        elif (source_folder in FOLDERS_INCLUDING_ONLY and target_folder != source_folder
+              and target_folder not in FOLDERS_INCLUDING_ONLY[source_folder]):
+            allowed = ", ".join(f"{folder}/" for folder in FOLDERS_INCLUDING_ONLY[source_folder])
+            faults.append(f"{rel}:{number}: {source_folder}/ includes {target}; it includes only "
+                          f"its own folder and {allowed}")
         # A loop needs an upward edge (reported above) or edges inside one layer, so
         # only same-layer edges are searched for loops.
         if source_folder != target_folder and source_layer == target_layer:

@@ -66,6 +66,28 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(expected, faults[0])
                 self.assertTrue(faults[0].startswith(file + ":1:"), faults[0])
 
+    def test_storage_includes_only_the_layers_below_services(self):
+        cases = [
+            ('#include "production/ProductionLog.h"', "storage/ includes production/ProductionLog.h"),
+            ('#include "inventory/InventoryLog.h"', "storage/ includes inventory/InventoryLog.h"),
+            ('#include "presentation/diagnosis/CriticalPointsPresentation.h"',
+             "storage/ includes presentation/diagnosis/CriticalPointsPresentation.h"),
+            ('#include "analysis/AnalysisLog.h"', None),
+            ('#include "catalog/CatalogLog.h"', None),
+        ]
+        for include, expected in cases:
+            with self.subTest(include=include):
+                self.fresh_copy()
+                add_line(os.path.join(self.src, "storage", "StorageLog.cpp"), include)
+                # A service that includes storage/ closes a loop of folders as well.
+                faults = [fault for fault in without_file_loops(check_layers.check(self.src)[0])
+                          if not fault.startswith("folders ")]
+                if expected is None:
+                    self.assertEqual(faults, [])
+                    continue
+                self.assertEqual(len(faults), 1, faults)
+                self.assertTrue(faults[0].startswith("storage/StorageLog.cpp:1: " + expected), faults[0])
+
     def test_folder_cycle_between_services_fails(self):
         os.makedirs(os.path.join(self.src, "inventory"), exist_ok=True)
         os.makedirs(os.path.join(self.src, "compare"), exist_ok=True)

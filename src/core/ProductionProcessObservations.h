@@ -246,7 +246,7 @@ struct ProductionProcessObservations
      * empty and every code records nothing (see isObservationCodeRecorded()),
      * no recorded flag is set, every date is invalid and both lists are
      * empty. `schemaVersion` and `updatedAtUtc` never count. Defined with the
-     * stored form in production/ProductionObservationsJson.cpp.
+     * stored form in storage/ProductionObservationsJson.cpp.
      */
     bool isEmpty() const;
 

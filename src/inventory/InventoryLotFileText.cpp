@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryLog.h"
 #include "inventory/InventoryLotStoreJson.h"
-#include "inventory/InventoryLotUsageJson.h"
+#include "storage/InventoryLotUsageJson.h"
 #include "platform/JsonTextScanner.h"
 #include "inventory/JsonTextWriter.h"
 #include "platform/CheckedNumber.h"

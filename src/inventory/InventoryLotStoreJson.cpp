@@ -1,7 +1,7 @@
 #include "inventory/InventoryLotStoreJson.h"
 
 #include "inventory/InventoryLog.h"
-#include "inventory/InventoryLotUsageJson.h"
+#include "storage/InventoryLotUsageJson.h"
 #include "platform/JsonFields.h"
 
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/InventoryLotUsageJson.h"
+#include "storage/InventoryLotUsageJson.h"
 #include "platform/JsonTextScanner.h"
 
 #include <QByteArray>

@@ -124,6 +124,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", R::NonZero, "qvn.catalog.fingerprint"},
         {"QVN_DEBUG_RECIPE_AUTOSAVE", R::Set, "qvn.storage.autosave"},
         {"QVN_PRODUCTION_INTELLIGENCE_DIAG", R::NonZero, "qvn.production.intelligence"},
+        {"QVN_PRODUCTION_INTELLIGENCE_DIAG", R::NonZero, "qvn.storage.observations"},
         {"QVN_INVENTORY_LOT_DIAG", R::NonZero, "qvn.inventory.lot"},
         {"QVN_INVENTORY_TRANSACTION_DIAG", R::NonZero, "qvn.inventory.transaction"},
         {"QVN_DEBUG_THEME", R::Set, "qvn.ui.theme"},

@@ -2,7 +2,7 @@
 
 #include "core/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
-#include "production/ProductionObservationsJson.h"
+#include "production/ProductionLog.h"
 #include "production/ProductionOutcome.h"
 #include "production/ProductionTextFormat.h"
 

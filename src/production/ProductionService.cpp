@@ -1,7 +1,7 @@
 #include "production/ProductionService.h"
 
 #include "production/ProductionLog.h"
-#include "production/ProductionObservationsJson.h"
+#include "storage/ProductionObservationsJson.h"
 #include "production/ProductionStore.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "analysis/results/PerformanceAttribution.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "platform/JsonFields.h"
-#include "production/ProductionObservationsJson.h"
+#include "storage/ProductionObservationsJson.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/StorageLog.h"
 

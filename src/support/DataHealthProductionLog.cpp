@@ -11,7 +11,7 @@
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 #include "production/ObservationValidation.h"
-#include "production/ProductionObservationsJson.h"
+#include "storage/ProductionObservationsJson.h"
 #include "storage/ProductionLogFile.h"
 
 #include <QDateTime>

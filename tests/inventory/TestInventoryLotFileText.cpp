@@ -1,6 +1,6 @@
 #include "inventory/InventoryLotFileText.h"
 #include "inventory/InventoryLotStoreJson.h"
-#include "inventory/InventoryLotUsageJson.h"
+#include "storage/InventoryLotUsageJson.h"
 #include "inventory/InventoryService.h"
 #include "platform/InputLimits.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
-#include "production/ProductionObservationsJson.h"
+#include "production/ProductionLog.h"
 #include "ui/common/ManagedFileDialogs.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ui/production/ProductionObservationDialog.h"
 
 #include "production/ProductionObservationCodes.h"
-#include "production/ProductionObservationsJson.h"
+#include "production/ProductionLog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/PlainMessageBox.h"
 

@@ -1,6 +1,7 @@
-#include "inventory/InventoryLotUsageJson.h"
-#include "production/ProductionObservationsJson.h"
+#include "storage/InventoryLotUsageJson.h"
+#include "storage/ProductionObservationsJson.h"
 #include "platform/DiagnosticSwitches.h"
+#include "production/ProductionLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,6 +63,7 @@ private slots:
     void repair();
     void duplicateLotAssignments();
     void repairWithoutArgumentsDoesNothing();
+    void diagnosticLineFollowsSwitch_data();
     void diagnosticLineFollowsSwitch();
 };
 
@@ -376,22 +378,44 @@ void TestProductionObservationsJson::repairWithoutArgumentsDoesNothing()
     QVERIFY(!downgradeMeasuredToDerived(nullptr, nullptr));
 }
 
+void TestProductionObservationsJson::diagnosticLineFollowsSwitch_data()
+{
+    // The load repair lives with the file format, the other events with the
+    // production services: one switch shows both.
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("production event") << 0 << QStringLiteral("[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair on");
+    QTest::addRow("load repair")
+        << 1 << QStringLiteral("[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair clear_empty_process_observations_flag");
+}
+
 void TestProductionObservationsJson::diagnosticLineFollowsSwitch()
 {
+    QFETCH(int, road);
+    QFETCH(QString, line);
+    const auto emitLine = [road](const QString &detail) {
+        if (road == 0) {
+            productionIntelligenceDiag(QStringLiteral("repair"), detail);
+            return;
+        }
+        bool flag = true;
+        ProductionProcessObservations empty;
+        repairProductionObservations(&flag, &empty);
+    };
     static QStringList captured;
     captured.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &msg) { captured << msg; });
     qputenv("QVN_PRODUCTION_INTELLIGENCE_DIAG", "0");
     applyDiagnosticSwitches();
-    productionIntelligenceDiag(QStringLiteral("repair"), QStringLiteral("off"));
+    emitLine(QStringLiteral("off"));
     qputenv("QVN_PRODUCTION_INTELLIGENCE_DIAG", "1");
     applyDiagnosticSwitches();
-    productionIntelligenceDiag(QStringLiteral("repair"), QStringLiteral("on"));
+    emitLine(QStringLiteral("on"));
     qunsetenv("QVN_PRODUCTION_INTELLIGENCE_DIAG");
     applyDiagnosticSwitches();
     qInstallMessageHandler(previous);
-    QCOMPARE(captured, QStringList{"[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair on"});
+    QCOMPARE(captured, QStringList{line});
 }
 
 QTEST_GUILESS_MAIN(TestProductionObservationsJson)

@@ -1,8 +1,8 @@
 #include "ProductionObservationsJson.h"
 
 #include "platform/JsonFields.h"
-#include "inventory/InventoryLotUsageJson.h"
-#include "production/ProductionLog.h"
+#include "storage/InventoryLotUsageJson.h"
+#include "storage/StorageLog.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -148,6 +148,14 @@ QJsonObject writeIngredientRow(const ProductionIngredientUsage &row)
     return o;
 }
 
+/** A repair's line, worded as the production intelligence's events so one switch shows them together. */
+void repairDiag(const QString &code)
+{
+    if (!lcStorageObservations().isDebugEnabled())
+        return;
+    qCInfo(lcStorage).noquote().nospace() << "[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair " << code;
+}
+
 /** The hour pair: set by its value key, or else by its flag key; the value is 0 when missing. */
 void readHours(const QJsonObject &o, const char *flagKey, const char *valueKey, bool &flag, double &value)
 {
@@ -205,13 +213,6 @@ QString normalizeObservationUnit(const QString &unit)
     return trimmed;
 }
 
-void productionIntelligenceDiag(const QString &event, const QString &detail)
-{
-    if (!lcProductionIntelligence().isDebugEnabled())
-        return;
-    qCInfo(lcProduction).noquote().nospace() << "[QVN_PRODUCTION_INTELLIGENCE_DIAG] " << event << ' ' << detail;
-}
-
 bool downgradeMeasuredToDerived(ObservationValue *cell, QStringList *codes)
 {
     if (!cell || !cell->hasValue || cell->sourceType != ObservationSourceType::Measured)
@@ -225,7 +226,7 @@ bool downgradeMeasuredToDerived(ObservationValue *cell, QStringList *codes)
     const QString code = QStringLiteral("downgrade_measured_to_derived");
     if (codes)
         codes->append(code);
-    productionIntelligenceDiag(QStringLiteral("repair"), code);
+    repairDiag(code);
     return true;
 }
 
@@ -395,7 +396,7 @@ ObservationRepairResult repairProductionObservations(bool *hasProcessObservation
     if (!flagCode.isEmpty()) {
         result.changed = true;
         result.codes.append(flagCode);
-        productionIntelligenceDiag(QStringLiteral("repair"), flagCode);
+        repairDiag(flagCode);
     }
     return result;
 }

@@ -9,6 +9,8 @@
 /**
  * The stored form of a production run's process observations inside a
  * production log entry, and the load repair that runs on every entry read.
+ * It sits with the production log's reader, below the production services,
+ * so the file format needs nothing of the services that use the records.
  */
 
 /** Outcome of `repairProductionObservations`: what was changed, in order. */
@@ -27,17 +29,12 @@ struct ObservationRepairResult
 QString normalizeObservationUnit(const QString &unit);
 
 /**
- * Writes "[QVN_PRODUCTION_INTELLIGENCE_DIAG] <event> <detail>" as an information
- * line when the environment variable "QVN_PRODUCTION_INTELLIGENCE_DIAG" holds a
- * non-zero integer; nothing otherwise.
- */
-void productionIntelligenceDiag(const QString &event, const QString &detail);
-
-/**
  * Relabels a measured cell whose note says it was derived ("derived", "prefill"
  * or "committed_batch", any letter case) as DerivedFromFrozenSnapshot and
  * appends "downgrade_measured_to_derived" to `codes` (when given). Returns true
- * when it changed the cell; a null cell changes nothing.
+ * when it changed the cell; a null cell changes nothing. Each repair it makes
+ * is written as "[QVN_PRODUCTION_INTELLIGENCE_DIAG] repair <code>" under the
+ * same switch as the production intelligence's own events.
  */
 bool downgradeMeasuredToDerived(ObservationValue *cell, QStringList *codes);
 
