@@ -3,6 +3,7 @@
 #include "inventory/InventoryLog.h"
 #include "storage/InventoryLotUsageJson.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonPlainFields.h"
 
 #include <QJsonValue>
 #include <QSet>
@@ -12,6 +13,82 @@
 
 namespace {
 
+using JsonFields::PlainField;
+
+// The plain fields of each record; what is converted or written only sometimes is
+// read and written beside its table.
+const PlainField<InventoryItemLotState> kItemStateFields[] = {
+    {"inventoryItemId", &InventoryItemLotState::inventoryItemId},
+    {"ingredientIndex", &InventoryItemLotState::ingredientIndex},
+    {"unallocatedLegacyQuantity", &InventoryItemLotState::unallocatedLegacyQuantity},
+    {"migrationNote", &InventoryItemLotState::migrationNote},
+};
+
+const PlainField<InventoryLotBalance> kBalanceFields[] = {
+    {"lotId", &InventoryLotBalance::lotId},
+    {"remainingQuantity", &InventoryLotBalance::remainingQuantity},
+};
+
+const PlainField<InventoryTransactionLine> kLineFields[] = {
+    {"ingredientIndex", &InventoryTransactionLine::ingredientIndex},
+    {"inventoryItemId", &InventoryTransactionLine::inventoryItemId},
+    {"ingredientId", &InventoryTransactionLine::ingredientId},
+    {"quantityDelta", &InventoryTransactionLine::quantityDelta},
+    {"unit", &InventoryTransactionLine::unit},
+};
+
+const PlainField<InventoryBalanceSnapshot> kSnapshotFields[] = {
+    {"ingredientIndex", &InventoryBalanceSnapshot::ingredientIndex},
+    {"inventoryItemId", &InventoryBalanceSnapshot::inventoryItemId},
+    {"previousAggregate", &InventoryBalanceSnapshot::previousAggregate},
+    {"newAggregate", &InventoryBalanceSnapshot::newAggregate},
+};
+
+const PlainField<InventoryLot> kLotFields[] = {
+    {"lotId", &InventoryLot::lotId},
+    {"inventoryItemId", &InventoryLot::inventoryItemId},
+    {"canonicalIngredientIndex", &InventoryLot::canonicalIngredientIndex},
+    {"canonicalIngredientId", &InventoryLot::canonicalIngredientId},
+    {"frozenIngredientName", &InventoryLot::frozenIngredientName},
+    {"supplierId", &InventoryLot::supplierId},
+    {"supplierName", &InventoryLot::supplierName},
+    {"supplierLotNumber", &InventoryLot::supplierLotNumber},
+    {"internalLotNumber", &InventoryLot::internalLotNumber},
+    {"purchaseReference", &InventoryLot::purchaseReference},
+    {"hasExpiryDate", &InventoryLot::hasExpiryDate},
+    {"initialQuantity", &InventoryLot::initialQuantity},
+    {"remainingQuantity", &InventoryLot::remainingQuantity},
+    {"reservedQuantity", &InventoryLot::reservedQuantity},
+    {"hasUnitCost", &InventoryLot::hasUnitCost},
+    {"hasTotalCost", &InventoryLot::hasTotalCost},
+    {"currency", &InventoryLot::currency},
+    {"storageLocation", &InventoryLot::storageLocation},
+    {"notes", &InventoryLot::notes},
+    {"schemaVersion", &InventoryLot::schemaVersion},
+};
+
+const PlainField<InventoryLotTransaction> kLotTransactionFields[] = {
+    {"transactionId", &InventoryLotTransaction::transactionId},
+    {"lotId", &InventoryLotTransaction::lotId},
+    {"quantityDelta", &InventoryLotTransaction::quantityDelta},
+    {"relatedProductionRecordId", &InventoryLotTransaction::relatedProductionRecordId},
+    {"reason", &InventoryLotTransaction::reason},
+    {"source", &InventoryLotTransaction::source},
+    {"balanceAfter", &InventoryLotTransaction::balanceAfter},
+    {"schemaVersion", &InventoryLotTransaction::schemaVersion},
+};
+
+const PlainField<InventoryTransaction> kTransactionFields[] = {
+    {"transactionId", &InventoryTransaction::transactionId},
+    {"batchId", &InventoryTransaction::batchId},
+    {"productionRecordId", &InventoryTransaction::productionRecordId},
+    {"source", &InventoryTransaction::source},
+    {"idempotencyKey", &InventoryTransaction::idempotencyKey},
+    {"schemaVersion", &InventoryTransaction::schemaVersion},
+    {"reversed", &InventoryTransaction::reversed},
+    {"reversesTransactionId", &InventoryTransaction::reversesTransactionId},
+};
+
 QString dateText(const QDate &date)
 {
     return date.toString(Qt::ISODate);
@@ -20,25 +97,18 @@ QString dateText(const QDate &date)
 InventoryItemLotState readItemState(const QJsonObject &o)
 {
     InventoryItemLotState s;
-    s.inventoryItemId = JsonFields::text(o, "inventoryItemId");
-    s.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
+    JsonFields::readPlainFields(o, s, kItemStateFields);
     s.mode = lotTrackingModeFromText(JsonFields::text(o, "mode"));
-    s.unallocatedLegacyQuantity = JsonFields::number(o, "unallocatedLegacyQuantity");
-    s.migrationNote = JsonFields::text(o, "migrationNote");
     s.migratedAtUtc = readInventoryDateTime(o, "migratedAtUtc");
     return s;
 }
 
 QJsonObject writeItemState(const InventoryItemLotState &s)
 {
-    return QJsonObject{
-        {QStringLiteral("inventoryItemId"), s.inventoryItemId},
-        {QStringLiteral("ingredientIndex"), s.ingredientIndex},
-        {QStringLiteral("mode"), lotTrackingModeText(s.mode)},
-        {QStringLiteral("unallocatedLegacyQuantity"), s.unallocatedLegacyQuantity},
-        {QStringLiteral("migrationNote"), s.migrationNote},
-        {QStringLiteral("migratedAtUtc"), inventoryDateTimeText(s.migratedAtUtc)},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(s, kItemStateFields);
+    o.insert(QStringLiteral("mode"), lotTrackingModeText(s.mode));
+    o.insert(QStringLiteral("migratedAtUtc"), inventoryDateTimeText(s.migratedAtUtc));
+    return o;
 }
 
 /** Drops the records whose id was seen before (the empty id included), one code each. */
@@ -64,45 +134,35 @@ void dropRepeatedIds(QList<Record> &records, IdOf idOf, const QString &code, Inv
 
 InventoryLotBalance readBalance(const QJsonObject &o)
 {
-    return {JsonFields::text(o, "lotId"), JsonFields::number(o, "remainingQuantity")};
+    InventoryLotBalance b;
+    JsonFields::readPlainFields(o, b, kBalanceFields);
+    return b;
 }
 
 QJsonObject writeBalance(const InventoryLotBalance &b)
 {
-    return QJsonObject{{QStringLiteral("lotId"), b.lotId}, {QStringLiteral("remainingQuantity"), b.remainingQuantity}};
+    return JsonFields::plainFieldsObject(b, kBalanceFields);
 }
 
 InventoryTransactionLine readLine(const QJsonObject &o)
 {
     InventoryTransactionLine line;
-    line.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
-    line.inventoryItemId = JsonFields::text(o, "inventoryItemId");
-    line.ingredientId = JsonFields::text(o, "ingredientId");
-    line.quantityDelta = JsonFields::number(o, "quantityDelta");
-    line.unit = JsonFields::text(o, "unit");
+    JsonFields::readPlainFields(o, line, kLineFields);
     line.lotUsages = JsonFields::records<InventoryLotUsage>(o, "lotUsages", readLotUsageJson);
     return line;
 }
 
 QJsonObject writeLine(const InventoryTransactionLine &line)
 {
-    return QJsonObject{
-        {QStringLiteral("ingredientIndex"), line.ingredientIndex},
-        {QStringLiteral("inventoryItemId"), line.inventoryItemId},
-        {QStringLiteral("ingredientId"), line.ingredientId},
-        {QStringLiteral("quantityDelta"), line.quantityDelta},
-        {QStringLiteral("unit"), line.unit},
-        {QStringLiteral("lotUsages"), JsonFields::arrayOf(line.lotUsages, writeLotUsageJson)},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(line, kLineFields);
+    o.insert(QStringLiteral("lotUsages"), JsonFields::arrayOf(line.lotUsages, writeLotUsageJson));
+    return o;
 }
 
 InventoryBalanceSnapshot readSnapshot(const QJsonObject &o)
 {
     InventoryBalanceSnapshot s;
-    s.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex", -1);
-    s.inventoryItemId = JsonFields::text(o, "inventoryItemId");
-    s.previousAggregate = JsonFields::number(o, "previousAggregate");
-    s.newAggregate = JsonFields::number(o, "newAggregate");
+    JsonFields::readPlainFields(o, s, kSnapshotFields);
     s.previousLotBalances = JsonFields::records<InventoryLotBalance>(o, "previousLotBalances", readBalance);
     s.newLotBalances = JsonFields::records<InventoryLotBalance>(o, "newLotBalances", readBalance);
     return s;
@@ -110,14 +170,10 @@ InventoryBalanceSnapshot readSnapshot(const QJsonObject &o)
 
 QJsonObject writeSnapshot(const InventoryBalanceSnapshot &s)
 {
-    return QJsonObject{
-        {QStringLiteral("ingredientIndex"), s.ingredientIndex},
-        {QStringLiteral("inventoryItemId"), s.inventoryItemId},
-        {QStringLiteral("previousAggregate"), s.previousAggregate},
-        {QStringLiteral("newAggregate"), s.newAggregate},
-        {QStringLiteral("previousLotBalances"), JsonFields::arrayOf(s.previousLotBalances, writeBalance)},
-        {QStringLiteral("newLotBalances"), JsonFields::arrayOf(s.newLotBalances, writeBalance)},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(s, kSnapshotFields);
+    o.insert(QStringLiteral("previousLotBalances"), JsonFields::arrayOf(s.previousLotBalances, writeBalance));
+    o.insert(QStringLiteral("newLotBalances"), JsonFields::arrayOf(s.newLotBalances, writeBalance));
+    return o;
 }
 
 } // namespace
@@ -125,68 +181,29 @@ QJsonObject writeSnapshot(const InventoryBalanceSnapshot &s)
 InventoryLot readInventoryLotJson(const QJsonObject &o)
 {
     InventoryLot lot;
-    lot.lotId = JsonFields::text(o, "lotId");
-    lot.inventoryItemId = JsonFields::text(o, "inventoryItemId");
-    lot.canonicalIngredientIndex = JsonFields::wholeNumber(o, "canonicalIngredientIndex", -1);
-    lot.canonicalIngredientId = JsonFields::text(o, "canonicalIngredientId");
-    lot.frozenIngredientName = JsonFields::text(o, "frozenIngredientName");
-    lot.supplierId = JsonFields::text(o, "supplierId");
-    lot.supplierName = JsonFields::text(o, "supplierName");
-    lot.supplierLotNumber = JsonFields::text(o, "supplierLotNumber");
-    lot.internalLotNumber = JsonFields::text(o, "internalLotNumber");
-    lot.purchaseReference = JsonFields::text(o, "purchaseReference");
+    JsonFields::readPlainFields(o, lot, kLotFields);
     lot.receivedDate = readInventoryDate(o, "receivedDate");
     lot.openedDate = readInventoryDate(o, "openedDate");
-    lot.hasExpiryDate = JsonFields::boolean(o, "hasExpiryDate");
     lot.expiryDate = readInventoryDate(o, "expiryDate");
     if (lot.expiryDate.isValid())
         lot.hasExpiryDate = true;
-    lot.initialQuantity = JsonFields::number(o, "initialQuantity");
-    lot.remainingQuantity = JsonFields::number(o, "remainingQuantity");
-    lot.reservedQuantity = JsonFields::number(o, "reservedQuantity");
     lot.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
-    lot.hasUnitCost = JsonFields::boolean(o, "hasUnitCost");
+    // Read whatever the flag says; written only under it.
     lot.unitCost = JsonFields::number(o, "unitCost");
-    lot.hasTotalCost = JsonFields::boolean(o, "hasTotalCost");
     lot.totalCost = JsonFields::number(o, "totalCost");
-    lot.currency = JsonFields::text(o, "currency", QStringLiteral("EUR"));
-    lot.storageLocation = JsonFields::text(o, "storageLocation");
     lot.status = lotStatusFromText(JsonFields::text(o, "status"));
-    lot.notes = JsonFields::text(o, "notes");
     lot.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
     lot.updatedAtUtc = readInventoryDateTime(o, "updatedAtUtc");
-    lot.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
     return lot;
 }
 
 QJsonObject writeInventoryLotJson(const InventoryLot &lot)
 {
-    QJsonObject o{
-        {QStringLiteral("lotId"), lot.lotId},
-        {QStringLiteral("inventoryItemId"), lot.inventoryItemId},
-        {QStringLiteral("canonicalIngredientIndex"), lot.canonicalIngredientIndex},
-        {QStringLiteral("canonicalIngredientId"), lot.canonicalIngredientId},
-        {QStringLiteral("frozenIngredientName"), lot.frozenIngredientName},
-        {QStringLiteral("supplierId"), lot.supplierId},
-        {QStringLiteral("supplierName"), lot.supplierName},
-        {QStringLiteral("supplierLotNumber"), lot.supplierLotNumber},
-        {QStringLiteral("internalLotNumber"), lot.internalLotNumber},
-        {QStringLiteral("purchaseReference"), lot.purchaseReference},
-        {QStringLiteral("hasExpiryDate"), lot.hasExpiryDate},
-        {QStringLiteral("initialQuantity"), lot.initialQuantity},
-        {QStringLiteral("remainingQuantity"), lot.remainingQuantity},
-        {QStringLiteral("reservedQuantity"), lot.reservedQuantity},
-        {QStringLiteral("unit"), lot.unit},
-        {QStringLiteral("hasUnitCost"), lot.hasUnitCost},
-        {QStringLiteral("hasTotalCost"), lot.hasTotalCost},
-        {QStringLiteral("currency"), lot.currency},
-        {QStringLiteral("storageLocation"), lot.storageLocation},
-        {QStringLiteral("status"), lotStatusText(lot.status)},
-        {QStringLiteral("notes"), lot.notes},
-        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(lot.createdAtUtc)},
-        {QStringLiteral("updatedAtUtc"), inventoryDateTimeText(lot.updatedAtUtc)},
-        {QStringLiteral("schemaVersion"), lot.schemaVersion},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(lot, kLotFields);
+    o.insert(QStringLiteral("unit"), lot.unit);
+    o.insert(QStringLiteral("status"), lotStatusText(lot.status));
+    o.insert(QStringLiteral("createdAtUtc"), inventoryDateTimeText(lot.createdAtUtc));
+    o.insert(QStringLiteral("updatedAtUtc"), inventoryDateTimeText(lot.updatedAtUtc));
     if (lot.receivedDate.isValid())
         o.insert(QStringLiteral("receivedDate"), dateText(lot.receivedDate));
     if (lot.openedDate.isValid())
@@ -203,35 +220,20 @@ QJsonObject writeInventoryLotJson(const InventoryLot &lot)
 InventoryLotTransaction readLotTransactionJson(const QJsonObject &o)
 {
     InventoryLotTransaction t;
-    t.transactionId = JsonFields::text(o, "transactionId");
-    t.lotId = JsonFields::text(o, "lotId");
+    JsonFields::readPlainFields(o, t, kLotTransactionFields);
     t.type = lotTransactionTypeFromText(JsonFields::text(o, "type"));
-    t.quantityDelta = JsonFields::number(o, "quantityDelta");
     t.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
-    t.relatedProductionRecordId = JsonFields::text(o, "relatedProductionRecordId");
-    t.reason = JsonFields::text(o, "reason");
     t.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
-    t.source = JsonFields::text(o, "source");
-    t.balanceAfter = JsonFields::number(o, "balanceAfter");
-    t.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
     return t;
 }
 
 QJsonObject writeLotTransactionJson(const InventoryLotTransaction &t)
 {
-    return QJsonObject{
-        {QStringLiteral("transactionId"), t.transactionId},
-        {QStringLiteral("lotId"), t.lotId},
-        {QStringLiteral("type"), lotTransactionTypeText(t.type)},
-        {QStringLiteral("quantityDelta"), t.quantityDelta},
-        {QStringLiteral("unit"), t.unit},
-        {QStringLiteral("relatedProductionRecordId"), t.relatedProductionRecordId},
-        {QStringLiteral("reason"), t.reason},
-        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc)},
-        {QStringLiteral("source"), t.source},
-        {QStringLiteral("balanceAfter"), t.balanceAfter},
-        {QStringLiteral("schemaVersion"), t.schemaVersion},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(t, kLotTransactionFields);
+    o.insert(QStringLiteral("type"), lotTransactionTypeText(t.type));
+    o.insert(QStringLiteral("unit"), t.unit);
+    o.insert(QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc));
+    return o;
 }
 
 InventoryLotStore readInventoryLotStoreJson(const QJsonObject &root)
@@ -393,41 +395,26 @@ void repairInventoryLotUsages(QList<InventoryLotUsage> &usages, InventoryLotStor
 InventoryTransaction readInventoryTransactionJson(const QJsonObject &o)
 {
     InventoryTransaction t;
-    t.transactionId = JsonFields::text(o, "transactionId");
+    JsonFields::readPlainFields(o, t, kTransactionFields);
     t.transactionType = inventoryTransactionTypeFromText(JsonFields::text(o, "transactionType"));
-    t.batchId = JsonFields::text(o, "batchId");
-    t.productionRecordId = JsonFields::text(o, "productionRecordId");
     const QJsonArray lotIds = JsonFields::array(o, "inventoryLotIds");
     for (const QJsonValue &id : lotIds)
         t.inventoryLotIds.append(id.toString());
     t.lines = JsonFields::records<InventoryTransactionLine>(o, "lines", readLine);
     t.balanceSnapshots = JsonFields::records<InventoryBalanceSnapshot>(o, "balanceSnapshots", readSnapshot);
-    t.source = JsonFields::text(o, "source");
     t.createdAtUtc = readInventoryDateTime(o, "createdAtUtc");
-    t.idempotencyKey = JsonFields::text(o, "idempotencyKey");
-    t.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
-    t.reversed = JsonFields::boolean(o, "reversed");
-    t.reversesTransactionId = JsonFields::text(o, "reversesTransactionId");
     return t;
 }
 
 QJsonObject writeInventoryTransactionJson(const InventoryTransaction &t)
 {
-    return QJsonObject{
-        {QStringLiteral("transactionId"), t.transactionId},
-        {QStringLiteral("transactionType"), inventoryTransactionTypeText(t.transactionType)},
-        {QStringLiteral("batchId"), t.batchId},
-        {QStringLiteral("productionRecordId"), t.productionRecordId},
-        {QStringLiteral("inventoryLotIds"), QJsonArray::fromStringList(t.inventoryLotIds)},
-        {QStringLiteral("lines"), JsonFields::arrayOf(t.lines, writeLine)},
-        {QStringLiteral("balanceSnapshots"), JsonFields::arrayOf(t.balanceSnapshots, writeSnapshot)},
-        {QStringLiteral("source"), t.source},
-        {QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc)},
-        {QStringLiteral("idempotencyKey"), t.idempotencyKey},
-        {QStringLiteral("schemaVersion"), t.schemaVersion},
-        {QStringLiteral("reversed"), t.reversed},
-        {QStringLiteral("reversesTransactionId"), t.reversesTransactionId},
-    };
+    QJsonObject o = JsonFields::plainFieldsObject(t, kTransactionFields);
+    o.insert(QStringLiteral("transactionType"), inventoryTransactionTypeText(t.transactionType));
+    o.insert(QStringLiteral("inventoryLotIds"), QJsonArray::fromStringList(t.inventoryLotIds));
+    o.insert(QStringLiteral("lines"), JsonFields::arrayOf(t.lines, writeLine));
+    o.insert(QStringLiteral("balanceSnapshots"), JsonFields::arrayOf(t.balanceSnapshots, writeSnapshot));
+    o.insert(QStringLiteral("createdAtUtc"), inventoryDateTimeText(t.createdAtUtc));
+    return o;
 }
 
 QList<InventoryTransaction> readInventoryTransactionsJson(const QJsonArray &array)

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonPlainFields.h"
 #include "prices/extraction/CandidateSelection.h"
 #include "prices/extraction/PackSizes.h"
 
@@ -42,48 +43,59 @@ void writeProvenance(QJsonObject &object, CurrencyProvenance provenance)
         object.insert(QLatin1String("currencyProvenance"), currencyProvenanceToString(provenance));
 }
 
+using JsonFields::PlainField;
+
+// The plain fields of a link and of an observation. The ingredient id is read too, and
+// then replaced by the id of the entry that holds the record.
+const PlainField<SupplierProductLink> kLinkFields[] = {
+    {"linkId", &SupplierProductLink::linkId},
+    {"ingredientId", &SupplierProductLink::ingredientId},
+    {"supplierName", &SupplierProductLink::supplierName},
+    {"supplierWebsite", &SupplierProductLink::supplierWebsite},
+    {"productUrl", &SupplierProductLink::productUrl},
+    {"supplierProductCode", &SupplierProductLink::supplierProductCode},
+    {"preferredPackAmount", &SupplierProductLink::preferredPackAmount},
+    {"preferredPackUnit", &SupplierProductLink::preferredPackUnit},
+    {"currency", &SupplierProductLink::currency},
+    {"lastSuccessfulPrice", &SupplierProductLink::lastSuccessfulPrice},
+    {"lastNormalizedPrice", &SupplierProductLink::lastNormalizedPrice},
+    {"preferred", &SupplierProductLink::preferred},
+};
+
+const PlainField<SupplierPriceObservation> kObservationFields[] = {
+    {"ingredientId", &SupplierPriceObservation::ingredientId},
+    {"supplier", &SupplierPriceObservation::supplier},
+    {"productUrl", &SupplierPriceObservation::productUrl},
+    {"supplierProductCode", &SupplierPriceObservation::supplierProductCode},
+    {"candidateLabel", &SupplierPriceObservation::candidateLabel},
+    {"packagePrice", &SupplierPriceObservation::packagePrice},
+    {"currency", &SupplierPriceObservation::currency},
+    {"packAmount", &SupplierPriceObservation::packAmount},
+    {"packUnit", &SupplierPriceObservation::packUnit},
+    {"normalizedUnitPrice", &SupplierPriceObservation::normalizedUnitPrice},
+    {"normalizedUnit", &SupplierPriceObservation::normalizedUnit},
+    {"appliedToInventory", &SupplierPriceObservation::appliedToInventory},
+};
+
 SupplierProductLink readLink(const QJsonObject &object)
 {
     SupplierProductLink link;
-    link.linkId = JsonFields::text(object, "linkId");
-    link.supplierName = JsonFields::text(object, "supplierName");
-    link.supplierWebsite = JsonFields::text(object, "supplierWebsite");
-    link.productUrl = JsonFields::text(object, "productUrl");
-    link.supplierProductCode = JsonFields::text(object, "supplierProductCode");
-    link.preferredPackAmount = JsonFields::number(object, "preferredPackAmount");
-    link.preferredPackUnit = JsonFields::text(object, "preferredPackUnit");
-    link.currency = JsonFields::text(object, "currency");
+    JsonFields::readPlainFields(object, link, kLinkFields);
     link.currencyProvenance = provenanceField(object);
     link.lastCheckedAt = parseUtcTimestamp(JsonFields::text(object, "lastCheckedAt"));
     link.lastSucceededAt = parseUtcTimestamp(JsonFields::text(object, "lastSucceededAt"));
-    link.lastSuccessfulPrice = JsonFields::number(object, "lastSuccessfulPrice");
-    link.lastNormalizedPrice = JsonFields::number(object, "lastNormalizedPrice");
     if (object.contains(QLatin1String("lastCheckStatus"))) {
         // A name this version does not know reads as NO_PRICE, never as a success.
         link.lastCheckStatus = supplierPriceCheckStatusFromString(JsonFields::text(object, "lastCheckStatus"));
         link.hasLastCheckStatus = true;
     }
     link.lastCheckDetail = JsonFields::text(object, "lastCheckDetail");
-    link.preferred = JsonFields::boolean(object, "preferred");
     return link;
 }
 
 QJsonObject writeLink(const SupplierProductLink &link)
 {
-    QJsonObject object{
-        {QStringLiteral("linkId"), link.linkId},
-        {QStringLiteral("ingredientId"), link.ingredientId},
-        {QStringLiteral("supplierName"), link.supplierName},
-        {QStringLiteral("supplierWebsite"), link.supplierWebsite},
-        {QStringLiteral("productUrl"), link.productUrl},
-        {QStringLiteral("supplierProductCode"), link.supplierProductCode},
-        {QStringLiteral("preferredPackAmount"), link.preferredPackAmount},
-        {QStringLiteral("preferredPackUnit"), link.preferredPackUnit},
-        {QStringLiteral("currency"), link.currency},
-        {QStringLiteral("lastSuccessfulPrice"), link.lastSuccessfulPrice},
-        {QStringLiteral("lastNormalizedPrice"), link.lastNormalizedPrice},
-        {QStringLiteral("preferred"), link.preferred},
-    };
+    QJsonObject object = JsonFields::plainFieldsObject(link, kLinkFields);
     writeProvenance(object, link.currencyProvenance);
     if (link.lastCheckedAt.isValid())
         object.insert(QLatin1String("lastCheckedAt"), timestampText(link.lastCheckedAt));
@@ -109,42 +121,19 @@ SupplierPriceCheckStatus observationStatus(const QString &text)
 SupplierPriceObservation readObservation(const QJsonObject &object)
 {
     SupplierPriceObservation observation;
+    JsonFields::readPlainFields(object, observation, kObservationFields);
     observation.timestamp = parseUtcTimestamp(JsonFields::text(object, "timestamp"));
-    observation.supplier = JsonFields::text(object, "supplier");
-    observation.productUrl = JsonFields::text(object, "productUrl");
-    observation.supplierProductCode = JsonFields::text(object, "supplierProductCode");
-    observation.candidateLabel = JsonFields::text(object, "candidateLabel");
-    observation.packagePrice = JsonFields::number(object, "packagePrice");
-    observation.currency = JsonFields::text(object, "currency");
     observation.currencyProvenance = provenanceField(object);
-    observation.packAmount = JsonFields::number(object, "packAmount");
-    observation.packUnit = JsonFields::text(object, "packUnit");
-    observation.normalizedUnitPrice = JsonFields::number(object, "normalizedUnitPrice");
-    observation.normalizedUnit = JsonFields::text(object, "normalizedUnit");
     observation.sourceType = supplierPriceSourceTypeFromString(JsonFields::text(object, "sourceType"));
     observation.status = observationStatus(JsonFields::text(object, "status"));
-    observation.appliedToInventory = JsonFields::boolean(object, "appliedToInventory");
     return observation;
 }
 
 QJsonObject writeObservation(const SupplierPriceObservation &observation)
 {
-    QJsonObject object{
-        {QStringLiteral("ingredientId"), observation.ingredientId},
-        {QStringLiteral("supplier"), observation.supplier},
-        {QStringLiteral("productUrl"), observation.productUrl},
-        {QStringLiteral("supplierProductCode"), observation.supplierProductCode},
-        {QStringLiteral("candidateLabel"), observation.candidateLabel},
-        {QStringLiteral("packagePrice"), observation.packagePrice},
-        {QStringLiteral("currency"), observation.currency},
-        {QStringLiteral("packAmount"), observation.packAmount},
-        {QStringLiteral("packUnit"), observation.packUnit},
-        {QStringLiteral("normalizedUnitPrice"), observation.normalizedUnitPrice},
-        {QStringLiteral("normalizedUnit"), observation.normalizedUnit},
-        {QStringLiteral("sourceType"), supplierPriceSourceTypeToString(observation.sourceType)},
-        {QStringLiteral("status"), supplierPriceCheckStatusToString(observation.status)},
-        {QStringLiteral("appliedToInventory"), observation.appliedToInventory},
-    };
+    QJsonObject object = JsonFields::plainFieldsObject(observation, kObservationFields);
+    object.insert(QLatin1String("sourceType"), supplierPriceSourceTypeToString(observation.sourceType));
+    object.insert(QLatin1String("status"), supplierPriceCheckStatusToString(observation.status));
     if (observation.timestamp.isValid())
         object.insert(QLatin1String("timestamp"), timestampText(observation.timestamp));
     writeProvenance(object, observation.currencyProvenance);

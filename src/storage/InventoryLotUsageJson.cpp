@@ -1,12 +1,35 @@
 #include "InventoryLotUsageJson.h"
 
 #include "platform/JsonFields.h"
+#include "platform/JsonPlainFields.h"
 
 #include <QJsonValue>
 
 #include <cmath>
 
 namespace {
+
+// The usage's plain fields; the unit (normalised on reading), the two costs (written
+// under their flags) and the time are read and written beside the table.
+const JsonFields::PlainField<InventoryLotUsage> kUsageFields[] = {
+    {"usageId", &InventoryLotUsage::usageId},
+    {"productionRecordId", &InventoryLotUsage::productionRecordId},
+    {"batchId", &InventoryLotUsage::batchId},
+    {"inventoryLotId", &InventoryLotUsage::inventoryLotId},
+    {"inventoryItemId", &InventoryLotUsage::inventoryItemId},
+    {"canonicalIngredientId", &InventoryLotUsage::canonicalIngredientId},
+    {"canonicalIngredientIndex", &InventoryLotUsage::canonicalIngredientIndex},
+    {"frozenIngredientName", &InventoryLotUsage::frozenIngredientName},
+    {"supplierId", &InventoryLotUsage::supplierId},
+    {"supplierName", &InventoryLotUsage::supplierName},
+    {"supplierLotNumber", &InventoryLotUsage::supplierLotNumber},
+    {"quantityUsed", &InventoryLotUsage::quantityUsed},
+    {"hasUnitCostSnapshot", &InventoryLotUsage::hasUnitCostSnapshot},
+    {"hasCostSnapshot", &InventoryLotUsage::hasCostSnapshot},
+    {"usageSource", &InventoryLotUsage::usageSource},
+    {"idempotencyKey", &InventoryLotUsage::idempotencyKey},
+    {"schemaVersion", &InventoryLotUsage::schemaVersion},
+};
 
 /** The number of `count` ASCII digits at `at` of `t`, or -1. */
 int digitsAt(const QString &t, qsizetype at, qsizetype count)
@@ -90,55 +113,22 @@ QString normalizeInventoryUnit(const QString &unit)
 InventoryLotUsage readLotUsageJson(const QJsonObject &o)
 {
     InventoryLotUsage u;
-    u.usageId = JsonFields::text(o, "usageId");
-    u.productionRecordId = JsonFields::text(o, "productionRecordId");
-    u.batchId = JsonFields::text(o, "batchId");
-    u.inventoryLotId = JsonFields::text(o, "inventoryLotId");
-    u.inventoryItemId = JsonFields::text(o, "inventoryItemId");
-    u.canonicalIngredientId = JsonFields::text(o, "canonicalIngredientId");
-    u.canonicalIngredientIndex = JsonFields::wholeNumber(o, "canonicalIngredientIndex", -1);
-    u.frozenIngredientName = JsonFields::text(o, "frozenIngredientName");
-    u.supplierId = JsonFields::text(o, "supplierId");
-    u.supplierName = JsonFields::text(o, "supplierName");
-    u.supplierLotNumber = JsonFields::text(o, "supplierLotNumber");
-    u.quantityUsed = JsonFields::number(o, "quantityUsed");
+    JsonFields::readPlainFields(o, u, kUsageFields);
     u.unit = normalizeInventoryUnit(JsonFields::text(o, "unit"));
-    u.hasUnitCostSnapshot = JsonFields::boolean(o, "hasUnitCostSnapshot");
     u.unitCostSnapshot = JsonFields::number(o, "unitCostSnapshot");
-    u.hasCostSnapshot = JsonFields::boolean(o, "hasCostSnapshot");
     u.costSnapshot = JsonFields::number(o, "costSnapshot");
-    u.usageSource = JsonFields::text(o, "usageSource");
     u.consumedAtUtc = readInventoryDateTime(o, "consumedAtUtc");
-    u.idempotencyKey = JsonFields::text(o, "idempotencyKey");
-    u.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 1);
     return u;
 }
 
 QJsonObject writeLotUsageJson(const InventoryLotUsage &u)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("usageId"), u.usageId);
-    o.insert(QStringLiteral("productionRecordId"), u.productionRecordId);
-    o.insert(QStringLiteral("batchId"), u.batchId);
-    o.insert(QStringLiteral("inventoryLotId"), u.inventoryLotId);
-    o.insert(QStringLiteral("inventoryItemId"), u.inventoryItemId);
-    o.insert(QStringLiteral("canonicalIngredientId"), u.canonicalIngredientId);
-    o.insert(QStringLiteral("canonicalIngredientIndex"), u.canonicalIngredientIndex);
-    o.insert(QStringLiteral("frozenIngredientName"), u.frozenIngredientName);
-    o.insert(QStringLiteral("supplierId"), u.supplierId);
-    o.insert(QStringLiteral("supplierName"), u.supplierName);
-    o.insert(QStringLiteral("supplierLotNumber"), u.supplierLotNumber);
-    o.insert(QStringLiteral("quantityUsed"), u.quantityUsed);
+    QJsonObject o = JsonFields::plainFieldsObject(u, kUsageFields);
     o.insert(QStringLiteral("unit"), u.unit);
-    o.insert(QStringLiteral("hasUnitCostSnapshot"), u.hasUnitCostSnapshot);
     if (u.hasUnitCostSnapshot)
         o.insert(QStringLiteral("unitCostSnapshot"), u.unitCostSnapshot);
-    o.insert(QStringLiteral("hasCostSnapshot"), u.hasCostSnapshot);
     if (u.hasCostSnapshot)
         o.insert(QStringLiteral("costSnapshot"), u.costSnapshot);
-    o.insert(QStringLiteral("usageSource"), u.usageSource);
     o.insert(QStringLiteral("consumedAtUtc"), inventoryDateTimeText(u.consumedAtUtc));
-    o.insert(QStringLiteral("idempotencyKey"), u.idempotencyKey);
-    o.insert(QStringLiteral("schemaVersion"), u.schemaVersion);
     return o;
 }

@@ -1,6 +1,12 @@
 #include "storage/LotAndPriceFiles.h"
 
+#include "inventory/InventoryLotFileText.h"
+#include "inventory/InventoryLotStoreJson.h"
+#include "prices/SupplierPriceIntelligence.h"
+#include "support/FixturePaths.h"
+
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +22,8 @@ private slots:
     void priceFile();
     void missingFilesAreUnreadable();
     void lotFileOverTheCapIsRefusedBeforeReading();
+    void storesWriteBackTheFilesTheyRead_data();
+    void storesWriteBackTheFilesTheyRead();
 
 private:
     QString write(const QByteArray &bytes);
@@ -114,6 +122,80 @@ void TestLotAndPriceFiles::lotFileOverTheCapIsRefusedBeforeReading()
     const OperationStatus status = readInventoryLotFile(path, &root);
     QCOMPARE(status.code, QStringLiteral("file_too_large"));
     QCOMPARE(root, earlier);
+}
+
+namespace {
+
+enum class Road { LotDocument, LotText, Prices };
+
+/** The first line where `written` leaves `expected`, both shown, for a failure message. */
+QByteArray firstDifference(const QByteArray &written, const QByteArray &expected)
+{
+    const QList<QByteArray> a = written.split('\n');
+    const QList<QByteArray> b = expected.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray left = a.value(i, "(end)");
+        const QByteArray right = b.value(i, "(end)");
+        if (left != right)
+            return "line " + QByteArray::number(i + 1) + ": written [" + left.trimmed() + "], fixture [" + right.trimmed()
+                   + "]";
+    }
+    return "equal";
+}
+
+} // namespace
+
+void TestLotAndPriceFiles::storesWriteBackTheFilesTheyRead_data()
+{
+    // The fixtures were written by Python's json module (sorted keys, four spaces), a
+    // writer that shares nothing with ours: every key the stores write, the optional
+    // ones set on one record and left out on another, in the bytes the program writes.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("road");
+    QTest::addRow("lot file, document reader") << "stores/inventory_lots.json" << int(Road::LotDocument);
+    QTest::addRow("lot file, text reader") << "stores/inventory_lots.json" << int(Road::LotText);
+    QTest::addRow("price file") << "stores/supplier_price_intelligence.json" << int(Road::Prices);
+}
+
+void TestLotAndPriceFiles::storesWriteBackTheFilesTheyRead()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, road);
+    const QString path = TestPaths::testDataFile(fixture);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray expected = file.readAll();
+
+    QByteArray written;
+    switch (Road(road)) {
+    case Road::LotDocument: {
+        QJsonObject root;
+        QVERIFY(readInventoryLotFile(path, &root).ok);
+        const InventoryLotStore store = readInventoryLotStoreJson(root);
+        const QList<InventoryTransaction> ledger =
+            readInventoryTransactionsJson(root.value(QLatin1String("inventoryTransactions")).toArray());
+        QJsonObject out = writeInventoryLotStoreJson(store);
+        out.insert(QStringLiteral("inventoryTransactions"), writeInventoryTransactionsJson(ledger));
+        written = QJsonDocument(out).toJson(QJsonDocument::Indented);
+        break;
+    }
+    case Road::LotText: {
+        InventoryLotFileContent content;
+        QVERIFY(readInventoryLotFileText(expected, kLotAndPriceFileLimits.maxJsonDepth, &content));
+        QVERIFY(content.hasLedger);
+        written = inventoryLotFileText(content.store, content.ledger);
+        break;
+    }
+    case Road::Prices: {
+        QByteArray content;
+        QVERIFY(readSupplierPriceFile(path, &content).ok);
+        SupplierPriceIntelligence prices;
+        QVERIFY(prices.restore(content).ok);
+        written = prices.content();
+        break;
+    }
+    }
+    QVERIFY2(written == expected, firstDifference(written, expected).constData());
 }
 
 QTEST_GUILESS_MAIN(TestLotAndPriceFiles)
