@@ -12,7 +12,10 @@
   carry TS FROM_TS             fills the unfinished messages of TS with the finished
                                translations FROM_TS has for the same source and comment
                                (after a merge took one side's .ts and lupdate ran again,
-                               the other side's new translations come back this way)
+                               the other side's new translations come back this way);
+                               a message located in a file FROM_TS has the same text in
+                               takes that translation, so a text whose context changed
+                               keeps its own and not another context's
 
 Newlines are written as \\n and backslashes as \\\\ in both tables. A numerus
 message takes its forms separated by " || ". The merge edits the file's text in
@@ -27,6 +30,7 @@ MESSAGE = re.compile(r'(<message(?: numerus="yes")?>)(.*?)(</message>)', re.S)
 SOURCE = re.compile(r'<source>(.*?)</source>', re.S)
 COMMENT = re.compile(r'<comment>(.*?)</comment>', re.S)
 UNFINISHED = re.compile(r'<translation type="unfinished">(.*?)</translation>', re.S)
+LOCATION = re.compile(r'<location filename="([^"]*)"')
 FORM_SEPARATOR = ' || '
 
 
@@ -153,11 +157,18 @@ FINISHED = re.compile(r'<translation>(.*?)</translation>', re.S)
 
 def carry(ts_path, from_path):
     known = {}
+    # The same words may be translated apart in two contexts ("Metric" a figure's name
+    # in one, the unit system in another); a text moved to another context stays in its
+    # file, so the translation it had there is the one it keeps.
+    in_file = {}
     for match in MESSAGE.finditer(pathlib.Path(from_path).read_text(encoding='utf-8')):
         body = match.group(2)
         finished = FINISHED.search(body)
         if finished and finished.group(1).strip():
-            known[(message_key(body), 'numerus' in match.group(1))] = finished.group(0)
+            key = (message_key(body), 'numerus' in match.group(1))
+            known[key] = finished.group(0)
+            for filename in LOCATION.findall(body):
+                in_file.setdefault((key, filename), finished.group(0))
     path = pathlib.Path(ts_path)
     filled = 0
 
@@ -167,7 +178,9 @@ def carry(ts_path, from_path):
         unfinished = UNFINISHED.search(body)
         if not unfinished:
             return match.group(0)
-        translation = known.get((message_key(body), 'numerus' in opening))
+        key = (message_key(body), 'numerus' in opening)
+        translation = next((in_file[(key, filename)] for filename in LOCATION.findall(body)
+                            if (key, filename) in in_file), known.get(key))
         if translation is None:
             return match.group(0)
         filled += 1
