@@ -4,48 +4,6 @@
 <context>
     <name>AboutTab</name>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Update check</source>
-        <translation>Comprobación de actualizaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
-        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation>La información de actualización del servidor está incompleta o desactualizada. La descarga está desactivada hasta que se publique un manifiesto completo de la versión.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
-        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation>La información de actualización no está firmada con la clave de firma de Quorvane, por lo que no se ha usado. No se ofreció ninguna actualización ni se descargó nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Invalid update information was received. No download was started.</source>
-        <translation>Se recibió información de actualización no válida. No se inició ninguna descarga.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
-        <source>Update server unavailable</source>
-        <translation>Servidor de actualizaciones no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
-        <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation>No se puede contactar con el servidor de actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Update Check Failed</source>
-        <translation>Error al buscar actualizaciones</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Unable to check for updates right now. Please try again later.</source>
-        <translation>No se pueden buscar actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
         <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
@@ -2243,6 +2201,28 @@ Compruebe estas cantidades en el inventario.</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommitService</name>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation>El lote de fabricación necesita %1 %2, pero solo hay %3 %2 disponibles de %4.
+
+Reponga este ingrediente antes de registrar el lote de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
+    </message>
+</context>
+<context>
     <name>BatchHistoryFile</name>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
@@ -2303,6 +2283,90 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>No se pudo abrir el archivo del historial de lotes de fabricación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchHistoryView</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Wet (kg)</source>
+        <translation>Húmedo (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Yield (kg)</source>
+        <translation>Rendimiento (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Drying</source>
+        <translation>Secado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Egg source</source>
+        <translation>Origen del huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Fresh eggs</source>
+        <translation>Huevos frescos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>WEP</source>
+        <translation>HEP</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Actual extra water</source>
+        <translation>Agua extra real</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation>ID del lote de fabricación: %1
+Producido por: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <source>
+Lot: %1</source>
+        <translation>
+Lote: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <source>
+Note: %1</source>
+        <translation>
+Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <source>Other</source>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -2649,91 +2713,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
 </context>
 <context>
-    <name>BatchesTab</name>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
-        <source>Recipe</source>
-        <translation>Receta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Wet (kg)</source>
-        <translation>Húmedo (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Yield (kg)</source>
-        <translation>Rendimiento (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>€/kg</source>
-        <translation>€/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
-        <source>Drying</source>
-        <translation>Secado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Time</source>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Egg source</source>
-        <translation>Origen del huevo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
-        <source>Fresh eggs</source>
-        <translation>Huevos frescos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>WEP</source>
-        <translation>HEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>Actual extra water</source>
-        <translation>Agua extra real</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
-        <source>Batch ID: %1
-Produced by: %2</source>
-        <translation>ID del lote de fabricación: %1
-Producido por: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
-        <source>
-Lot: %1</source>
-        <translation>
-Lote: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
-        <source>
-Note: %1</source>
-        <translation>
-Nota: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
-        <source>Select a committed batch in the history list first.</source>
-        <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
+    <name>BatchPlanning</name>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
@@ -2755,6 +2735,16 @@ Nota: %1</translation>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <source>(Not in inventory)</source>
+        <translation>(No está en el inventario)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n.º %1</translation>
+    </message>
+    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
@@ -2766,13 +2756,11 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="178"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
@@ -2780,17 +2768,6 @@ Nota: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <source>(Not in inventory)</source>
-        <translation>(No está en el inventario)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrediente n.º %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/BatchPlanning.cpp" line="208"/>
@@ -2814,6 +2791,11 @@ Nota: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <source>Fresh eggs</source>
+        <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="266"/>
@@ -2869,13 +2851,11 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="331"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="332"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
@@ -2883,7 +2863,6 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="333"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
@@ -2918,6 +2897,24 @@ Humedad (est.): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Borrador</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
+        <source>Drying</source>
+        <translation>Secado</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
@@ -2983,7 +2980,6 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
@@ -2991,7 +2987,6 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
@@ -3089,7 +3084,6 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="421"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
@@ -3156,7 +3150,6 @@ Humedad (est.): %1%</translation>
         <translation>¿Aceptar los precios actuales del inventario para esta receta y registrar el lote de fabricación?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>No disponible</translation>
@@ -3212,11 +3205,6 @@ Humedad (est.): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="666"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="407"/>
-        <source>Batch Commit Failed</source>
-        <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
@@ -3310,53 +3298,6 @@ Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabric
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
-        <source>Total cost: %1</source>
-        <translation>Coste total: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Fresh eggs: %1</source>
-        <translation>Huevos frescos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Not recorded</source>
-        <translation>No registrado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
-        <source>Hydration: —</source>
-        <translation>Hidratación: —</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
-        <source>Finished bait: %1 kg
-Yield: %2</source>
-        <translation>Cebo terminado: %1 kg
-Rendimiento: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
-        <source>v%1 is now locked: production-approved.</source>
-        <translation>v%1 queda bloqueada: aprobada para producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
-        <source>v%1 is locked: production-approved.</source>
-        <translation>v%1 está bloqueada: aprobada para producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="399"/>
-        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
-        <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
-        <source>v%1 stays editable.</source>
-        <translation>v%1 sigue editable.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
@@ -3430,7 +3371,6 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
@@ -3463,6 +3403,119 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesWorkbench</name>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <source>No batches have been committed yet.</source>
+        <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n.º %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="239"/>
+        <source>Total cost: %1</source>
+        <translation>Coste total: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="242"/>
+        <source>Dry mix
+%1 g</source>
+        <translation>Mix seco
+%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
+        <source>Dry mix
+—</source>
+        <translation>Mix seco
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="248"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation>Fase líquida
+%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <source>Liquid phase
+—</source>
+        <translation>Fase líquida
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Fresh eggs: %1</source>
+        <translation>Huevos frescos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Not recorded</source>
+        <translation>No registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="257"/>
+        <source>Hydration: %1%</source>
+        <translation>Hidratación: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <source>Hydration: —</source>
+        <translation>Hidratación: —</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Cebo terminado: %1 kg
+Rendimiento: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="317"/>
+        <source>Recipe has no ingredients.</source>
+        <translation>La receta no tiene ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="326"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation>El ingrediente «%1» no es válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="331"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="394"/>
+        <source>v%1 is now locked: production-approved.</source>
+        <translation>v%1 queda bloqueada: aprobada para producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
+        <source>v%1 is locked: production-approved.</source>
+        <translation>v%1 está bloqueada: aprobada para producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="398"/>
+        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
+        <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
+        <source>v%1 stays editable.</source>
+        <translation>v%1 sigue editable.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <source>Batch Commit Failed</source>
+        <translation>Error al registrar el lote de fabricación</translation>
     </message>
 </context>
 <context>
@@ -4175,20 +4228,9 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
         <translation>Ingrediente no válido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="138"/>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="215"/>
-        <source>Ingredient name is required.</source>
-        <translation>El nombre del ingrediente es obligatorio.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="102"/>
         <source>Duplicate ingredient</source>
         <translation>Ingrediente duplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="144"/>
-        <source>An ingredient with this name already exists.</source>
-        <translation>Ya existe un ingrediente con este nombre.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
@@ -4196,29 +4238,11 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
         <translation>Categoría obligatoria</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="176"/>
-        <source>Please select a primary category before saving.
-
-Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation>Seleccione una categoría principal antes de guardar.
-
-Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="111"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="140"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="161"/>
         <source>Save failed</source>
         <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="200"/>
-        <source>The ingredient was added in memory, but ingredients.json could not be written.
-
-%1</source>
-        <translation>El ingrediente se añadió en memoria, pero no se pudo escribir ingredients.json.
-
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="114"/>
@@ -4234,7 +4258,44 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
+        <source>Ingredient &quot;%1&quot; removed</source>
+        <translation>Ingrediente «%1» quitado</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogWorkbench</name>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="213"/>
+        <source>Ingredient name is required.</source>
+        <translation>El nombre del ingrediente es obligatorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="142"/>
+        <source>An ingredient with this name already exists.</source>
+        <translation>Ya existe un ingrediente con este nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="174"/>
+        <source>Please select a primary category before saving.
+
+Dry / Liquid / Flavour is the physical form, not a category.</source>
+        <translation>Seleccione una categoría principal antes de guardar.
+
+Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
+        <source>The ingredient was added in memory, but ingredients.json could not be written.
+
+%1</source>
+        <translation>El ingrediente se añadió en memoria, pero no se pudo escribir ingredients.json.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4243,18 +4304,13 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
         <translation>El ingrediente se quitó en memoria, pero no se pudo escribir ingredients.json.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
-        <source>Ingredient &quot;%1&quot; removed</source>
-        <translation>Ingrediente «%1» quitado</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5181,156 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Detalles técnicos</translation>
+    </message>
+</context>
+<context>
+    <name>DataSafetyTexts</name>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Cancelado. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <source>The backup file appears to be corrupt or modified.</source>
+        <translation>El archivo de copia de seguridad parece dañado o modificado.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
+        <translation>El archivo ZIP seleccionado es demasiado grande o no es una copia de seguridad de QVN válida.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <source>One file inside the backup is too large.</source>
+        <translation>Un archivo dentro de la copia de seguridad es demasiado grande.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <source>The backup is too large to restore safely.</source>
+        <translation>La copia de seguridad es demasiado grande para restaurarla con seguridad.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <source>The selected ZIP file looks unsafe and was rejected.</source>
+        <translation>El archivo ZIP seleccionado parece inseguro y se rechazó.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>Quorvane could not create the selected folder.</source>
+        <translation>Quorvane no pudo crear la carpeta seleccionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <source>The archive path could not be opened.</source>
+        <translation>No se pudo abrir la ruta del archivo comprimido.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <source>The backup manifest contains duplicate file paths.</source>
+        <translation>El manifiesto de la copia contiene rutas de archivo duplicadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <source>The backup manifest contains duplicate file names.</source>
+        <translation>El manifiesto de la copia contiene nombres de archivo duplicados.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup manifest contains invalid file mappings.</source>
+        <translation>El manifiesto de la copia contiene asignaciones de archivos no válidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>La copia de seguridad contiene archivos cifrados (protegidos con contraseña), que QVN no lee. Vuelva a empaquetar la copia sin contraseña. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>La copia de seguridad se comprimió con un método que QVN no lee: %1. Vuelva a empaquetarla como un archivo ZIP estándar (Deflate). No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>La copia de seguridad es un archivo dividido, una de varias partes. QVN lee una copia de seguridad como un solo archivo ZIP: una las partes o vuelva a crear la copia. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Los archivos de la copia de seguridad están dentro de la carpeta «%1» en lugar de en la raíz del archivo, y hay otros archivos fuera de ella. Empaquete los propios archivos de la copia, no su carpeta. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>El archivo de copia de seguridad está dañado o incompleto; puede que se cortara al copiarlo. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>La copia de seguridad contiene un enlace u otra entrada que no es un archivo normal. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Un archivo de la copia de seguridad no se puede leer como el archivo de datos que debería ser. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <source>Could not complete the operation.</source>
+        <translation>No se pudo completar la operación.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <source>This file is not a valid QVN backup.</source>
+        <translation>Este archivo no es una copia de seguridad de QVN válida.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <source>Operation failed: %1</source>
+        <translation>La operación falló: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <source>%1
+File: %2</source>
+        <translation>%1
+Archivo: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <source>included</source>
+        <translation>incluido</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <source>Check completed with errors.</source>
+        <translation>Comprobación terminada con errores.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <source>Check completed with warnings.</source>
+        <translation>Comprobación terminada con advertencias.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <source>Check completed with no detected problems.</source>
+        <translation>Comprobación terminada sin problemas detectados.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
+        <translation>%1 error(es), %2 advertencia(s). Los detalles figuran abajo.</translation>
     </message>
 </context>
 <context>
@@ -19545,53 +19751,53 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
         <source>index %1</source>
         <translation>índice %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>El archivo CSV es demasiado grande para importarlo (más de %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
         <source>Could not open the CSV file.</source>
         <translation>No se pudo abrir el archivo CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Qty</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
@@ -19601,172 +19807,172 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>No se encontraron filas de inventario. Un archivo CSV se lee como la exportación propia de QVN (una fila de encabezado con «Ingrediente» y «Cantidad», en cualquier orden, separada por comas o punto y coma) o como líneas de índice (índice del catálogo, cantidad, unidad, coste por unidad, mínimo, notas).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Price per kg</source>
         <translation>Precio por kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min Stock</source>
         <translation>Existencias mínimas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Website</source>
         <translation>Sitio web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
         <source>column %1 “%2”</source>
         <translation>columna %1 «%2»</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Items</source>
         <translation>Artículos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Low stock items</source>
         <translation>Artículos con pocas existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Total value</source>
         <translation>Valor total</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>No se encontró ninguna columna de cantidad: la fila de encabezado necesita una columna llamada «%1» o «%2».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>fila %1: %2 (%3: fórmula «%4» sin valor guardado)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
         <source>Unsupported file type.</source>
         <translation>Tipo de archivo no admitido.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>No se encontró la fila de encabezado. Se esperaba la columna A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>fila %1: %2 (%3: «%4»)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>quantity</source>
         <translation>cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>cost</source>
         <translation>coste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>minimum</source>
         <translation>mínimo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Combinar añade y actualiza artículos; todos los demás artículos quedan como están.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
         <source>New items: %1</source>
         <translation>Artículos nuevos: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
         <source>%1 per %2</source>
         <translation>%1 por %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nuevo: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
         <source>cost %1 → %2</source>
         <translation>coste %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>cambian el mínimo, el proveedor, el sitio web o las notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
         <source>Updated items: %1</source>
         <translation>Artículos actualizados: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
         <source>Unchanged items: %1</source>
         <translation>Artículos sin cambios: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Las cantidades se fijan en las del archivo; no se suman al stock.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… y %n más (vea los detalles)</numerusform>
@@ -19774,12 +19980,12 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
         <source>Not read: %1.</source>
         <translation>No leído: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Reemplazar además elimina el %n artículo que el archivo no incluye, después de guardar una copia del inventario.</numerusform>
@@ -19787,19 +19993,19 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Reemplazar no eliminaría nada: el archivo incluye todos los artículos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
         <source>A replace removes:
 %1</source>
         <translation>Un reemplazo elimina:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… y %n más</numerusform>
@@ -19807,7 +20013,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -19818,7 +20024,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -19829,7 +20035,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -19846,7 +20052,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -19857,7 +20063,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -19868,7 +20074,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20370,7 +20576,147 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     </message>
 </context>
 <context>
-    <name>InventoryTab</name>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrediente desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID del catálogo (para reimportar)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="66"/>
+        <source>Cost per Unit</source>
+        <translation>Coste por unidad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Coste (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
+        <source>Value (%1)</source>
+        <translation>Valor (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Total Value</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <source>Low Stock</source>
+        <translation>Pocas existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="182"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="184"/>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Min Stock</source>
+        <translation>Existencias mínimas</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Supplier</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Supplier Website</source>
+        <translation>Sitio web del proveedor</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="98"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="122"/>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="175"/>
+        <source>Inventory Report</source>
+        <translation>Informe de inventario</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="177"/>
+        <source>Generated: %1</source>
+        <translation>Generado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="183"/>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="225"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="226"/>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="228"/>
+        <source>Low stock items</source>
+        <translation>Artículos con pocas existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="230"/>
+        <source>Total value (%1)</source>
+        <translation>Valor total (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStockActions</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
@@ -20391,197 +20737,24 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La cantidad de los ingredientes con seguimiento por lotes se gestiona en Gestionar lotes.</translation>
     </message>
+</context>
+<context>
+    <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>ml</source>
-        <translation>ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Cost per Unit</source>
-        <translation>Coste por unidad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Total Value</source>
-        <translation>Valor total</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <source>Low Stock</source>
-        <translation>Pocas existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>YES</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <source>Inventory Report</source>
-        <translation>Informe de inventario</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <source>Generated: %1</source>
-        <translation>Generado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Coste (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
-        <source>Value (%1)</source>
-        <translation>Valor (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
-        <source>Total value (%1)</source>
-        <translation>Valor total (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
-        <source>Cost: %1/%2</source>
-        <translation>Coste: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>kg or L</source>
-        <translation>kg o L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>g or ml</source>
-        <translation>g o ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
-        <source>Unknown ingredient</source>
-        <translation>Ingrediente desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
-        <source>Stock quantity in millilitres.</source>
-        <translation>Cantidad en existencias en mililitros.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
-        <source>Stock quantity in grams.</source>
-        <translation>Cantidad en existencias en gramos.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
-        <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation>Coste por %1 (internamente siempre se guarda por g o por ml).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
-        <source>%1 (example)</source>
-        <translation>%1 (ejemplo)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
-        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Existencias de ejemplo: añadidas en el primer inicio para poder probar las recetas de muestra. No son existencias que usted haya introducido; una cantidad propia o un lote las hace suyas.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
-        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
-        <translation>
-            <numerusform>%n artículo es existencia de ejemplo, añadida para poder probar las recetas de muestra. Los lotes de fabricación la usan como sus propias existencias.</numerusform>
-            <numerusform>%n artículos son existencias de ejemplo, añadidas para poder probar las recetas de muestra. Los lotes de fabricación las usan como sus propias existencias.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
-        <source>No ingredients are currently in stock</source>
-        <translation>No hay ingredientes en existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importar inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
-        <source>No matching inventory items</source>
-        <translation>No hay artículos de inventario coincidentes</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
-        <source>Change the search text or filters.</source>
-        <translation>Cambie el texto de búsqueda o los filtros.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
-        <source>Clear Filters</source>
-        <translation>Quitar filtros</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
-        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
-        <source>Qty</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
-        <source>Unit</source>
-        <translation>Unidad</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
@@ -20589,56 +20762,21 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
-        <source>Items</source>
-        <translation>Artículos</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
-        <source>Low stock items</source>
-        <translation>Artículos con pocas existencias</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Min Stock</source>
-        <translation>Existencias mínimas</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
-        <source>Catalog ID (for re-import)</source>
-        <translation>ID del catálogo (para reimportar)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="653"/>
         <source>Supplier Website</source>
@@ -20696,8 +20834,6 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Notes</source>
@@ -20824,21 +20960,6 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Abrir la web del proveedor</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
-        <source>Ingredient identity is missing.</source>
-        <translation>Falta la identidad del ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="417"/>
-        <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="420"/>
-        <source>Ingredient is not in Inventory.</source>
-        <translation>El ingrediente no está en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
@@ -21046,11 +21167,6 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Inventario vacío</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="469"/>
-        <source>There is no inventory to export.</source>
-        <translation>No hay inventario para exportar.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exportar inventario (CSV)</translation>
@@ -21061,19 +21177,9 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="477"/>
-        <source>Could not write CSV file.</source>
-        <translation>No se pudo escribir el archivo CSV.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exportar inventario (Excel)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="486"/>
-        <source>Could not write the Excel file.</source>
-        <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
@@ -21094,11 +21200,6 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>No se pudo importar ninguna fila del archivo.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="536"/>
-        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
-        <translation>No se pudo guardar la copia del inventario como %1, así que no se reemplazó nada.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
@@ -21137,11 +21238,6 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Inventario importado desde CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
-        <source>Could not open Excel file.</source>
-        <translation>No se pudo abrir el archivo Excel.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Inventario importado · %1 asignación(es) de referencia aplicada(s)</translation>
@@ -21153,6 +21249,117 @@ Ctrl+Z → deshacer la última eliminación</translation>
             <numerusform>Inventario importado desde Excel · %n artículo</numerusform>
             <numerusform>Inventario importado desde Excel · %n artículos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableDisplay</name>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
+        <source>Cost: %1/%2</source>
+        <translation>Coste: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>kg or L</source>
+        <translation>kg o L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>g or ml</source>
+        <translation>g o ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrediente desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation>Cantidad en existencias en mililitros.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
+        <source>Stock quantity in grams.</source>
+        <translation>Cantidad en existencias en gramos.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation>Coste por %1 (internamente siempre se guarda por g o por ml).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
+        <source>%1 (example)</source>
+        <translation>%1 (ejemplo)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Existencias de ejemplo: añadidas en el primer inicio para poder probar las recetas de muestra. No son existencias que usted haya introducido; una cantidad propia o un lote las hace suyas.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n artículo es existencia de ejemplo, añadida para poder probar las recetas de muestra. Los lotes de fabricación la usan como sus propias existencias.</numerusform>
+            <numerusform>%n artículos son existencias de ejemplo, añadidas para poder probar las recetas de muestra. Los lotes de fabricación las usan como sus propias existencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
+        <source>No ingredients are currently in stock</source>
+        <translation>No hay ingredientes en existencias</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
+        <source>Import Inventory</source>
+        <translation>Importar inventario</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
+        <source>No matching inventory items</source>
+        <translation>No hay artículos de inventario coincidentes</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
+        <source>Change the search text or filters.</source>
+        <translation>Cambie el texto de búsqueda o los filtros.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <source>Clear Filters</source>
+        <translation>Quitar filtros</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
     </message>
 </context>
 <context>
@@ -21408,24 +21615,64 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Ese artículo ya no está en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>El valor debe ser un número; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Un coste no puede ser inferior a cero; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Una cantidad mínima no puede ser inferior a cero; se mantiene el valor anterior.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <source>Ingredient identity is missing.</source>
+        <translation>Falta la identidad del ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation>El ingrediente no está en el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <source>There is no inventory to export.</source>
+        <translation>No hay inventario para exportar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <source>Could not write CSV file.</source>
+        <translation>No se pudo escribir el archivo CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <source>Could not write the Excel file.</source>
+        <translation>No se pudo escribir el archivo Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <source>Could not open Excel file.</source>
+        <translation>No se pudo abrir el archivo Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>No se pudo guardar la copia del inventario como %1, así que no se reemplazó nada.</translation>
     </message>
 </context>
 <context>
@@ -21867,6 +22114,59 @@ Líquidos con valor de respaldo: %5</translation>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>El archivo de precios de proveedores %1 no contiene precios de proveedores.</translation>
+    </message>
+</context>
+<context>
+    <name>LotCertificate</name>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>LOT: %1</source>
+        <translation>LOTE: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Recipe: %1</source>
+        <translation>Receta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Peso del lote de fabricación: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
+        <source>Produced at: %1</source>
+        <translation>Producido el: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
+        <source>Operator: %1</source>
+        <translation>Operario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <source>Raw material lots</source>
+        <translation>Lotes de materias primas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
+        <source>Authorized Signature</source>
+        <translation>Firma autorizada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -22447,153 +22747,6 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <translation>Salir sin guardar</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
-        <source>Cancelled. Nothing was written.</source>
-        <translation>Cancelado. No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
-        <source>The backup file appears to be corrupt or modified.</source>
-        <translation>El archivo de copia de seguridad parece dañado o modificado.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
-        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation>El archivo ZIP seleccionado es demasiado grande o no es una copia de seguridad de QVN válida.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
-        <source>One file inside the backup is too large.</source>
-        <translation>Un archivo dentro de la copia de seguridad es demasiado grande.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
-        <source>The backup is too large to restore safely.</source>
-        <translation>La copia de seguridad es demasiado grande para restaurarla con seguridad.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
-        <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation>El archivo ZIP seleccionado parece inseguro y se rechazó.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
-        <source>Quorvane could not create the selected folder.</source>
-        <translation>Quorvane no pudo crear la carpeta seleccionada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
-        <source>The archive path could not be opened.</source>
-        <translation>No se pudo abrir la ruta del archivo comprimido.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
-        <source>The backup manifest contains duplicate file paths.</source>
-        <translation>El manifiesto de la copia contiene rutas de archivo duplicadas.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
-        <source>The backup manifest contains duplicate file names.</source>
-        <translation>El manifiesto de la copia contiene nombres de archivo duplicados.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
-        <source>The backup manifest contains invalid file mappings.</source>
-        <translation>El manifiesto de la copia contiene asignaciones de archivos no válidas.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
-        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
-        <translation>La copia de seguridad contiene archivos cifrados (protegidos con contraseña), que QVN no lee. Vuelva a empaquetar la copia sin contraseña. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
-        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
-        <translation>La copia de seguridad se comprimió con un método que QVN no lee: %1. Vuelva a empaquetarla como un archivo ZIP estándar (Deflate). No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
-        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
-        <translation>La copia de seguridad es un archivo dividido, una de varias partes. QVN lee una copia de seguridad como un solo archivo ZIP: una las partes o vuelva a crear la copia. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
-        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
-        <translation>Los archivos de la copia de seguridad están dentro de la carpeta «%1» en lugar de en la raíz del archivo, y hay otros archivos fuera de ella. Empaquete los propios archivos de la copia, no su carpeta. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
-        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
-        <translation>El archivo de copia de seguridad está dañado o incompleto; puede que se cortara al copiarlo. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
-        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
-        <translation>La copia de seguridad contiene un enlace u otra entrada que no es un archivo normal. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
-        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
-        <translation>Un archivo de la copia de seguridad no se puede leer como el archivo de datos que debería ser. No se restauró nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
-        <source>Could not complete the operation.</source>
-        <translation>No se pudo completar la operación.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
-        <source>This file is not a valid QVN backup.</source>
-        <translation>Este archivo no es una copia de seguridad de QVN válida.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
-        <source>Operation failed: %1</source>
-        <translation>La operación falló: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
-        <source>%1
-File: %2</source>
-        <translation>%1
-Archivo: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
-        <source>included</source>
-        <translation>incluido</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>falta</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
-        <source>empty</source>
-        <translation>vacío</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
-        <source>Check completed with errors.</source>
-        <translation>Comprobación terminada con errores.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
-        <source>Check completed with warnings.</source>
-        <translation>Comprobación terminada con advertencias.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
-        <source>Check completed with no detected problems.</source>
-        <translation>Comprobación terminada sin problemas detectados.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
-        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation>%1 error(es), %2 advertencia(s). Los detalles figuran abajo.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
@@ -22740,50 +22893,6 @@ Choose the logo again in the Label Editor.</source>
         <translation>La etiqueta se exportó con el logotipo integrado: %1
 
 Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
-        <source>Batch requires %1 %2 but only %3 %2 available for %4.
-
-Please restock this ingredient before committing the batch.</source>
-        <translation>El lote de fabricación necesita %1 %2, pero solo hay %3 %2 disponibles de %4.
-
-Reponga este ingrediente antes de registrar el lote de fabricación.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
-        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="49"/>
-        <source>Delete batch</source>
-        <translation>Eliminar lote de fabricación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="60"/>
-        <source>Batch deleted; inventory restored from ledger.</source>
-        <translation>Lote de fabricación eliminado; inventario restaurado a partir del libro de movimientos.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="117"/>
-        <source>Production observations</source>
-        <translation>Observaciones de producción</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="118"/>
-        <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation>No se encontró ningún registro de producción para el lote de fabricación %1. No se cambió nada.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="131"/>
-        <source>Inventory transaction</source>
-        <translation>Transacción de inventario</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
@@ -23163,7 +23272,7 @@ Ruta:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
@@ -26267,141 +26376,6 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
-        <source>No production data for this period.</source>
-        <translation>No hay datos de producción para este periodo.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
-        <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation>
-            <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
-            <numerusform>Atención: %n ingredientes están por debajo de las existencias mínimas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
-        <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
-        <source>Production cost improved compared to last month.</source>
-        <translation>El coste de producción mejoró respecto al mes pasado.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
-        <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
-            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
-        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
-        <translation>
-            <numerusform>Muy pocos lotes de fabricación pesados para juzgar la estabilidad: %n de %1 pesado este mes, se necesitan %2.</numerusform>
-            <numerusform>Muy pocos lotes de fabricación pesados para juzgar la estabilidad: %n de %1 pesados este mes, se necesitan %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
-        <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
-        <source>Improve drying efficiency</source>
-        <translation>Mejorar la eficiencia del secado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
-        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
-        <source>Reduce production cost</source>
-        <translation>Reducir el coste de producción</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
-        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Restock critical ingredients</source>
-        <translation>Reponer ingredientes críticos</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
-        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
-        <source>Start production</source>
-        <translation>Iniciar la producción</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
-        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
-        <source>Log more batches</source>
-        <translation>Registrar más lotes de fabricación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La estabilidad se puede juzgar a partir de %1 lotes de fabricación al mes. Registre el resultado de cada lote de fabricación.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
-        <source>Production is running smoothly</source>
-        <translation>La producción funciona con normalidad</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
-        <source> (%n estimated)</source>
-        <translation>
-            <numerusform> (%n estimado)</numerusform>
-            <numerusform> (%n estimados)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
-        <source>%1 — %2 kg</source>
-        <translation>%1 — %2 kg</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
-        <source>%n ingredients below minimum stock</source>
-        <translation>
-            <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
-            <numerusform>%n ingredientes por debajo de las existencias mínimas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
-        <source>All ingredients above minimum stock</source>
-        <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
         <source>About Overview</source>
         <translation>Acerca del resumen</translation>
@@ -27205,6 +27179,79 @@ Se conserva y se completará en el próximo inicio.</translation>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboard</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Price check complete</source>
+        <translation>Comprobación de precios completada</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Checked: %1</source>
+        <translation>Comprobado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>No change: %1</source>
+        <translation>Sin cambios: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Price changed: %1</source>
+        <translation>Precio cambiado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Evidence required: %1</source>
+        <translation>Se requiere evidencia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Needs review: %1</source>
+        <translation>Requiere revisión: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Failed: %1</source>
+        <translation>Fallidos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Moneda no coincidente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Checked successfully: %1</source>
+        <translation>Comprobados correctamente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Other: %1</source>
+        <translation>Otros: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Cancelados / no comprobados: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
+        <source>Not updated:</source>
+        <translation>No actualizados:</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
+        <source>• %1: %2</source>
+        <translation>• %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -27399,76 +27446,6 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Actualizando precios… %1 / %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Price check complete</source>
-        <translation>Comprobación de precios completada</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Checked: %1</source>
-        <translation>Comprobado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>No change: %1</source>
-        <translation>Sin cambios: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Price changed: %1</source>
-        <translation>Precio cambiado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Evidence required: %1</source>
-        <translation>Se requiere evidencia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Needs review: %1</source>
-        <translation>Requiere revisión: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Failed: %1</source>
-        <translation>Fallidos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Moneda no coincidente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Checked successfully: %1</source>
-        <translation>Comprobados correctamente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
-        <source>Other: %1</source>
-        <translation>Otros: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Cancelados / no comprobados: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
-        <source>Not updated:</source>
-        <translation>No actualizados:</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
-        <source>• %1: %2</source>
-        <translation>• %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28778,79 +28755,19 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
 </context>
 <context>
-    <name>ProductionLogFile</name>
+    <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
-        <source>Production log recovered</source>
-        <translation>Registro de producción recuperado</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <source>Feedback</source>
+        <translation>Valoración</translation>
     </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
-        <source>Production log was corrupted.
-Latest backup restored.
-
-The damaged file was kept as &quot;%1&quot;.</source>
-        <translation>El registro de producción estaba dañado.
-Se restauró la copia de seguridad más reciente.
-
-El archivo dañado se conservó como «%1».</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
-        <source>Production log not recovered</source>
-        <translation>Registro de producción no recuperado</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
-        <source>Production log was corrupted and none of its backups could be read.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>El registro de producción estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
-El archivo dañado se movió a «%1».
-
-El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
-        <source>Production log was corrupted and no backup was found.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>El registro de producción estaba dañado y no se encontró ninguna copia de seguridad.
-El archivo dañado se movió a «%1».
-
-El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
-        <source>Production log is damaged and could not be set aside.
-It will not be saved until the file is repaired or removed.</source>
-        <translation>El registro de producción está dañado y no se pudo apartar.
-No se guardará hasta que el archivo se repare o se elimine.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
-        <source>The production log file is damaged.</source>
-        <translation>El archivo del registro de producción está dañado.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
-        <source>Could not open the production log: %1</source>
-        <translation>No se pudo abrir el registro de producción: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Finished kg</source>
         <translation>Kg terminados</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Yield %</source>
         <translation>Rendimiento %</translation>
     </message>
@@ -28945,47 +28862,42 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>operatorName</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <source>Production Log</source>
+        <translation>Registro de producción</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Produced At</source>
         <translation>Producido el</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Batch kg</source>
         <translation>Lote de fabricación kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
@@ -28994,176 +28906,91 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <source>Production log recovered</source>
+        <translation>Registro de producción recuperado</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <source>Production log was corrupted.
+Latest backup restored.
+
+The damaged file was kept as &quot;%1&quot;.</source>
+        <translation>El registro de producción estaba dañado.
+Se restauró la copia de seguridad más reciente.
+
+El archivo dañado se conservó como «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <source>Production log not recovered</source>
+        <translation>Registro de producción no recuperado</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <source>Production log was corrupted and none of its backups could be read.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>El registro de producción estaba dañado y no se pudo leer ninguna de sus copias de seguridad.
+El archivo dañado se movió a «%1».
+
+El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <source>Production log was corrupted and no backup was found.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>El registro de producción estaba dañado y no se encontró ninguna copia de seguridad.
+El archivo dañado se movió a «%1».
+
+El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <source>Production log is damaged and could not be set aside.
+It will not be saved until the file is repaired or removed.</source>
+        <translation>El registro de producción está dañado y no se pudo apartar.
+No se guardará hasta que el archivo se repare o se elimine.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <source>The production log file is damaged.</source>
+        <translation>El archivo del registro de producción está dañado.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <source>Could not open the production log: %1</source>
+        <translation>No se pudo abrir el registro de producción: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <source>Lot</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <source>Operator</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Egg source</source>
-        <translation>Origen del huevo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Fresh eggs used</source>
-        <translation>Huevos frescos usados</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>WEP used</source>
-        <translation>HEP usado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Actual extra water</source>
-        <translation>Agua extra real</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (pesado)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (estimado)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
-        <source>No production records.
-Batches recorded through Commit Batch will appear here.</source>
-        <translation>No hay registros de producción.
-Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
-        <source>No matching production records.
-Change the filters or date range.</source>
-        <translation>No hay registros de producción coincidentes.
-Cambie los filtros o el rango de fechas.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
-        <source>Historical hookbait data unavailable</source>
-        <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
-        <source>Select a production run to view hookbait performance.</source>
-        <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
-        <source>Hookbait performance not recorded</source>
-        <translation>Rendimiento del cebo de anzuelo no registrado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
-        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
-        <source>Weak</source>
-        <translation>Débil</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
-        <source>Moderate</source>
-        <translation>Moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <source>Strong</source>
-        <translation>Fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
-        <source>Informational</source>
-        <translation>Informativo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
-        <source>Within target</source>
-        <translation>Dentro del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
-        <source>Below target</source>
-        <translation>Por debajo del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
-        <source>Above target</source>
-        <translation>Por encima del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
-        <source>Informational prediction</source>
-        <translation>Predicción informativa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
-        <source>Provenance: Frozen at batch commit</source>
-        <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <source>Buoyancy tendency: %1%</source>
-        <translation>Tendencia de flotación: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
-        <source>Target source: %1</source>
-        <translation>Origen del objetivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
-        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
-        <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation>%1 · flotación %2 · confianza %3 · %4</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
-        <source>Hookbait Performance (Frozen at batch commit)
-%1</source>
-        <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
@@ -29293,16 +29120,6 @@ Cambie los filtros o el rango de fechas.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
-        <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Seleccione una tanda de producción para ver su evidencia de los sistemas funcionales.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
-        <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Seleccione una tanda de producción para ver su informe de explicabilidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
@@ -29487,7 +29304,6 @@ QA folders, or long-term archives beside native app backups.</source>
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
@@ -29509,71 +29325,221 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <source>All</source>
         <translation>Todos</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogView</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
-        <source>Select a production run to view egg-system details.</source>
-        <translation>Seleccione una tanda de producción para ver los detalles del sistema de huevo.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Produced At</source>
+        <translation>Producido el</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
-        <source>Not recorded</source>
-        <translation>No registrado</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Lot</source>
+        <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
-        <source>Select a production run to view observed production feedback.</source>
-        <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Batch ID</source>
+        <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
-        <source>LOT: %1</source>
-        <translation>LOTE: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Version</source>
+        <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
-        <source>Recipe: %1</source>
-        <translation>Receta: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Batch kg</source>
+        <translation>Lote de fabricación kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
-        <source>Version: %1</source>
-        <translation>Versión: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Operator</source>
+        <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
-        <source>Batch weight: %1 kg</source>
-        <translation>Peso del lote de fabricación: %1 kg</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Feedback</source>
+        <translation>Valoración</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="34"/>
-        <source>Produced at: %1</source>
-        <translation>Producido el: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Egg source</source>
+        <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="35"/>
-        <source>Operator: %1</source>
-        <translation>Operario: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Fresh eggs used</source>
+        <translation>Huevos frescos usados</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="40"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
-        <source>Raw material lots</source>
-        <translation>Lotes de materias primas</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>WEP used</source>
+        <translation>HEP usado</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="51"/>
-        <source>Authorized Signature</source>
-        <translation>Firma autorizada</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Actual extra water</source>
+        <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="61"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Finished kg</source>
+        <translation>Kg terminados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Yield %</source>
+        <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesado)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (estimado)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation>No hay registros de producción.
+Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation>No hay registros de producción coincidentes.
+Cambie los filtros o el rango de fechas.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <source>Hookbait performance not recorded</source>
+        <translation>Rendimiento del cebo de anzuelo no registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <source>Weak</source>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <source>Moderate</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <source>Informational</source>
+        <translation>Informativo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <source>Within target</source>
+        <translation>Dentro del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <source>Below target</source>
+        <translation>Por debajo del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <source>Above target</source>
+        <translation>Por encima del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <source>Informational prediction</source>
+        <translation>Predicción informativa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation>Tendencia de flotación: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <source>Target source: %1</source>
+        <translation>Origen del objetivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation>%1 · flotación %2 · confianza %3 · %4</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
+%1</translation>
     </message>
 </context>
 <context>
@@ -30323,6 +30289,172 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
 </context>
 <context>
+    <name>ProductionOverview</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <source>No production data for this period.</source>
+        <translation>No hay datos de producción para este periodo.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
+            <numerusform>Atención: %n ingredientes están por debajo de las existencias mínimas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation>El coste de producción mejoró respecto al mes pasado.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
+            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Muy pocos lotes de fabricación pesados para juzgar la estabilidad: %n de %1 pesado este mes, se necesitan %2.</numerusform>
+            <numerusform>Muy pocos lotes de fabricación pesados para juzgar la estabilidad: %n de %1 pesados este mes, se necesitan %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <source>Improve drying efficiency</source>
+        <translation>Mejorar la eficiencia del secado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <source>Reduce production cost</source>
+        <translation>Reducir el coste de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Restock critical ingredients</source>
+        <translation>Reponer ingredientes críticos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <source>Start production</source>
+        <translation>Iniciar la producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <source>Log more batches</source>
+        <translation>Registrar más lotes de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>La estabilidad se puede juzgar a partir de %1 lotes de fabricación al mes. Registre el resultado de cada lote de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <source>Production is running smoothly</source>
+        <translation>La producción funciona con normalidad</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n estimado)</numerusform>
+            <numerusform> (%n estimados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <source>%1 — %2 kg</source>
+        <translation>%1 — %2 kg</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
+            <numerusform>%n ingredientes por debajo de las existencias mínimas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <source>All ingredients above minimum stock</source>
+        <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionService</name>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation>Eliminar lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation>Lote de fabricación eliminado; inventario restaurado a partir del libro de movimientos.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation>Observaciones de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation>No se encontró ningún registro de producción para el lote de fabricación %1. No se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
+        <translation>Transacción de inventario</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
@@ -30681,6 +30813,44 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionWorkbench</name>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation>Seleccione una tanda de producción para ver los detalles del sistema de huevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <source>Not recorded</source>
+        <translation>No registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <source>Raw material lots</source>
+        <translation>Lotes de materias primas</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Seleccione una tanda de producción para ver su evidencia de los sistemas funcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Seleccione una tanda de producción para ver su informe de explicabilidad de la receta.</translation>
     </message>
 </context>
 <context>
@@ -31102,7 +31272,7 @@ La carga líquida combina:
 • agua extra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="183"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="181"/>
         <source>Ingredient &quot;%1&quot; is typically classified as:
 
 %2
@@ -34812,717 +34982,473 @@ Carga líquida: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que aumenta la fase líquida y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Se quitó %1, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que aumenta la materia seca del líquido y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que favorece la aglutinación y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Se quitó %1, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que favorece la firmeza y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Se añadió %1 con %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Se quitó %1, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que añade volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was removed.</source>
         <translation>Se quitó %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que eleva el nivel de aceite.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 disminuyó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que añade apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 aumentó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Las recetas seleccionadas son muy parecidas; solo se detectaron cambios pequeños.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>La proteína aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>La proteína disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>La grasa aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>La grasa disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>La fibra aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>La fibra disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Los datos nutricionales de algunos ingredientes secos están incompletos (%1), por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Major changes</source>
+        <translation>Cambios importantes</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Nutrition</source>
+        <translation>Nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <source>Watch-outs</source>
+        <translation>A tener en cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
         <source>protein</source>
         <translation>proteína</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>fat</source>
         <translation>grasa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase líquida más alta — revise el secado y el riesgo de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>El coste por kg subió apreciablemente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La aglutinación bajó mientras el líquido subió — revise la estructura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>El aumento de aceite puede afectar a la vida útil y a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>marine proteins</source>
         <translation>proteínas marinas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>liquid changes</source>
         <translation>cambios de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
         <source>cereal and bulk ingredients</source>
         <translation>cereales e ingredientes de relleno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La receta B difiere sobre todo por %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La receta B difiere sobre todo por los cambios de ingredientes indicados abajo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Los totales de la fórmula cambiaron sin desplazamientos importantes de líneas de ingredientes.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExports</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <source>Recipe Comparison Report</source>
+        <translation>Informe de comparación de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <source>Generated: %1</source>
+        <translation>Generado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation>Normalizado a 1 kg. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Includes % change.</source>
+        <translation>Incluye el % de cambio.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Absolute change only.</source>
+        <translation>Solo cambio absoluto.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>A (g/kg)</source>
+        <translation>A (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>B (g/kg)</source>
+        <translation>B (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ (g/kg)</source>
+        <translation>Δ (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ %</source>
+        <translation>Δ %</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <source>removed</source>
+        <translation>quitado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <source>added</source>
+        <translation>añadido</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <source>changed</source>
+        <translation>cambiado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <source>Added ingredients</source>
+        <translation>Ingredientes añadidos</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <source>Removed ingredients</source>
+        <translation>Ingredientes quitados</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation>Δ seco total (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>Cost A / kg</source>
+        <translation>Coste A / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <source>Cost B / kg</source>
+        <translation>Coste B / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <source>Δ Cost / kg</source>
+        <translation>Δ coste / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <source>Performance comparison</source>
+        <translation>Comparación de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Metric</source>
+        <translation>Métrica</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Δ (B−A)</source>
+        <translation>Δ (B−A)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <source>Character change</source>
+        <translation>Cambio de carácter</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <source>Limitation</source>
+        <translation>Limitación</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <source>Generated at export</source>
+        <translation>Generado al exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <source>Excel export failed.</source>
+        <translation>La exportación a Excel falló.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
-        <source>Major changes</source>
-        <translation>Cambios importantes</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
-        <source>Nutrition</source>
-        <translation>Nutrición</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
-        <source>Watch-outs</source>
-        <translation>A tener en cuenta</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="55"/>
         <source>Excel export failed.</source>
         <translation>La exportación a Excel falló.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
-        <source>Comparison</source>
-        <translation>Comparación</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
-        <source>Recipe Comparison Report</source>
-        <translation>Informe de comparación de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
-        <source>Generated: %1</source>
-        <translation>Generado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
-        <source>Normalized to 1 kg. %1</source>
-        <translation>Normalizado a 1 kg. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Includes % change.</source>
-        <translation>Incluye el % de cambio.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Absolute change only.</source>
-        <translation>Solo cambio absoluto.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>A (g/kg)</source>
-        <translation>A (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>B (g/kg)</source>
-        <translation>B (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Δ (g/kg)</source>
-        <translation>Δ (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
-        <source>removed</source>
-        <translation>quitado</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
-        <source>added</source>
-        <translation>añadido</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
-        <source>same</source>
-        <translation>igual</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
-        <source>changed</source>
-        <translation>cambiado</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
-        <source>Added ingredients</source>
-        <translation>Ingredientes añadidos</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
-        <source>Removed ingredients</source>
-        <translation>Ingredientes quitados</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
-        <source>Total Δ dry (g/kg)</source>
-        <translation>Δ seco total (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
-        <source>Cost A / kg</source>
-        <translation>Coste A / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
-        <source>Cost B / kg</source>
-        <translation>Coste B / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
-        <source>Δ Cost / kg</source>
-        <translation>Δ coste / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
-        <source>Performance comparison</source>
-        <translation>Comparación de rendimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Metric</source>
-        <translation>Métrica</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Δ (B−A)</source>
-        <translation>Δ (B−A)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Field</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
-        <source>Character change</source>
-        <translation>Cambio de carácter</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
-        <source>Limitation</source>
-        <translation>Limitación</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
-        <source>Generated at export</source>
-        <translation>Generado al exportar</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
-        <source>Recipe Comparison — %1 vs %2</source>
-        <translation>Comparación de recetas — %1 frente a %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
-        <source>Δ %1 → %2</source>
-        <translation>Δ %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
-        <source>Dry mix total</source>
-        <translation>Total de mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
-        <source>Liquids total</source>
-        <translation>Total de líquidos</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
-        <source>Removed</source>
-        <translation>Eliminado</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
-        <source>Added</source>
-        <translation>Añadido</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
-        <source>Character comparison is not available for these recipes.</source>
-        <translation>La comparación de carácter no está disponible para estas recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: %1</source>
-        <translation>Añadidos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: –</source>
-        <translation>Añadidos: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: %1</source>
-        <translation>Quitados: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: –</source>
-        <translation>Quitados: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
-        <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation>Mayor aumento: %1 (+%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
-        <source>Biggest Increase: –</source>
-        <translation>Mayor aumento: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
-        <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation>Mayor disminución: %1 (%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
-        <source>Biggest Decrease: –</source>
-        <translation>Mayor disminución: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
-        <source>Change Severity: Minor</source>
-        <translation>Gravedad del cambio: menor</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
-        <source>Change Severity: Moderate</source>
-        <translation>Gravedad del cambio: moderada</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
-        <source>Change Severity: Major</source>
-        <translation>Gravedad del cambio: importante</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Cambio de textura: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Textura: sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
-        <source>Shelf life shift: %1 days → %2 days</source>
-        <translation>Cambio de vida útil: %1 días → %2 días</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
-        <source>Shelf life: unchanged</source>
-        <translation>Vida útil: sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
-        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
-        <source>Seasonal performance: unchanged</source>
-        <translation>Rendimiento estacional: sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>cambio</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
-        <source>⚠ Functional formulation drift detected.
-Review hydration, binding and structural balance.</source>
-        <translation>⚠ Se detectó una deriva funcional de la fórmula.
-Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
-        <source>New warnings: %1</source>
-        <translation>Advertencias nuevas: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
-        <source>Resolved warnings: %1</source>
-        <translation>Advertencias resueltas: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
-        <source>Optimization impact: Increased risk</source>
-        <translation>Impacto de la optimización: más riesgo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
-        <source>Optimization impact: Improved stability</source>
-        <translation>Impacto de la optimización: mejor estabilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
-        <source>Optimization impact: Unchanged</source>
-        <translation>Impacto de la optimización: sin cambios</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
-        <source>Resolved</source>
-        <translation>Resuelto</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
-        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
-        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
-Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
-Una mayor confianza de los datos significa un análisis más fiable, no una receta mejor.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
-        <source>Recipe Quality Score</source>
-        <translation>Puntuación de calidad de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
-        <source>Hookbait Performance</source>
-        <translation>Rendimiento del cebo de anzuelo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
-        <source>Structure</source>
-        <translation>Estructura</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
-        <source>Solubility</source>
-        <translation>Solubilidad</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
-        <source>Leakage</source>
-        <translation>Exudación</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
-        <source>Soluble release potential</source>
-        <translation>Potencial de liberación soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
-        <source>Structural retention</source>
-        <translation>Retención estructural</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
-        <source>Release quality</source>
-        <translation>Calidad de liberación</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
-        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
@@ -35701,11 +35627,6 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Impacto de la optimización: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
-        <source>Select the second recipe to compare insight deltas.</source>
-        <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="24"/>
         <source>Save comparison</source>
         <translation>Guardar comparación</translation>
@@ -35738,7 +35659,6 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="76"/>
-        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
@@ -35872,6 +35792,271 @@ Export a professional Excel report for documentation.</source>
         <translation>Copie los resultados al portapapeles para compartirlos rápido.
 Guarde un CSV para hojas de cálculo.
 Exporte un informe profesional de Excel para documentar.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareView</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation>Comparación de recetas — %1 frente a %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
+        <source>Dry mix total</source>
+        <translation>Total de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
+        <source>Liquids total</source>
+        <translation>Total de líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
+        <source>Removed</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation>La comparación de carácter no está disponible para estas recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: %1</source>
+        <translation>Añadidos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: –</source>
+        <translation>Añadidos: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: %1</source>
+        <translation>Quitados: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: –</source>
+        <translation>Quitados: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation>Mayor aumento: %1 (+%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
+        <source>Biggest Increase: –</source>
+        <translation>Mayor aumento: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation>Mayor disminución: %1 (%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
+        <source>Biggest Decrease: –</source>
+        <translation>Mayor disminución: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
+        <source>Change Severity: Minor</source>
+        <translation>Gravedad del cambio: menor</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
+        <source>Change Severity: Moderate</source>
+        <translation>Gravedad del cambio: moderada</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Change Severity: Major</source>
+        <translation>Gravedad del cambio: importante</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation>Cambio de textura: %1/%2 → %3/%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
+        <source>Texture: unchanged</source>
+        <translation>Textura: sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation>Cambio de vida útil: %1 días → %2 días</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
+        <source>Shelf life: unchanged</source>
+        <translation>Vida útil: sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation>Rendimiento estacional: sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
+        <source>shift</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation>⚠ Se detectó una deriva funcional de la fórmula.
+Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <source>New warnings: –</source>
+        <translation>Advertencias nuevas: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
+        <source>New warnings: %1</source>
+        <translation>Advertencias nuevas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
+        <source>Resolved warnings: –</source>
+        <translation>Advertencias resueltas: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
+        <source>Resolved warnings: %1</source>
+        <translation>Advertencias resueltas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation>Impacto de la optimización: más riesgo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation>Impacto de la optimización: mejor estabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation>Impacto de la optimización: sin cambios</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
+        <source>Resolved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
+Una mayor confianza de los datos significa un análisis más fiable, no una receta mejor.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
+        <source>Could not write file.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeComparisonEngine</name>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <source>Recipe Quality Score</source>
+        <translation>Puntuación de calidad de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <source>Hookbait Performance</source>
+        <translation>Rendimiento del cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <source>Solubility</source>
+        <translation>Solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <source>Leakage</source>
+        <translation>Exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <source>Soluble release potential</source>
+        <translation>Potencial de liberación soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <source>Structural retention</source>
+        <translation>Retención estructural</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <source>Release quality</source>
+        <translation>Calidad de liberación</translation>
     </message>
 </context>
 <context>
@@ -38993,146 +39178,176 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>Egg source mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
         <source>Fresh eggs per kg</source>
         <translation>Huevos frescos por kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Whole egg powder g/kg</source>
         <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Egg Compound g/kg</source>
         <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Albumin g/kg</source>
         <translation>Albúmina g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Yolk powder g/kg</source>
         <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
         <source>Actual extra water ml/kg</source>
         <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Metric</source>
+        <translation>Métrica</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -46316,6 +46531,51 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Comparación de objetivos</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotes</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Update check</source>
+        <translation>Comprobación de actualizaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation>La información de actualización del servidor está incompleta o desactualizada. La descarga está desactivada hasta que se publique un manifiesto completo de la versión.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>La información de actualización no está firmada con la clave de firma de Quorvane, por lo que no se ha usado. No se ofreció ninguna actualización ni se descargó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation>Se recibió información de actualización no válida. No se inició ninguna descarga.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>Update server unavailable</source>
+        <translation>Servidor de actualizaciones no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation>No se puede contactar con el servidor de actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Update Check Failed</source>
+        <translation>Error al buscar actualizaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation>No se pueden buscar actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>

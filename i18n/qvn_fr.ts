@@ -4,48 +4,6 @@
 <context>
     <name>AboutTab</name>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Update check</source>
-        <translation>Vérification des mises à jour</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
-        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation>Les informations de mise à jour du serveur sont incomplètes ou obsolètes. Le téléchargement est désactivé jusqu&apos;à la publication d&apos;un manifeste de version complet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
-        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation>Les informations de mise à jour ne sont pas signées avec la clé de signature de Quorvane ; elles n&apos;ont donc pas été utilisées. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Invalid update information was received. No download was started.</source>
-        <translation>Des informations de mise à jour invalides ont été reçues. Aucun téléchargement n&apos;a été lancé.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
-        <source>Update server unavailable</source>
-        <translation>Serveur de mise à jour indisponible</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
-        <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation>Impossible de joindre le serveur de mise à jour pour le moment. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Update Check Failed</source>
-        <translation>Échec de la vérification des mises à jour</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Unable to check for updates right now. Please try again later.</source>
-        <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
         <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
@@ -2243,6 +2201,28 @@ Vérifiez ces quantités dans le stock.</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommitService</name>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation>Le lot de fabrication nécessite %1 %2 mais seulement %3 %2 sont disponibles pour %4.
+
+Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
+    </message>
+</context>
+<context>
     <name>BatchHistoryFile</name>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
@@ -2303,6 +2283,90 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;historique des lots de fabrication : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchHistoryView</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Wet (kg)</source>
+        <translation>Humide (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Yield (kg)</source>
+        <translation>Rendement (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Drying</source>
+        <translation>Séchage</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Egg source</source>
+        <translation>Source d&apos;œuf</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Fresh eggs</source>
+        <translation>Œufs frais</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>WEP</source>
+        <translation>OEP</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Actual extra water</source>
+        <translation>Eau supplémentaire réelle</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation>ID du lot de fabrication : %1
+Produit par : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <source>
+Lot: %1</source>
+        <translation>
+Lot : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <source>
+Note: %1</source>
+        <translation>
+Note : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation>Sélectionnez d&apos;abord un lot de fabrication validé dans la liste de l&apos;historique.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -2649,91 +2713,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
 </context>
 <context>
-    <name>BatchesTab</name>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
-        <source>Recipe</source>
-        <translation>Recette</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Wet (kg)</source>
-        <translation>Humide (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Yield (kg)</source>
-        <translation>Rendement (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>€/kg</source>
-        <translation>€/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
-        <source>Drying</source>
-        <translation>Séchage</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Time</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Egg source</source>
-        <translation>Source d&apos;œuf</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
-        <source>Fresh eggs</source>
-        <translation>Œufs frais</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>WEP</source>
-        <translation>OEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>Actual extra water</source>
-        <translation>Eau supplémentaire réelle</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
-        <source>Batch ID: %1
-Produced by: %2</source>
-        <translation>ID du lot de fabrication : %1
-Produit par : %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
-        <source>
-Lot: %1</source>
-        <translation>
-Lot : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
-        <source>
-Note: %1</source>
-        <translation>
-Note : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
-        <source>Select a committed batch in the history list first.</source>
-        <translation>Sélectionnez d&apos;abord un lot de fabrication validé dans la liste de l&apos;historique.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
+    <name>BatchPlanning</name>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
@@ -2755,6 +2735,16 @@ Note : %1</translation>
         <translation>Dur longue conservation</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <source>(Not in inventory)</source>
+        <translation>(Pas en stock)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrédient n° %1</translation>
+    </message>
+    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Aucune recette sélectionnée.</translation>
@@ -2766,13 +2756,11 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="178"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
@@ -2780,17 +2768,6 @@ Note : %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Valider le lot de fabrication : %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <source>(Not in inventory)</source>
-        <translation>(Pas en stock)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrédient n° %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/BatchPlanning.cpp" line="208"/>
@@ -2814,6 +2791,11 @@ Note : %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <source>Fresh eggs</source>
+        <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="266"/>
@@ -2869,13 +2851,11 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="331"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="332"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2883,7 +2863,6 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="333"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2918,6 +2897,24 @@ Humidité (est.) : %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <source>Not available</source>
+        <translation>Non disponible</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
+        <source>Drying</source>
+        <translation>Séchage</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
@@ -2983,7 +2980,6 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
@@ -2991,7 +2987,6 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
@@ -3089,7 +3084,6 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="421"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
@@ -3156,7 +3150,6 @@ Humidité (est.) : %1%</translation>
         <translation>Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
@@ -3212,11 +3205,6 @@ Humidité (est.) : %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="666"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="407"/>
-        <source>Batch Commit Failed</source>
-        <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
@@ -3310,53 +3298,6 @@ Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fab
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
-        <source>Total cost: %1</source>
-        <translation>Coût total : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Fresh eggs: %1</source>
-        <translation>Œufs frais : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Not recorded</source>
-        <translation>Non enregistré</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
-        <source>Hydration: —</source>
-        <translation>Hydratation : —</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
-        <source>Finished bait: %1 kg
-Yield: %2</source>
-        <translation>Appât fini : %1 kg
-Rendement : %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
-        <source>v%1 is now locked: production-approved.</source>
-        <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
-        <source>v%1 is locked: production-approved.</source>
-        <translation>v%1 est verrouillée : approuvée pour la production.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="399"/>
-        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
-        <translation>v%1 reste modifiable : la v%2 verrouillée conserve la même recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
-        <source>v%1 stays editable.</source>
-        <translation>v%1 reste modifiable.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
@@ -3430,7 +3371,6 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
@@ -3463,6 +3403,119 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesWorkbench</name>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <source>No batches have been committed yet.</source>
+        <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrédient n° %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="239"/>
+        <source>Total cost: %1</source>
+        <translation>Coût total : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="242"/>
+        <source>Dry mix
+%1 g</source>
+        <translation>Mix sec
+%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
+        <source>Dry mix
+—</source>
+        <translation>Mix sec
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="248"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation>Phase liquide
+%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <source>Liquid phase
+—</source>
+        <translation>Phase liquide
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Fresh eggs: %1</source>
+        <translation>Œufs frais : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Not recorded</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="257"/>
+        <source>Hydration: %1%</source>
+        <translation>Hydratation : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <source>Hydration: —</source>
+        <translation>Hydratation : —</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Appât fini : %1 kg
+Rendement : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="317"/>
+        <source>Recipe has no ingredients.</source>
+        <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="326"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="331"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="394"/>
+        <source>v%1 is now locked: production-approved.</source>
+        <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
+        <source>v%1 is locked: production-approved.</source>
+        <translation>v%1 est verrouillée : approuvée pour la production.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="398"/>
+        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
+        <translation>v%1 reste modifiable : la v%2 verrouillée conserve la même recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
+        <source>v%1 stays editable.</source>
+        <translation>v%1 reste modifiable.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <source>Batch Commit Failed</source>
+        <translation>Échec de la validation du lot de fabrication</translation>
     </message>
 </context>
 <context>
@@ -4175,20 +4228,9 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
         <translation>Ingrédient invalide</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="138"/>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="215"/>
-        <source>Ingredient name is required.</source>
-        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="102"/>
         <source>Duplicate ingredient</source>
         <translation>Ingrédient en double</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="144"/>
-        <source>An ingredient with this name already exists.</source>
-        <translation>Un ingrédient portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
@@ -4196,29 +4238,11 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
         <translation>Catégorie obligatoire</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="176"/>
-        <source>Please select a primary category before saving.
-
-Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation>Veuillez choisir une catégorie principale avant d&apos;enregistrer.
-
-Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="111"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="140"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="161"/>
         <source>Save failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="200"/>
-        <source>The ingredient was added in memory, but ingredients.json could not be written.
-
-%1</source>
-        <translation>L&apos;ingrédient a été ajouté en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
-
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="114"/>
@@ -4234,7 +4258,44 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
+        <source>Ingredient &quot;%1&quot; removed</source>
+        <translation>Ingrédient « %1 » retiré</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogWorkbench</name>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="213"/>
+        <source>Ingredient name is required.</source>
+        <translation>Le nom de l&apos;ingrédient est obligatoire.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="142"/>
+        <source>An ingredient with this name already exists.</source>
+        <translation>Un ingrédient portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="174"/>
+        <source>Please select a primary category before saving.
+
+Dry / Liquid / Flavour is the physical form, not a category.</source>
+        <translation>Veuillez choisir une catégorie principale avant d&apos;enregistrer.
+
+Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
+        <source>The ingredient was added in memory, but ingredients.json could not be written.
+
+%1</source>
+        <translation>L&apos;ingrédient a été ajouté en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4243,18 +4304,13 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
         <translation>L&apos;ingrédient a été retiré en mémoire, mais ingredients.json n&apos;a pas pu être écrit.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
-        <source>Ingredient &quot;%1&quot; removed</source>
-        <translation>Ingrédient « %1 » retiré</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5181,156 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Détails techniques</translation>
+    </message>
+</context>
+<context>
+    <name>DataSafetyTexts</name>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annulé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <source>The backup file appears to be corrupt or modified.</source>
+        <translation>Le fichier de sauvegarde semble corrompu ou modifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
+        <translation>Le fichier ZIP sélectionné est trop volumineux ou n&apos;est pas une sauvegarde QVN valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <source>One file inside the backup is too large.</source>
+        <translation>Un fichier de la sauvegarde est trop volumineux.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <source>The backup is too large to restore safely.</source>
+        <translation>La sauvegarde est trop volumineuse pour être restaurée en sécurité.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <source>The selected ZIP file looks unsafe and was rejected.</source>
+        <translation>Le fichier ZIP sélectionné semble dangereux et a été refusé.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>Quorvane could not create the selected folder.</source>
+        <translation>Quorvane n&apos;a pas pu créer le dossier sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <source>The archive path could not be opened.</source>
+        <translation>Le chemin de l&apos;archive n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <source>The backup manifest contains duplicate file paths.</source>
+        <translation>Le manifeste de la sauvegarde contient des chemins de fichiers en double.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <source>The backup manifest contains duplicate file names.</source>
+        <translation>Le manifeste de la sauvegarde contient des noms de fichiers en double.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup manifest contains invalid file mappings.</source>
+        <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>La sauvegarde contient des fichiers chiffrés (protégés par mot de passe), que QVN ne lit pas. Recréez l’archive de la sauvegarde sans mot de passe. Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>La sauvegarde a été compressée avec une méthode que QVN ne lit pas : %1. Recréez-la comme fichier ZIP standard (Deflate). Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>La sauvegarde est une archive fractionnée, une partie parmi plusieurs. QVN lit une sauvegarde comme un seul fichier ZIP : réunissez les parties ou refaites la sauvegarde. Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Les fichiers de la sauvegarde sont dans le dossier « %1 » au lieu d’être à la racine de l’archive, et d’autres fichiers se trouvent à côté. Archivez les fichiers de la sauvegarde eux-mêmes, pas leur dossier. Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Le fichier de sauvegarde est endommagé ou incomplet ; il a peut-être été tronqué pendant la copie. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>La sauvegarde contient un lien ou une autre entrée qui n&apos;est pas un simple fichier. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Un fichier de la sauvegarde ne peut pas être lu comme le fichier de données qu&apos;il devrait être. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <source>Could not complete the operation.</source>
+        <translation>Impossible de terminer l&apos;opération.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <source>This file is not a valid QVN backup.</source>
+        <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <source>Operation failed: %1</source>
+        <translation>L&apos;opération a échoué : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <source>%1
+File: %2</source>
+        <translation>%1
+Fichier : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <source>included</source>
+        <translation>inclus</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <source>Check completed with errors.</source>
+        <translation>Vérification terminée avec des erreurs.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <source>Check completed with warnings.</source>
+        <translation>Vérification terminée avec des avertissements.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <source>Check completed with no detected problems.</source>
+        <translation>Vérification terminée sans problème détecté.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
+        <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
     </message>
 </context>
 <context>
@@ -19545,53 +19751,53 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Le fichier CSV est trop volumineux pour être importé (plus de %1 Mio).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossible d&apos;ouvrir le fichier CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Qty</source>
         <translation>Qté</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -19601,172 +19807,172 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Aucune ligne d’inventaire n’a été trouvée. Un fichier CSV est lu comme l’export propre de QVN (une ligne d’en-tête nommant « Ingrédient » et « Quantité », dans n’importe quel ordre, séparée par des virgules ou des points-virgules) ou comme des lignes d’index (index du catalogue, quantité, unité, coût par unité, minimum, notes).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Price per kg</source>
         <translation>Prix par kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min Stock</source>
         <translation>Stock minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
         <source>column %1 “%2”</source>
         <translation>colonne %1 « %2 »</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Items</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Low stock items</source>
         <translation>Articles en stock bas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Total value</source>
         <translation>Valeur totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Aucune colonne de quantité n’a été trouvée : la ligne d’en-tête doit avoir une colonne nommée « %1 » ou « %2 ».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>ligne %1 : %2 (%3 : formule « %4 » sans valeur enregistrée)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Ligne d&apos;en-tête introuvable. Colonne A attendue = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>ligne %1 : %2 (%3 : « %4 »)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>quantity</source>
         <translation>quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>cost</source>
         <translation>coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Fusionner ajoute et met à jour des articles ; tous les autres articles restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
         <source>New items: %1</source>
         <translation>Nouveaux articles : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
         <source>%1 per %2</source>
         <translation>%1 par %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nouveau : %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
         <source>cost %1 → %2</source>
         <translation>coût %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>le minimum, le fournisseur, le site web ou les notes changent</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
         <source>Updated items: %1</source>
         <translation>Articles mis à jour : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
         <source>Unchanged items: %1</source>
         <translation>Articles inchangés : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Les quantités prennent les valeurs du fichier ; elles ne s’ajoutent pas au stock.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… et %n autre (voir les détails)</numerusform>
@@ -19774,12 +19980,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
         <source>Not read: %1.</source>
         <translation>Non lu : %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Remplacer retire aussi l&apos;article (%n) que le fichier ne mentionne pas, après avoir enregistré une copie du stock.</numerusform>
@@ -19787,19 +19993,19 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Remplacer ne retirerait rien : le fichier mentionne chaque article.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
         <source>A replace removes:
 %1</source>
         <translation>Un remplacement supprime :
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… et %n autre</numerusform>
@@ -19807,7 +20013,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -19818,7 +20024,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -19829,7 +20035,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -19846,7 +20052,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -19857,7 +20063,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -19868,7 +20074,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20370,7 +20576,147 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     </message>
 </context>
 <context>
-    <name>InventoryTab</name>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrédient inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID catalogue (pour réimporter)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="66"/>
+        <source>Cost per Unit</source>
+        <translation>Coût par unité</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Coût (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
+        <source>Value (%1)</source>
+        <translation>Valeur (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Total Value</source>
+        <translation>Valeur totale</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <source>Low Stock</source>
+        <translation>Stock bas</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="182"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="184"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Min Stock</source>
+        <translation>Stock minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Supplier Website</source>
+        <translation>Site web du fournisseur</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="98"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="122"/>
+        <source>Inventory</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="175"/>
+        <source>Inventory Report</source>
+        <translation>Rapport de stock</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="177"/>
+        <source>Generated: %1</source>
+        <translation>Généré : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="183"/>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="225"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="226"/>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="228"/>
+        <source>Low stock items</source>
+        <translation>Articles en stock bas</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="230"/>
+        <source>Total value (%1)</source>
+        <translation>Valeur totale (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStockActions</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
@@ -20391,197 +20737,24 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La quantité des ingrédients suivis par lot se gère via Gérer les lots.</translation>
     </message>
+</context>
+<context>
+    <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>ml</source>
-        <translation>ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Cost per Unit</source>
-        <translation>Coût par unité</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Total Value</source>
-        <translation>Valeur totale</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <source>Low Stock</source>
-        <translation>Stock bas</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>YES</source>
-        <translation>OUI</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>NO</source>
-        <translation>NON</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <source>Inventory Report</source>
-        <translation>Rapport de stock</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <source>Generated: %1</source>
-        <translation>Généré : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Coût (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
-        <source>Value (%1)</source>
-        <translation>Valeur (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
-        <source>Total value (%1)</source>
-        <translation>Valeur totale (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
-        <source>Cost: %1/%2</source>
-        <translation>Coût : %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>kg or L</source>
-        <translation>kg ou L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>g or ml</source>
-        <translation>g ou ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
-        <source>Unknown ingredient</source>
-        <translation>Ingrédient inconnu</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
-        <source>Stock quantity in millilitres.</source>
-        <translation>Quantité en stock en millilitres.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
-        <source>Stock quantity in grams.</source>
-        <translation>Quantité en stock en grammes.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
-        <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation>Coût par %1 (stockage interne toujours par g ou par ml).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
-        <source>%1 (example)</source>
-        <translation>%1 (exemple)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
-        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Stock d&apos;exemple : ajouté au premier démarrage pour pouvoir essayer les recettes vitrines. Ce n&apos;est pas du stock que vous avez saisi ; une quantité à vous ou un lot le rend vôtre.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
-        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
-        <translation>
-            <numerusform>%n article est du stock d&apos;exemple, ajouté pour essayer les recettes vitrines. Les lots de fabrication y puisent comme dans votre propre stock.</numerusform>
-            <numerusform>%n articles sont du stock d&apos;exemple, ajoutés pour essayer les recettes vitrines. Les lots de fabrication y puisent comme dans votre propre stock.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
-        <source>No ingredients are currently in stock</source>
-        <translation>Aucun ingrédient en stock</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Double-cliquez sur un ingrédient du catalogue pour ajouter du stock, ou importez des données de stock.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importer le stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
-        <source>No matching inventory items</source>
-        <translation>Aucun article de stock correspondant</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
-        <source>Change the search text or filters.</source>
-        <translation>Modifiez le texte de recherche ou les filtres.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
-        <source>Clear Filters</source>
-        <translation>Effacer les filtres</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
-        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation>Seules les adresses web http et https sont ouvertes ; « %1 » n&apos;a pas été ouvert.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
-        <source>Qty</source>
-        <translation>Qté</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
-        <source>Unit</source>
-        <translation>Unité</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
@@ -20589,56 +20762,21 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
-        <source>Items</source>
-        <translation>Articles</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
-        <source>Low stock items</source>
-        <translation>Articles en stock bas</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
-        <source>Inventory</source>
-        <translation>Stock</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Min Stock</source>
-        <translation>Stock minimum</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
-        <source>Catalog ID (for re-import)</source>
-        <translation>ID catalogue (pour réimporter)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="653"/>
         <source>Supplier Website</source>
@@ -20696,8 +20834,6 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>À propos de Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Notes</source>
@@ -20824,21 +20960,6 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Ouvrir le site du fournisseur</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
-        <source>Ingredient identity is missing.</source>
-        <translation>L&apos;identité de l&apos;ingrédient est manquante.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="417"/>
-        <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation>Un ID d&apos;ingrédient stable est requis pour les liens de prix fournisseur.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="420"/>
-        <source>Ingredient is not in Inventory.</source>
-        <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
@@ -21046,11 +21167,6 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Stock vide</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="469"/>
-        <source>There is no inventory to export.</source>
-        <translation>Il n&apos;y a aucun stock à exporter.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exporter le stock (CSV)</translation>
@@ -21061,19 +21177,9 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="477"/>
-        <source>Could not write CSV file.</source>
-        <translation>Impossible d&apos;écrire le fichier CSV.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exporter le stock (Excel)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="486"/>
-        <source>Could not write the Excel file.</source>
-        <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
@@ -21094,11 +21200,6 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Aucune ligne du fichier n&apos;a pu être importée.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="536"/>
-        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
-        <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
@@ -21137,11 +21238,6 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Stock importé depuis un CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
-        <source>Could not open Excel file.</source>
-        <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Stock importé · %1 attribution(s) de référence appliquée(s)</translation>
@@ -21153,6 +21249,117 @@ Ctrl+Z → annuler le dernier retrait</translation>
             <numerusform>Stock importé depuis Excel · %n article</numerusform>
             <numerusform>Stock importé depuis Excel · %n articles</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableDisplay</name>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
+        <source>Cost: %1/%2</source>
+        <translation>Coût : %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>kg or L</source>
+        <translation>kg ou L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>g or ml</source>
+        <translation>g ou ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrédient inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation>Quantité en stock en millilitres.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
+        <source>Stock quantity in grams.</source>
+        <translation>Quantité en stock en grammes.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation>Coût par %1 (stockage interne toujours par g ou par ml).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
+        <source>%1 (example)</source>
+        <translation>%1 (exemple)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Stock d&apos;exemple : ajouté au premier démarrage pour pouvoir essayer les recettes vitrines. Ce n&apos;est pas du stock que vous avez saisi ; une quantité à vous ou un lot le rend vôtre.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n article est du stock d&apos;exemple, ajouté pour essayer les recettes vitrines. Les lots de fabrication y puisent comme dans votre propre stock.</numerusform>
+            <numerusform>%n articles sont du stock d&apos;exemple, ajoutés pour essayer les recettes vitrines. Les lots de fabrication y puisent comme dans votre propre stock.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
+        <source>No ingredients are currently in stock</source>
+        <translation>Aucun ingrédient en stock</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Double-cliquez sur un ingrédient du catalogue pour ajouter du stock, ou importez des données de stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
+        <source>Import Inventory</source>
+        <translation>Importer le stock</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
+        <source>No matching inventory items</source>
+        <translation>Aucun article de stock correspondant</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
+        <source>Change the search text or filters.</source>
+        <translation>Modifiez le texte de recherche ou les filtres.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <source>Clear Filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation>Seules les adresses web http et https sont ouvertes ; « %1 » n&apos;a pas été ouvert.</translation>
     </message>
 </context>
 <context>
@@ -21408,24 +21615,64 @@ Ctrl+Z → annuler le dernier retrait</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Cet article n’est plus dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>La valeur doit être un nombre ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Un coût ne peut pas être inférieur à zéro ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Une quantité minimale ne peut pas être inférieure à zéro ; la valeur précédente est conservée.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <source>Ingredient identity is missing.</source>
+        <translation>L&apos;identité de l&apos;ingrédient est manquante.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation>Un ID d&apos;ingrédient stable est requis pour les liens de prix fournisseur.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <source>There is no inventory to export.</source>
+        <translation>Il n&apos;y a aucun stock à exporter.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <source>Could not write CSV file.</source>
+        <translation>Impossible d&apos;écrire le fichier CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <source>Could not write the Excel file.</source>
+        <translation>Impossible d&apos;écrire le fichier Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <source>Could not open Excel file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
 </context>
 <context>
@@ -21867,6 +22114,59 @@ Liquides avec repli : %5</translation>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient aucun prix fournisseur.</translation>
+    </message>
+</context>
+<context>
+    <name>LotCertificate</name>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>LOT: %1</source>
+        <translation>LOT : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Recipe: %1</source>
+        <translation>Recette : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Poids du lot de fabrication : %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
+        <source>Produced at: %1</source>
+        <translation>Produit le : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
+        <source>Operator: %1</source>
+        <translation>Opérateur : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <source>Raw material lots</source>
+        <translation>Lots de matières premières</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
+        <source>Authorized Signature</source>
+        <translation>Signature autorisée</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -22447,153 +22747,6 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
-        <source>Cancelled. Nothing was written.</source>
-        <translation>Annulé. Rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
-        <source>The backup file appears to be corrupt or modified.</source>
-        <translation>Le fichier de sauvegarde semble corrompu ou modifié.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
-        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation>Le fichier ZIP sélectionné est trop volumineux ou n&apos;est pas une sauvegarde QVN valide.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
-        <source>One file inside the backup is too large.</source>
-        <translation>Un fichier de la sauvegarde est trop volumineux.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
-        <source>The backup is too large to restore safely.</source>
-        <translation>La sauvegarde est trop volumineuse pour être restaurée en sécurité.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
-        <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation>Le fichier ZIP sélectionné semble dangereux et a été refusé.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
-        <source>Quorvane could not create the selected folder.</source>
-        <translation>Quorvane n&apos;a pas pu créer le dossier sélectionné.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
-        <source>The archive path could not be opened.</source>
-        <translation>Le chemin de l&apos;archive n&apos;a pas pu être ouvert.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
-        <source>The backup manifest contains duplicate file paths.</source>
-        <translation>Le manifeste de la sauvegarde contient des chemins de fichiers en double.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
-        <source>The backup manifest contains duplicate file names.</source>
-        <translation>Le manifeste de la sauvegarde contient des noms de fichiers en double.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
-        <source>The backup manifest contains invalid file mappings.</source>
-        <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
-        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
-        <translation>La sauvegarde contient des fichiers chiffrés (protégés par mot de passe), que QVN ne lit pas. Recréez l’archive de la sauvegarde sans mot de passe. Rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
-        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
-        <translation>La sauvegarde a été compressée avec une méthode que QVN ne lit pas : %1. Recréez-la comme fichier ZIP standard (Deflate). Rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
-        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
-        <translation>La sauvegarde est une archive fractionnée, une partie parmi plusieurs. QVN lit une sauvegarde comme un seul fichier ZIP : réunissez les parties ou refaites la sauvegarde. Rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
-        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
-        <translation>Les fichiers de la sauvegarde sont dans le dossier « %1 » au lieu d’être à la racine de l’archive, et d’autres fichiers se trouvent à côté. Archivez les fichiers de la sauvegarde eux-mêmes, pas leur dossier. Rien n’a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
-        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
-        <translation>Le fichier de sauvegarde est endommagé ou incomplet ; il a peut-être été tronqué pendant la copie. Rien n&apos;a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
-        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
-        <translation>La sauvegarde contient un lien ou une autre entrée qui n&apos;est pas un simple fichier. Rien n&apos;a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
-        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
-        <translation>Un fichier de la sauvegarde ne peut pas être lu comme le fichier de données qu&apos;il devrait être. Rien n&apos;a été restauré.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
-        <source>Could not complete the operation.</source>
-        <translation>Impossible de terminer l&apos;opération.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
-        <source>This file is not a valid QVN backup.</source>
-        <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
-        <source>Operation failed: %1</source>
-        <translation>L&apos;opération a échoué : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
-        <source>%1
-File: %2</source>
-        <translation>%1
-Fichier : %2</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
-        <source>included</source>
-        <translation>inclus</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>manquant</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
-        <source>empty</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
-        <source>Check completed with errors.</source>
-        <translation>Vérification terminée avec des erreurs.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
-        <source>Check completed with warnings.</source>
-        <translation>Vérification terminée avec des avertissements.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
-        <source>Check completed with no detected problems.</source>
-        <translation>Vérification terminée sans problème détecté.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
-        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
@@ -22740,50 +22893,6 @@ Choose the logo again in the Label Editor.</source>
         <translation>L’étiquette a été exportée avec le logo intégré : %1
 
 Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
-        <source>Batch requires %1 %2 but only %3 %2 available for %4.
-
-Please restock this ingredient before committing the batch.</source>
-        <translation>Le lot de fabrication nécessite %1 %2 mais seulement %3 %2 sont disponibles pour %4.
-
-Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
-        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="49"/>
-        <source>Delete batch</source>
-        <translation>Supprimer le lot de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="60"/>
-        <source>Batch deleted; inventory restored from ledger.</source>
-        <translation>Lot de fabrication supprimé ; stock restauré depuis le registre.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="117"/>
-        <source>Production observations</source>
-        <translation>Observations de production</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="118"/>
-        <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation>Aucun enregistrement de production trouvé pour le lot de fabrication %1. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="131"/>
-        <source>Inventory transaction</source>
-        <translation>Transaction de stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
@@ -23163,7 +23272,7 @@ Chemin :
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Les valeurs sont équivalentes à la précision d&apos;affichage.</translation>
     </message>
@@ -26267,141 +26376,6 @@ Source de la cible : %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
-        <source>No production data for this period.</source>
-        <translation>Aucune donnée de production pour cette période.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
-        <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation>
-            <numerusform>Attention : %n ingrédient est sous le stock minimal.</numerusform>
-            <numerusform>Attention : %n ingrédients sont sous le stock minimal.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
-        <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation>Le coût de production a augmenté ce mois-ci. Vérifiez la consommation d&apos;ingrédients.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
-        <source>Production cost improved compared to last month.</source>
-        <translation>Le coût de production s&apos;est amélioré par rapport au mois dernier.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
-        <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation>Rendement moyen faible détecté. Vérifiez le séchage ou l&apos;hydratation.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistré ce mois-ci, %1 nécessaires.</numerusform>
-            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistrés ce mois-ci, %1 nécessaires.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
-        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
-        <translation>
-            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesé ce mois-ci, %2 nécessaires.</numerusform>
-            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesés ce mois-ci, %2 nécessaires.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
-        <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation>La production est stable. Coûts et rendement dans la plage attendue.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
-        <source>Improve drying efficiency</source>
-        <translation>Améliorer l&apos;efficacité du séchage</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
-        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation>Le rendement moyen est faible. Vérifiez la durée de séchage, l&apos;humidité ou la composition des liants.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
-        <source>Reduce production cost</source>
-        <translation>Réduire le coût de production</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
-        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation>Les coûts ont augmenté par rapport au mois dernier. Examinez les ingrédients coûteux ou optimisez la formule.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Restock critical ingredients</source>
-        <translation>Réapprovisionner les ingrédients critiques</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
-        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation>Certains ingrédients sont sous le stock minimal. Réapprovisionnez pour éviter les interruptions de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
-        <source>Start production</source>
-        <translation>Démarrer la production</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
-        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>Aucun lot de fabrication enregistré ce mois-ci. Produisez des lots de fabrication pour obtenir des indications et suivre les performances.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
-        <source>Log more batches</source>
-        <translation>Enregistrer plus de lots de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La stabilité se juge à partir de %1 lots de fabrication par mois. Enregistrez le résultat de chaque lot de fabrication.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
-        <source>Production is running smoothly</source>
-        <translation>La production se déroule bien</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation>Aucun problème majeur détecté. Continuez à suivre les performances et à optimiser les recettes.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
-        <source> (%n estimated)</source>
-        <translation>
-            <numerusform> (%n estimé)</numerusform>
-            <numerusform> (%n estimés)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
-        <source>%1 — %2 kg</source>
-        <translation>%1 — %2 kg</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
-        <source>%n ingredients below minimum stock</source>
-        <translation>
-            <numerusform>%n ingrédient sous le stock minimal</numerusform>
-            <numerusform>%n ingrédients sous le stock minimal</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
-        <source>All ingredients above minimum stock</source>
-        <translation>Tous les ingrédients au-dessus du stock minimal</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
         <source>About Overview</source>
         <translation>À propos de la vue d&apos;ensemble</translation>
@@ -27205,6 +27179,79 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboard</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Price check complete</source>
+        <translation>Vérification des prix terminée</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Checked: %1</source>
+        <translation>Vérifié : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>No change: %1</source>
+        <translation>Sans changement : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Price changed: %1</source>
+        <translation>Prix modifié : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Evidence required: %1</source>
+        <translation>Preuve requise : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Needs review: %1</source>
+        <translation>À examiner : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Failed: %1</source>
+        <translation>Échecs : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Devise différente : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Checked successfully: %1</source>
+        <translation>Vérifiés avec succès : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Other: %1</source>
+        <translation>Autres : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Annulés / non vérifiés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
+        <source>Not updated:</source>
+        <translation>Non mis à jour :</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
+        <source>• %1: %2</source>
+        <translation>• %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -27399,76 +27446,6 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Mise à jour des prix… %1 / %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Price check complete</source>
-        <translation>Vérification des prix terminée</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Checked: %1</source>
-        <translation>Vérifié : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>No change: %1</source>
-        <translation>Sans changement : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Price changed: %1</source>
-        <translation>Prix modifié : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Evidence required: %1</source>
-        <translation>Preuve requise : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Needs review: %1</source>
-        <translation>À examiner : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Failed: %1</source>
-        <translation>Échecs : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Devise différente : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Checked successfully: %1</source>
-        <translation>Vérifiés avec succès : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
-        <source>Other: %1</source>
-        <translation>Autres : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Annulés / non vérifiés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
-        <source>Not updated:</source>
-        <translation>Non mis à jour :</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
-        <source>• %1: %2</source>
-        <translation>• %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -28778,79 +28755,19 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
 </context>
 <context>
-    <name>ProductionLogFile</name>
+    <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
-        <source>Production log recovered</source>
-        <translation>Journal de production récupéré</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <source>Feedback</source>
+        <translation>Retour</translation>
     </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
-        <source>Production log was corrupted.
-Latest backup restored.
-
-The damaged file was kept as &quot;%1&quot;.</source>
-        <translation>Le journal de production était endommagé.
-La sauvegarde la plus récente a été restaurée.
-
-Le fichier endommagé a été conservé sous « %1 ».</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
-        <source>Production log not recovered</source>
-        <translation>Journal de production non récupéré</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
-        <source>Production log was corrupted and none of its backups could be read.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Le journal de production était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
-Le fichier endommagé a été déplacé vers « %1 ».
-
-Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
-        <source>Production log was corrupted and no backup was found.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Le journal de production était endommagé et aucune sauvegarde n&apos;a été trouvée.
-Le fichier endommagé a été déplacé vers « %1 ».
-
-Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
-        <source>Production log is damaged and could not be set aside.
-It will not be saved until the file is repaired or removed.</source>
-        <translation>Le journal de production est endommagé et n&apos;a pas pu être mis de côté.
-Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
-        <source>The production log file is damaged.</source>
-        <translation>Le fichier du journal de production est endommagé.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
-        <source>Could not open the production log: %1</source>
-        <translation>Impossible d&apos;ouvrir le journal de production : %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Finished kg</source>
         <translation>Kg finis</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Yield %</source>
         <translation>Rendement %</translation>
     </message>
@@ -28945,47 +28862,42 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>operatorName</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <source>Production Log</source>
+        <translation>Journal de production</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Produced At</source>
         <translation>Produit le</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Batch kg</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
@@ -28994,176 +28906,91 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <source>Production log recovered</source>
+        <translation>Journal de production récupéré</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <source>Production log was corrupted.
+Latest backup restored.
+
+The damaged file was kept as &quot;%1&quot;.</source>
+        <translation>Le journal de production était endommagé.
+La sauvegarde la plus récente a été restaurée.
+
+Le fichier endommagé a été conservé sous « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <source>Production log not recovered</source>
+        <translation>Journal de production non récupéré</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <source>Production log was corrupted and none of its backups could be read.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Le journal de production était endommagé et aucune de ses sauvegardes n&apos;a pu être lue.
+Le fichier endommagé a été déplacé vers « %1 ».
+
+Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <source>Production log was corrupted and no backup was found.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Le journal de production était endommagé et aucune sauvegarde n&apos;a été trouvée.
+Le fichier endommagé a été déplacé vers « %1 ».
+
+Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <source>Production log is damaged and could not be set aside.
+It will not be saved until the file is repaired or removed.</source>
+        <translation>Le journal de production est endommagé et n&apos;a pas pu être mis de côté.
+Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <source>The production log file is damaged.</source>
+        <translation>Le fichier du journal de production est endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <source>Could not open the production log: %1</source>
+        <translation>Impossible d&apos;ouvrir le journal de production : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <source>Lot</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>Feedback</source>
         <translation>Retour</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Egg source</source>
-        <translation>Source d&apos;œuf</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Fresh eggs used</source>
-        <translation>Œufs frais utilisés</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>WEP used</source>
-        <translation>OEP utilisé</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Actual extra water</source>
-        <translation>Eau supplémentaire réelle</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (pesé)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (estimé)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
-        <source>No production records.
-Batches recorded through Commit Batch will appear here.</source>
-        <translation>Aucun enregistrement de production.
-Les lots validés avec Valider le lot de fabrication apparaîtront ici.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
-        <source>No matching production records.
-Change the filters or date range.</source>
-        <translation>Aucun enregistrement de production correspondant.
-Modifiez les filtres ou la période.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
-        <source>Historical hookbait data unavailable</source>
-        <translation>Données historiques d&apos;esche indisponibles</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
-        <source>Select a production run to view hookbait performance.</source>
-        <translation>Sélectionnez une production pour voir la performance de l&apos;esche.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
-        <source>Hookbait performance not recorded</source>
-        <translation>Performance de l&apos;esche non enregistrée</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
-        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
-        <source>Weak</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
-        <source>Moderate</source>
-        <translation>Modéré</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <source>Strong</source>
-        <translation>Fort</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
-        <source>High</source>
-        <translation>Élevée</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
-        <source>Informational</source>
-        <translation>Informatif</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
-        <source>Within target</source>
-        <translation>Dans la cible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
-        <source>Below target</source>
-        <translation>Sous la cible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
-        <source>Above target</source>
-        <translation>Au-dessus de la cible</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
-        <source>Informational prediction</source>
-        <translation>Prévision indicative</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
-        <source>Provenance: Frozen at batch commit</source>
-        <translation>Provenance : figée à la validation du lot de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <source>Buoyancy tendency: %1%</source>
-        <translation>Tendance à flotter : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Preuves physiques : explicites %1 · estimées %2 · manquantes %3</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
-        <source>Target source: %1</source>
-        <translation>Source de la cible : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
-        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
-        <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation>%1 · portance %2 · confiance %3 · %4</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
-        <source>Hookbait Performance (Frozen at batch commit)
-%1</source>
-        <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
@@ -29293,16 +29120,6 @@ Modifiez les filtres ou la période.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
-        <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Sélectionnez une production pour voir ses preuves des systèmes fonctionnels.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
-        <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Sélectionnez une production pour voir son rapport d&apos;explicabilité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
@@ -29487,7 +29304,6 @@ QA folders, or long-term archives beside native app backups.</source>
 les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegardes de l&apos;application.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
@@ -29509,71 +29325,221 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
         <source>All</source>
         <translation>Tous</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogView</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
-        <source>Select a production run to view egg-system details.</source>
-        <translation>Sélectionnez une production pour voir les détails du système œuf.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Produced At</source>
+        <translation>Produit le</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
-        <source>Not recorded</source>
-        <translation>Non enregistré</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Lot</source>
+        <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
-        <source>Select a production run to view observed production feedback.</source>
-        <translation>Sélectionnez une production pour voir le retour de production observé.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Batch ID</source>
+        <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
-        <source>LOT: %1</source>
-        <translation>LOT : %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
-        <source>Recipe: %1</source>
-        <translation>Recette : %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Batch kg</source>
+        <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
-        <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
-        <source>Batch weight: %1 kg</source>
-        <translation>Poids du lot de fabrication : %1 kg</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Feedback</source>
+        <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="34"/>
-        <source>Produced at: %1</source>
-        <translation>Produit le : %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Egg source</source>
+        <translation>Source d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="35"/>
-        <source>Operator: %1</source>
-        <translation>Opérateur : %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Fresh eggs used</source>
+        <translation>Œufs frais utilisés</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="40"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
-        <source>Raw material lots</source>
-        <translation>Lots de matières premières</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>WEP used</source>
+        <translation>OEP utilisé</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="51"/>
-        <source>Authorized Signature</source>
-        <translation>Signature autorisée</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Actual extra water</source>
+        <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="61"/>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Finished kg</source>
+        <translation>Kg finis</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Yield %</source>
+        <translation>Rendement %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesé)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (estimé)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation>Aucun enregistrement de production.
+Les lots validés avec Valider le lot de fabrication apparaîtront ici.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation>Aucun enregistrement de production correspondant.
+Modifiez les filtres ou la période.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Données historiques d&apos;esche indisponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation>Sélectionnez une production pour voir la performance de l&apos;esche.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <source>Hookbait performance not recorded</source>
+        <translation>Performance de l&apos;esche non enregistrée</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <source>Weak</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <source>Moderate</source>
+        <translation>Modéré</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <source>Informational</source>
+        <translation>Informatif</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <source>Within target</source>
+        <translation>Dans la cible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <source>Below target</source>
+        <translation>Sous la cible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <source>Above target</source>
+        <translation>Au-dessus de la cible</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <source>Informational prediction</source>
+        <translation>Prévision indicative</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation>Provenance : figée à la validation du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation>Tendance à flotter : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Preuves physiques : explicites %1 · estimées %2 · manquantes %3</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <source>Target source: %1</source>
+        <translation>Source de la cible : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation>%1 · portance %2 · confiance %3 · %4</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
+%1</translation>
     </message>
 </context>
 <context>
@@ -30323,6 +30289,172 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
 </context>
 <context>
+    <name>ProductionOverview</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <source>No production data for this period.</source>
+        <translation>Aucune donnée de production pour cette période.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Attention : %n ingrédient est sous le stock minimal.</numerusform>
+            <numerusform>Attention : %n ingrédients sont sous le stock minimal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation>Le coût de production a augmenté ce mois-ci. Vérifiez la consommation d&apos;ingrédients.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation>Le coût de production s&apos;est amélioré par rapport au mois dernier.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation>Rendement moyen faible détecté. Vérifiez le séchage ou l&apos;hydratation.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistré ce mois-ci, %1 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistrés ce mois-ci, %1 nécessaires.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesé ce mois-ci, %2 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesés ce mois-ci, %2 nécessaires.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation>La production est stable. Coûts et rendement dans la plage attendue.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <source>Improve drying efficiency</source>
+        <translation>Améliorer l&apos;efficacité du séchage</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation>Le rendement moyen est faible. Vérifiez la durée de séchage, l&apos;humidité ou la composition des liants.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <source>Reduce production cost</source>
+        <translation>Réduire le coût de production</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation>Les coûts ont augmenté par rapport au mois dernier. Examinez les ingrédients coûteux ou optimisez la formule.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Restock critical ingredients</source>
+        <translation>Réapprovisionner les ingrédients critiques</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation>Certains ingrédients sont sous le stock minimal. Réapprovisionnez pour éviter les interruptions de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <source>Start production</source>
+        <translation>Démarrer la production</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation>Aucun lot de fabrication enregistré ce mois-ci. Produisez des lots de fabrication pour obtenir des indications et suivre les performances.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <source>Log more batches</source>
+        <translation>Enregistrer plus de lots de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>La stabilité se juge à partir de %1 lots de fabrication par mois. Enregistrez le résultat de chaque lot de fabrication.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <source>Production is running smoothly</source>
+        <translation>La production se déroule bien</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation>Aucun problème majeur détecté. Continuez à suivre les performances et à optimiser les recettes.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n estimé)</numerusform>
+            <numerusform> (%n estimés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <source>%1 — %2 kg</source>
+        <translation>%1 — %2 kg</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n ingrédient sous le stock minimal</numerusform>
+            <numerusform>%n ingrédients sous le stock minimal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <source>All ingredients above minimum stock</source>
+        <translation>Tous les ingrédients au-dessus du stock minimal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionService</name>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation>Supprimer le lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation>Lot de fabrication supprimé ; stock restauré depuis le registre.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation>Observations de production</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation>Aucun enregistrement de production trouvé pour le lot de fabrication %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
+        <translation>Transaction de stock</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
@@ -30681,6 +30813,44 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <source>Recipe Notes</source>
         <translation>Notes de la recette</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionWorkbench</name>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation>Sélectionnez une production pour voir les détails du système œuf.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <source>Not recorded</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <source>Raw material lots</source>
+        <translation>Lots de matières premières</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Données historiques d&apos;esche indisponibles</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation>Sélectionnez une production pour voir le retour de production observé.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Sélectionnez une production pour voir ses preuves des systèmes fonctionnels.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Sélectionnez une production pour voir son rapport d&apos;explicabilité de la recette.</translation>
     </message>
 </context>
 <context>
@@ -31102,7 +31272,7 @@ La charge liquide combine :
 • l&apos;eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="183"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="181"/>
         <source>Ingredient &quot;%1&quot; is typically classified as:
 
 %2
@@ -34812,717 +34982,473 @@ Charge liquide : %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui augmente la phase liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 a été retiré, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente la matière sèche liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui soutient la liaison et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 a été retiré, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui soutient la fermeté et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 a été ajouté à %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 a été retiré, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui ajoute du volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was removed.</source>
         <translation>%1 a été retiré.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente le taux d&apos;huile.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 a diminué de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui renforce la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 a augmenté de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Les recettes sélectionnées sont très proches ; seules de petites modifications ont été détectées.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Les données nutritionnelles de certains ingrédients secs sont incomplètes (%1) ; cette variation n&apos;est donc pas affichée.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Major changes</source>
+        <translation>Modifications importantes</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Nutrition</source>
+        <translation>Nutrition</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <source>Watch-outs</source>
+        <translation>Points de vigilance</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
         <source>protein</source>
         <translation>protéines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>fat</source>
         <translation>matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>fibre</source>
         <translation>fibres</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Phase liquide plus élevée — vérifiez le séchage et le risque de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Le coût par kg a nettement augmenté.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La liaison a baissé tandis que le liquide a augmenté — vérifiez la structure.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Plus d&apos;huile peut influer sur la conservation et la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>marine proteins</source>
         <translation>protéines marines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>liquid changes</source>
         <translation>modifications des liquides</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
         <source>cereal and bulk ingredients</source>
         <translation>céréales et ingrédients de charge</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La recette B diffère surtout par %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La recette B diffère surtout par les modifications d&apos;ingrédients ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Les totaux de la formule ont changé sans déplacement important des lignes d&apos;ingrédients.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExports</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <source>Recipe Comparison Report</source>
+        <translation>Rapport de comparaison de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <source>Generated: %1</source>
+        <translation>Généré : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation>Normalisé à 1 kg. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Includes % change.</source>
+        <translation>Avec la variation en %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Absolute change only.</source>
+        <translation>Variation absolue seulement.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>A (g/kg)</source>
+        <translation>A (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>B (g/kg)</source>
+        <translation>B (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ (g/kg)</source>
+        <translation>Δ (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ %</source>
+        <translation>Δ %</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <source>removed</source>
+        <translation>retiré</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <source>added</source>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <source>same</source>
+        <translation>identique</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <source>Added ingredients</source>
+        <translation>Ingrédients ajoutés</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <source>Removed ingredients</source>
+        <translation>Ingrédients retirés</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation>Δ sec total (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>Cost A / kg</source>
+        <translation>Coût A / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <source>Cost B / kg</source>
+        <translation>Coût B / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <source>Δ Cost / kg</source>
+        <translation>Δ coût / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <source>Performance comparison</source>
+        <translation>Comparaison des performances</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Metric</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Δ (B−A)</source>
+        <translation>Δ (B−A)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <source>Character change</source>
+        <translation>Évolution du caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <source>Limitation</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <source>Generated at export</source>
+        <translation>Généré à l&apos;export</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <source>Excel export failed.</source>
+        <translation>L&apos;export Excel a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
-        <source>Major changes</source>
-        <translation>Modifications importantes</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
-        <source>Nutrition</source>
-        <translation>Nutrition</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
-        <source>Watch-outs</source>
-        <translation>Points de vigilance</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="55"/>
         <source>Excel export failed.</source>
         <translation>L&apos;export Excel a échoué.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
-        <source>Comparison</source>
-        <translation>Comparaison</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
-        <source>Recipe Comparison Report</source>
-        <translation>Rapport de comparaison de recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
-        <source>Generated: %1</source>
-        <translation>Généré : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
-        <source>Normalized to 1 kg. %1</source>
-        <translation>Normalisé à 1 kg. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Includes % change.</source>
-        <translation>Avec la variation en %.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Absolute change only.</source>
-        <translation>Variation absolue seulement.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>A (g/kg)</source>
-        <translation>A (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>B (g/kg)</source>
-        <translation>B (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Δ (g/kg)</source>
-        <translation>Δ (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
-        <source>removed</source>
-        <translation>retiré</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
-        <source>added</source>
-        <translation>ajouté</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
-        <source>same</source>
-        <translation>identique</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
-        <source>changed</source>
-        <translation>modifié</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
-        <source>Added ingredients</source>
-        <translation>Ingrédients ajoutés</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
-        <source>Removed ingredients</source>
-        <translation>Ingrédients retirés</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
-        <source>Total Δ dry (g/kg)</source>
-        <translation>Δ sec total (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
-        <source>Cost A / kg</source>
-        <translation>Coût A / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
-        <source>Cost B / kg</source>
-        <translation>Coût B / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
-        <source>Δ Cost / kg</source>
-        <translation>Δ coût / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
-        <source>Performance comparison</source>
-        <translation>Comparaison des performances</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Metric</source>
-        <translation>Indicateur</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Δ (B−A)</source>
-        <translation>Δ (B−A)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Reason</source>
-        <translation>Motif</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Field</source>
-        <translation>Champ</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
-        <source>Character change</source>
-        <translation>Évolution du caractère</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
-        <source>Limitation</source>
-        <translation>Limite</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
-        <source>Generated at export</source>
-        <translation>Généré à l&apos;export</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
-        <source>Recipe Comparison — %1 vs %2</source>
-        <translation>Comparaison de recettes — %1 contre %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
-        <source>Δ %1 → %2</source>
-        <translation>Δ %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
-        <source>Dry mix total</source>
-        <translation>Total du mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
-        <source>Liquids total</source>
-        <translation>Total des liquides</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
-        <source>Removed</source>
-        <translation>Supprimé</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
-        <source>Added</source>
-        <translation>Ajouté</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez la seconde recette&lt;/b&gt;&lt;br/&gt;Choisissez une autre recette ou version pour compléter la comparaison.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez deux recettes à comparer&lt;/b&gt;&lt;br/&gt;Choisissez une recette ou une version de chaque côté.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
-        <source>Character comparison is not available for these recipes.</source>
-        <translation>La comparaison de caractère n&apos;est pas disponible pour ces recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: %1</source>
-        <translation>Ajoutés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: –</source>
-        <translation>Ajoutés : –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: %1</source>
-        <translation>Retirés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: –</source>
-        <translation>Retirés : –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
-        <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation>Plus forte hausse : %1 (+%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
-        <source>Biggest Increase: –</source>
-        <translation>Plus forte hausse : –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
-        <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation>Plus forte baisse : %1 (%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
-        <source>Biggest Decrease: –</source>
-        <translation>Plus forte baisse : –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
-        <source>Change Severity: Minor</source>
-        <translation>Ampleur de la modification : mineure</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
-        <source>Change Severity: Moderate</source>
-        <translation>Ampleur de la modification : modérée</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
-        <source>Change Severity: Major</source>
-        <translation>Ampleur de la modification : majeure</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Évolution de la texture : %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Texture : inchangée</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
-        <source>Shelf life shift: %1 days → %2 days</source>
-        <translation>Évolution de la conservation : %1 jours → %2 jours</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
-        <source>Shelf life: unchanged</source>
-        <translation>Conservation : inchangée</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
-        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation>Évolution saisonnière : H %1→%2 / É %3→%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
-        <source>Seasonal performance: unchanged</source>
-        <translation>Performance saisonnière : inchangée</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>décalage</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
-        <source>⚠ Functional formulation drift detected.
-Review hydration, binding and structural balance.</source>
-        <translation>⚠ Dérive fonctionnelle de la formule détectée.
-Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nouveaux avertissements : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
-        <source>New warnings: %1</source>
-        <translation>Nouveaux avertissements : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Avertissements résolus : –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
-        <source>Resolved warnings: %1</source>
-        <translation>Avertissements résolus : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
-        <source>Optimization impact: Increased risk</source>
-        <translation>Impact de l&apos;optimisation : risque accru</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
-        <source>Optimization impact: Improved stability</source>
-        <translation>Impact de l&apos;optimisation : meilleure stabilité</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
-        <source>Optimization impact: Unchanged</source>
-        <translation>Impact de l&apos;optimisation : inchangé</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
-        <source>Resolved</source>
-        <translation>Résolu</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
-        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Aucune différence d&apos;optimisation détectée entre les versions.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
-        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
-Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Confiance des données — A : %1 (%2%) · B : %3 (%4%)
-Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
-        <source>Recipe Quality Score</source>
-        <translation>Score de qualité de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
-        <source>Hookbait Performance</source>
-        <translation>Performance de l&apos;esche</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
-        <source>Structure</source>
-        <translation>Structure</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
-        <source>Solubility</source>
-        <translation>Solubilité</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
-        <source>Leakage</source>
-        <translation>Diffusion</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
-        <source>Soluble release potential</source>
-        <translation>Potentiel de libération soluble</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
-        <source>Structural retention</source>
-        <translation>Rétention structurelle</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
-        <source>Release quality</source>
-        <translation>Qualité de libération</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;aperçus.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;aperçus indisponible pour ces recettes.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
-        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
@@ -35701,11 +35627,6 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Impact de l&apos;optimisation : –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
-        <source>Select the second recipe to compare insight deltas.</source>
-        <translation>Choisissez la seconde recette pour comparer les écarts d&apos;aperçus.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="24"/>
         <source>Save comparison</source>
         <translation>Enregistrer la comparaison</translation>
@@ -35738,7 +35659,6 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="76"/>
-        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
@@ -35872,6 +35792,271 @@ Export a professional Excel report for documentation.</source>
         <translation>Copiez les résultats dans le presse-papiers pour les partager.
 Enregistrez un CSV pour les tableurs.
 Exportez un rapport Excel professionnel pour la documentation.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareView</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation>Comparaison de recettes — %1 contre %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
+        <source>Dry mix total</source>
+        <translation>Total du mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
+        <source>Liquids total</source>
+        <translation>Total des liquides</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
+        <source>Removed</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez la seconde recette&lt;/b&gt;&lt;br/&gt;Choisissez une autre recette ou version pour compléter la comparaison.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Choisissez deux recettes à comparer&lt;/b&gt;&lt;br/&gt;Choisissez une recette ou une version de chaque côté.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation>La comparaison de caractère n&apos;est pas disponible pour ces recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: %1</source>
+        <translation>Ajoutés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: –</source>
+        <translation>Ajoutés : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: %1</source>
+        <translation>Retirés : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: –</source>
+        <translation>Retirés : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation>Plus forte hausse : %1 (+%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
+        <source>Biggest Increase: –</source>
+        <translation>Plus forte hausse : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation>Plus forte baisse : %1 (%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
+        <source>Biggest Decrease: –</source>
+        <translation>Plus forte baisse : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
+        <source>Change Severity: Minor</source>
+        <translation>Ampleur de la modification : mineure</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
+        <source>Change Severity: Moderate</source>
+        <translation>Ampleur de la modification : modérée</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Change Severity: Major</source>
+        <translation>Ampleur de la modification : majeure</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation>Évolution de la texture : %1/%2 → %3/%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
+        <source>Texture: unchanged</source>
+        <translation>Texture : inchangée</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation>Évolution de la conservation : %1 jours → %2 jours</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
+        <source>Shelf life: unchanged</source>
+        <translation>Conservation : inchangée</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation>Évolution saisonnière : H %1→%2 / É %3→%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation>Performance saisonnière : inchangée</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
+        <source>shift</source>
+        <translation>décalage</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation>⚠ Dérive fonctionnelle de la formule détectée.
+Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <source>New warnings: –</source>
+        <translation>Nouveaux avertissements : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
+        <source>New warnings: %1</source>
+        <translation>Nouveaux avertissements : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
+        <source>Resolved warnings: –</source>
+        <translation>Avertissements résolus : –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
+        <source>Resolved warnings: %1</source>
+        <translation>Avertissements résolus : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation>Impact de l&apos;optimisation : risque accru</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation>Impact de l&apos;optimisation : meilleure stabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation>Impact de l&apos;optimisation : inchangé</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
+        <source>Resolved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Aucune différence d&apos;optimisation détectée entre les versions.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation>Confiance des données — A : %1 (%2%) · B : %3 (%4%)
+Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation>Choisissez la seconde recette pour comparer les écarts d&apos;aperçus.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
+        <source>Could not write file.</source>
+        <translation>Impossible d&apos;écrire le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeComparisonEngine</name>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <source>Recipe Quality Score</source>
+        <translation>Score de qualité de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <source>Hookbait Performance</source>
+        <translation>Performance de l&apos;esche</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <source>Solubility</source>
+        <translation>Solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <source>Leakage</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <source>Soluble release potential</source>
+        <translation>Potentiel de libération soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <source>Structural retention</source>
+        <translation>Rétention structurelle</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <source>Release quality</source>
+        <translation>Qualité de libération</translation>
     </message>
 </context>
 <context>
@@ -38993,146 +39178,176 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Les recettes utilisent des systèmes œuf physiques différents. Les valeurs servent à comparer les formules et ne constituent pas un classement de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Les valeurs du système œuf sont informatives et ne constituent pas un classement de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>Egg source mode</source>
         <translation>Mode de source d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
         <source>Fresh eggs per kg</source>
         <translation>Œufs frais par kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Whole egg powder g/kg</source>
         <translation>Œuf entier en poudre g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>WEP egg equivalent</source>
         <translation>Équivalent en œufs OEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Egg Compound g/kg</source>
         <translation>Mélange d&apos;œuf g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound equivalent</source>
         <translation>Équivalent du mélange d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Albumin g/kg</source>
         <translation>Albumine g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Yolk powder g/kg</source>
         <translation>Jaune d&apos;œuf en poudre g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
         <source>Actual extra water ml/kg</source>
         <translation>Eau supplémentaire réelle ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Eau OEP recommandée ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recommandation restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
         <source>Total whole-egg equivalent</source>
         <translation>Équivalent total en œufs entiers</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
         <source>Recipe B improves %1.</source>
         <translation>La recette B améliore %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;aperçus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;aperçus indisponible pour ces recettes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Metric</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B worsens %1.</source>
         <translation>La recette B dégrade %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Balance score</source>
         <translation>Score d&apos;équilibre</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>L&apos;écart de structure est informatif ; plus de structure n&apos;est pas considéré comme meilleur en général.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Hydration</source>
         <translation>Hydratation</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <source>Cost / kg</source>
         <translation>Coût / kg</translation>
     </message>
@@ -46316,6 +46531,51 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Comparaison des cibles</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotes</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Update check</source>
+        <translation>Vérification des mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation>Les informations de mise à jour du serveur sont incomplètes ou obsolètes. Le téléchargement est désactivé jusqu&apos;à la publication d&apos;un manifeste de version complet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Les informations de mise à jour ne sont pas signées avec la clé de signature de Quorvane ; elles n&apos;ont donc pas été utilisées. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation>Des informations de mise à jour invalides ont été reçues. Aucun téléchargement n&apos;a été lancé.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>Update server unavailable</source>
+        <translation>Serveur de mise à jour indisponible</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation>Impossible de joindre le serveur de mise à jour pour le moment. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Update Check Failed</source>
+        <translation>Échec de la vérification des mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

@@ -4,48 +4,6 @@
 <context>
     <name>AboutTab</name>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Update check</source>
-        <translation>Controllo aggiornamenti</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
-        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation>Le informazioni di aggiornamento dal server sono incomplete o non aggiornate. Il download è disattivato finché non viene pubblicato un manifesto di rilascio completo.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
-        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation>Le informazioni di aggiornamento non sono firmate con la chiave di firma di Quorvane, quindi non sono state usate. Non è stato offerto alcun aggiornamento e non è stato scaricato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Invalid update information was received. No download was started.</source>
-        <translation>Sono state ricevute informazioni di aggiornamento non valide. Non è stato avviato alcun download.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
-        <source>Update server unavailable</source>
-        <translation>Server degli aggiornamenti non disponibile</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
-        <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation>Al momento non è possibile raggiungere il server degli aggiornamenti. Riprova più tardi.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Update Check Failed</source>
-        <translation>Controllo aggiornamenti non riuscito</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Unable to check for updates right now. Please try again later.</source>
-        <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
         <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
@@ -2243,6 +2201,28 @@ Controlla queste quantità nel magazzino.</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommitService</name>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation>Il lotto di produzione richiede %1 %2 ma per %4 sono disponibili solo %3 %2.
+
+Rifornisci questo ingrediente prima di registrare il lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
+    </message>
+</context>
+<context>
     <name>BatchHistoryFile</name>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
@@ -2303,6 +2283,90 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Impossibile aprire il file dello storico dei lotti di produzione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchHistoryView</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Wet (kg)</source>
+        <translation>Umido (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Yield (kg)</source>
+        <translation>Resa (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Drying</source>
+        <translation>Essiccazione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Egg source</source>
+        <translation>Fonte delle uova</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Fresh eggs</source>
+        <translation>Uova fresche</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Actual extra water</source>
+        <translation>Acqua aggiuntiva effettiva</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation>ID lotto di produzione: %1
+Prodotto da: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <source>
+Lot: %1</source>
+        <translation>
+Lotto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <source>
+Note: %1</source>
+        <translation>
+Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <source>Other</source>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -2649,91 +2713,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
 </context>
 <context>
-    <name>BatchesTab</name>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
-        <source>Recipe</source>
-        <translation>Ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Wet (kg)</source>
-        <translation>Umido (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Yield (kg)</source>
-        <translation>Resa (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>€/kg</source>
-        <translation>€/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
-        <source>Drying</source>
-        <translation>Essiccazione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Egg source</source>
-        <translation>Fonte delle uova</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
-        <source>Fresh eggs</source>
-        <translation>Uova fresche</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>WEP</source>
-        <translation>WEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>Actual extra water</source>
-        <translation>Acqua aggiuntiva effettiva</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
-        <source>Batch ID: %1
-Produced by: %2</source>
-        <translation>ID lotto di produzione: %1
-Prodotto da: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
-        <source>
-Lot: %1</source>
-        <translation>
-Lotto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
-        <source>
-Note: %1</source>
-        <translation>
-Nota: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
-        <source>Select a committed batch in the history list first.</source>
-        <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
-        <source>Other</source>
-        <translation>Altro</translation>
-    </message>
+    <name>BatchPlanning</name>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
@@ -2755,6 +2735,16 @@ Nota: %1</translation>
         <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <source>(Not in inventory)</source>
+        <translation>(Non in magazzino)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n. %1</translation>
+    </message>
+    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
@@ -2766,13 +2756,11 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="178"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
@@ -2780,17 +2768,6 @@ Nota: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <source>(Not in inventory)</source>
-        <translation>(Non in magazzino)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrediente n. %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/BatchPlanning.cpp" line="208"/>
@@ -2814,6 +2791,11 @@ Nota: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <source>Fresh eggs</source>
+        <translation>Uova fresche</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="266"/>
@@ -2869,13 +2851,11 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="331"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="332"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
@@ -2883,7 +2863,6 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="333"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
@@ -2918,6 +2897,24 @@ Umidità (stima): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Bozza</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
+        <source>Drying</source>
+        <translation>Essiccazione</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
@@ -2983,7 +2980,6 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
@@ -2991,7 +2987,6 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
@@ -3089,7 +3084,6 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="421"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
@@ -3156,7 +3150,6 @@ Umidità (stima): %1%</translation>
         <translation>Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
@@ -3212,11 +3205,6 @@ Umidità (stima): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="666"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="407"/>
-        <source>Batch Commit Failed</source>
-        <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
@@ -3310,53 +3298,6 @@ Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di 
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
-        <source>Total cost: %1</source>
-        <translation>Costo totale: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Fresh eggs: %1</source>
-        <translation>Uova fresche: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Not recorded</source>
-        <translation>Non registrato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
-        <source>Hydration: —</source>
-        <translation>Idratazione: —</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
-        <source>Finished bait: %1 kg
-Yield: %2</source>
-        <translation>Esca finita: %1 kg
-Resa: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
-        <source>v%1 is now locked: production-approved.</source>
-        <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
-        <source>v%1 is locked: production-approved.</source>
-        <translation>v%1 è bloccata: approvata per la produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="399"/>
-        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
-        <translation>v%1 resta modificabile: la v%2 bloccata conserva la stessa ricetta.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
-        <source>v%1 stays editable.</source>
-        <translation>v%1 resta modificabile.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
@@ -3430,7 +3371,6 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
@@ -3463,6 +3403,119 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesWorkbench</name>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <source>No batches have been committed yet.</source>
+        <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="239"/>
+        <source>Total cost: %1</source>
+        <translation>Costo totale: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="242"/>
+        <source>Dry mix
+%1 g</source>
+        <translation>Mix secco
+%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
+        <source>Dry mix
+—</source>
+        <translation>Mix secco
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="248"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation>Fase liquida
+%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <source>Liquid phase
+—</source>
+        <translation>Fase liquida
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Fresh eggs: %1</source>
+        <translation>Uova fresche: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Not recorded</source>
+        <translation>Non registrato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="257"/>
+        <source>Hydration: %1%</source>
+        <translation>Idratazione: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <source>Hydration: —</source>
+        <translation>Idratazione: —</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Esca finita: %1 kg
+Resa: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="317"/>
+        <source>Recipe has no ingredients.</source>
+        <translation>La ricetta non contiene ingredienti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="326"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="331"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="394"/>
+        <source>v%1 is now locked: production-approved.</source>
+        <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
+        <source>v%1 is locked: production-approved.</source>
+        <translation>v%1 è bloccata: approvata per la produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="398"/>
+        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
+        <translation>v%1 resta modificabile: la v%2 bloccata conserva la stessa ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
+        <source>v%1 stays editable.</source>
+        <translation>v%1 resta modificabile.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <source>Batch Commit Failed</source>
+        <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
 </context>
 <context>
@@ -4175,20 +4228,9 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
         <translation>Ingrediente non valido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="138"/>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="215"/>
-        <source>Ingredient name is required.</source>
-        <translation>Il nome dell&apos;ingrediente è obbligatorio.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="102"/>
         <source>Duplicate ingredient</source>
         <translation>Ingrediente duplicato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="144"/>
-        <source>An ingredient with this name already exists.</source>
-        <translation>Esiste già un ingrediente con questo nome.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
@@ -4196,29 +4238,11 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
         <translation>Categoria obbligatoria</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="176"/>
-        <source>Please select a primary category before saving.
-
-Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation>Seleziona una categoria principale prima di salvare.
-
-Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="111"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="140"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="161"/>
         <source>Save failed</source>
         <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="200"/>
-        <source>The ingredient was added in memory, but ingredients.json could not be written.
-
-%1</source>
-        <translation>L&apos;ingrediente è stato aggiunto in memoria, ma non è stato possibile scrivere ingredients.json.
-
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="114"/>
@@ -4234,7 +4258,44 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
+        <source>Ingredient &quot;%1&quot; removed</source>
+        <translation>Ingrediente &quot;%1&quot; rimosso</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogWorkbench</name>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="213"/>
+        <source>Ingredient name is required.</source>
+        <translation>Il nome dell&apos;ingrediente è obbligatorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="142"/>
+        <source>An ingredient with this name already exists.</source>
+        <translation>Esiste già un ingrediente con questo nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="174"/>
+        <source>Please select a primary category before saving.
+
+Dry / Liquid / Flavour is the physical form, not a category.</source>
+        <translation>Seleziona una categoria principale prima di salvare.
+
+Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
+        <source>The ingredient was added in memory, but ingredients.json could not be written.
+
+%1</source>
+        <translation>L&apos;ingrediente è stato aggiunto in memoria, ma non è stato possibile scrivere ingredients.json.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4243,18 +4304,13 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
         <translation>L&apos;ingrediente è stato rimosso in memoria, ma non è stato possibile scrivere ingredients.json.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
-        <source>Ingredient &quot;%1&quot; removed</source>
-        <translation>Ingrediente &quot;%1&quot; rimosso</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5181,156 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Dettagli tecnici</translation>
+    </message>
+</context>
+<context>
+    <name>DataSafetyTexts</name>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annullato. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <source>The backup file appears to be corrupt or modified.</source>
+        <translation>Il file di backup sembra danneggiato o modificato.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
+        <translation>Il file ZIP selezionato è troppo grande o non è un backup QVN valido.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <source>One file inside the backup is too large.</source>
+        <translation>Un file all&apos;interno del backup è troppo grande.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <source>The backup is too large to restore safely.</source>
+        <translation>Il backup è troppo grande per essere ripristinato in sicurezza.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <source>The selected ZIP file looks unsafe and was rejected.</source>
+        <translation>Il file ZIP selezionato sembra non sicuro ed è stato rifiutato.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>Quorvane could not create the selected folder.</source>
+        <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <source>The archive path could not be opened.</source>
+        <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <source>The backup manifest contains duplicate file paths.</source>
+        <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <source>The backup manifest contains duplicate file names.</source>
+        <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup manifest contains invalid file mappings.</source>
+        <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Il backup contiene file cifrati (protetti da password), che QVN non legge. Crei di nuovo l’archivio del backup senza password. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Il backup è stato compresso con un metodo che QVN non legge: %1. Lo crei di nuovo come normale file ZIP (Deflate). Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Il backup è un archivio diviso, una di più parti. QVN legge un backup come un unico file ZIP: unisca le parti o rifaccia il backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>I file del backup si trovano nella cartella «%1» invece che alla radice dell’archivio, e accanto ci sono altri file. Archivi i file del backup stessi, non la loro cartella. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <source>Could not complete the operation.</source>
+        <translation>Impossibile completare l&apos;operazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <source>This file is not a valid QVN backup.</source>
+        <translation>Questo file non è un backup QVN valido.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <source>Operation failed: %1</source>
+        <translation>Operazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <source>%1
+File: %2</source>
+        <translation>%1
+File: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <source>included</source>
+        <translation>incluso</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <source>Check completed with errors.</source>
+        <translation>Controllo completato con errori.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <source>Check completed with warnings.</source>
+        <translation>Controllo completato con avvisi.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <source>Check completed with no detected problems.</source>
+        <translation>Controllo completato senza problemi rilevati.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
+        <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
 </context>
 <context>
@@ -19545,53 +19751,53 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
         <source>index %1</source>
         <translation>indice %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
@@ -19601,172 +19807,172 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Non sono state trovate righe di inventario. Un file CSV viene letto come l’esportazione di QVN (una riga di intestazione con «Ingrediente» e «Quantità», in qualsiasi ordine, separata da virgole o punti e virgola) oppure come righe di indice (indice del catalogo, quantità, unità, costo per unità, minimo, note).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Price per kg</source>
         <translation>Prezzo al kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
         <source>column %1 “%2”</source>
         <translation>colonna %1 «%2»</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Non è stata trovata una colonna della quantità: la riga di intestazione deve avere una colonna chiamata «%1» o «%2».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>riga %1: %2 (%3: formula «%4» senza valore salvato)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>riga %1: %2 (%3: «%4»)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>quantity</source>
         <translation>quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>cost</source>
         <translation>costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>minimum</source>
         <translation>minimo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Unisci aggiunge e aggiorna articoli; tutti gli altri articoli restano come sono.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
         <source>New items: %1</source>
         <translation>Nuovi articoli: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nuovo: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
         <source>cost %1 → %2</source>
         <translation>costo %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>cambiano minimo, fornitore, sito web o note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
         <source>Updated items: %1</source>
         <translation>Articoli aggiornati: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
         <source>Unchanged items: %1</source>
         <translation>Articoli invariati: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Le quantità vengono impostate su quelle del file; non vengono sommate alle scorte.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… e %n altro (vedere i dettagli)</numerusform>
@@ -19774,12 +19980,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
         <source>Not read: %1.</source>
         <translation>Non letto: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Sostituisci rimuove anche l&apos;articolo (%n) che il file non elenca, dopo aver salvato una copia del magazzino.</numerusform>
@@ -19787,19 +19993,19 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Sostituisci non rimuoverebbe nulla: il file elenca ogni articolo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
         <source>A replace removes:
 %1</source>
         <translation>Una sostituzione rimuove:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… e %n altro</numerusform>
@@ -19807,7 +20013,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -19818,7 +20024,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -19829,7 +20035,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -19846,7 +20052,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -19857,7 +20063,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -19868,7 +20074,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20370,7 +20576,147 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
 </context>
 <context>
-    <name>InventoryTab</name>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrediente sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID catalogo (per reimportare)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="66"/>
+        <source>Cost per Unit</source>
+        <translation>Costo per unità</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Costo (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
+        <source>Value (%1)</source>
+        <translation>Valore (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Total Value</source>
+        <translation>Valore totale</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <source>Low Stock</source>
+        <translation>Scorta bassa</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="182"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="184"/>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Min Stock</source>
+        <translation>Scorta min</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Supplier</source>
+        <translation>Fornitore</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Supplier Website</source>
+        <translation>Sito web del fornitore</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="98"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="122"/>
+        <source>Inventory</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="175"/>
+        <source>Inventory Report</source>
+        <translation>Rapporto di magazzino</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="177"/>
+        <source>Generated: %1</source>
+        <translation>Generato: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="183"/>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="225"/>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="226"/>
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="228"/>
+        <source>Low stock items</source>
+        <translation>Articoli con scorta bassa</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="230"/>
+        <source>Total value (%1)</source>
+        <translation>Valore totale (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStockActions</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
@@ -20391,197 +20737,24 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La quantità degli ingredienti gestiti a lotti si gestisce con Gestisci lotti.</translation>
     </message>
+</context>
+<context>
+    <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>ml</source>
-        <translation>ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Cost per Unit</source>
-        <translation>Costo per unità</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Total Value</source>
-        <translation>Valore totale</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <source>Low Stock</source>
-        <translation>Scorta bassa</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>YES</source>
-        <translation>SÌ</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <source>Inventory Report</source>
-        <translation>Rapporto di magazzino</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <source>Generated: %1</source>
-        <translation>Generato: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Costo (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
-        <source>Value (%1)</source>
-        <translation>Valore (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
-        <source>Total value (%1)</source>
-        <translation>Valore totale (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
-        <source>Cost: %1/%2</source>
-        <translation>Costo: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>kg or L</source>
-        <translation>kg o L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>g or ml</source>
-        <translation>g o ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
-        <source>Unknown ingredient</source>
-        <translation>Ingrediente sconosciuto</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
-        <source>Stock quantity in millilitres.</source>
-        <translation>Quantità in scorta in millilitri.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
-        <source>Stock quantity in grams.</source>
-        <translation>Quantità in scorta in grammi.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
-        <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation>Costo per %1 (la memorizzazione interna è sempre per g o per ml).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
-        <source>%1 (example)</source>
-        <translation>%1 (esempio)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
-        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette dimostrative. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
-        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
-        <translation>
-            <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette dimostrative. I lotti di produzione la usano come le tue scorte.</numerusform>
-            <numerusform>%n articoli sono scorte di esempio, aggiunte per provare le ricette dimostrative. I lotti di produzione le usano come le tue scorte.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
-        <source>No ingredients are currently in stock</source>
-        <translation>Nessun ingrediente attualmente in scorta</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
-        <source>No matching inventory items</source>
-        <translation>Nessun articolo di magazzino corrispondente</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
-        <source>Change the search text or filters.</source>
-        <translation>Modifica il testo di ricerca o i filtri.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
-        <source>Clear Filters</source>
-        <translation>Cancella filtri</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
-        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
-        <source>Qty</source>
-        <translation>Qtà</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
-        <source>Unit</source>
-        <translation>Unità</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
@@ -20589,56 +20762,21 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
-        <source>Summary</source>
-        <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
-        <source>Items</source>
-        <translation>Articoli</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
-        <source>Low stock items</source>
-        <translation>Articoli con scorta bassa</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
-        <source>Inventory</source>
-        <translation>Magazzino</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Min Stock</source>
-        <translation>Scorta min</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
-        <source>Catalog ID (for re-import)</source>
-        <translation>ID catalogo (per reimportare)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="653"/>
         <source>Supplier Website</source>
@@ -20696,8 +20834,6 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Informazioni sul Mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Notes</source>
@@ -20824,21 +20960,6 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
-        <source>Ingredient identity is missing.</source>
-        <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="417"/>
-        <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="420"/>
-        <source>Ingredient is not in Inventory.</source>
-        <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
@@ -21046,11 +21167,6 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Magazzino vuoto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="469"/>
-        <source>There is no inventory to export.</source>
-        <translation>Non c&apos;è alcun magazzino da esportare.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Esporta magazzino (CSV)</translation>
@@ -21061,19 +21177,9 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="477"/>
-        <source>Could not write CSV file.</source>
-        <translation>Impossibile scrivere il file CSV.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Esporta magazzino (Excel)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="486"/>
-        <source>Could not write the Excel file.</source>
-        <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
@@ -21094,11 +21200,6 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Nessuna riga del file è stata importata.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="536"/>
-        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
-        <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
@@ -21137,11 +21238,6 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
-        <source>Could not open Excel file.</source>
-        <translation>Impossibile aprire il file Excel.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
@@ -21153,6 +21249,117 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
             <numerusform>Magazzino importato da Excel · %n articoli</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableDisplay</name>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
+        <source>Cost: %1/%2</source>
+        <translation>Costo: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>kg or L</source>
+        <translation>kg o L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>g or ml</source>
+        <translation>g o ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Unknown ingredient</source>
+        <translation>Ingrediente sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation>Quantità in scorta in millilitri.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
+        <source>Stock quantity in grams.</source>
+        <translation>Quantità in scorta in grammi.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation>Costo per %1 (la memorizzazione interna è sempre per g o per ml).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
+        <source>%1 (example)</source>
+        <translation>%1 (esempio)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette dimostrative. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette dimostrative. I lotti di produzione la usano come le tue scorte.</numerusform>
+            <numerusform>%n articoli sono scorte di esempio, aggiunte per provare le ricette dimostrative. I lotti di produzione le usano come le tue scorte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
+        <source>No ingredients are currently in stock</source>
+        <translation>Nessun ingrediente attualmente in scorta</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
+        <source>Import Inventory</source>
+        <translation>Importa magazzino</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
+        <source>No matching inventory items</source>
+        <translation>Nessun articolo di magazzino corrispondente</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
+        <source>Change the search text or filters.</source>
+        <translation>Modifica il testo di ricerca o i filtri.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <source>Clear Filters</source>
+        <translation>Cancella filtri</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
     </message>
 </context>
 <context>
@@ -21408,24 +21615,64 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Questo articolo non è più in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Il valore deve essere un numero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Un costo non può essere inferiore a zero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Una quantità minima non può essere inferiore a zero; resta il valore precedente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <source>Ingredient identity is missing.</source>
+        <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation>L&apos;ingrediente non è in magazzino.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <source>There is no inventory to export.</source>
+        <translation>Non c&apos;è alcun magazzino da esportare.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <source>Could not write CSV file.</source>
+        <translation>Impossibile scrivere il file CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <source>Could not write the Excel file.</source>
+        <translation>Impossibile scrivere il file Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <source>Could not open Excel file.</source>
+        <translation>Impossibile aprire il file Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
 </context>
 <context>
@@ -21867,6 +22114,59 @@ Liquidi di ripiego: %5</translation>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene prezzi dei fornitori.</translation>
+    </message>
+</context>
+<context>
+    <name>LotCertificate</name>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>LOT: %1</source>
+        <translation>LOTTO: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Recipe: %1</source>
+        <translation>Ricetta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Peso del lotto di produzione: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
+        <source>Produced at: %1</source>
+        <translation>Prodotto il: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
+        <source>Operator: %1</source>
+        <translation>Operatore: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <source>Raw material lots</source>
+        <translation>Lotti di materie prime</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
+        <source>Authorized Signature</source>
+        <translation>Firma autorizzata</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -22447,153 +22747,6 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
-        <source>Cancelled. Nothing was written.</source>
-        <translation>Annullato. Non è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
-        <source>The backup file appears to be corrupt or modified.</source>
-        <translation>Il file di backup sembra danneggiato o modificato.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
-        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation>Il file ZIP selezionato è troppo grande o non è un backup QVN valido.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
-        <source>One file inside the backup is too large.</source>
-        <translation>Un file all&apos;interno del backup è troppo grande.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
-        <source>The backup is too large to restore safely.</source>
-        <translation>Il backup è troppo grande per essere ripristinato in sicurezza.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
-        <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation>Il file ZIP selezionato sembra non sicuro ed è stato rifiutato.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
-        <source>Quorvane could not create the selected folder.</source>
-        <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
-        <source>The archive path could not be opened.</source>
-        <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
-        <source>The backup manifest contains duplicate file paths.</source>
-        <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
-        <source>The backup manifest contains duplicate file names.</source>
-        <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
-        <source>The backup manifest contains invalid file mappings.</source>
-        <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
-        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
-        <translation>Il backup contiene file cifrati (protetti da password), che QVN non legge. Crei di nuovo l’archivio del backup senza password. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
-        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
-        <translation>Il backup è stato compresso con un metodo che QVN non legge: %1. Lo crei di nuovo come normale file ZIP (Deflate). Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
-        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
-        <translation>Il backup è un archivio diviso, una di più parti. QVN legge un backup come un unico file ZIP: unisca le parti o rifaccia il backup. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
-        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
-        <translation>I file del backup si trovano nella cartella «%1» invece che alla radice dell’archivio, e accanto ci sono altri file. Archivi i file del backup stessi, non la loro cartella. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
-        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
-        <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
-        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
-        <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
-        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
-        <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
-        <source>Could not complete the operation.</source>
-        <translation>Impossibile completare l&apos;operazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
-        <source>This file is not a valid QVN backup.</source>
-        <translation>Questo file non è un backup QVN valido.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
-        <source>Operation failed: %1</source>
-        <translation>Operazione non riuscita: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
-        <source>%1
-File: %2</source>
-        <translation>%1
-File: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
-        <source>included</source>
-        <translation>incluso</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>mancante</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
-        <source>empty</source>
-        <translation>vuoto</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
-        <source>Check completed with errors.</source>
-        <translation>Controllo completato con errori.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
-        <source>Check completed with warnings.</source>
-        <translation>Controllo completato con avvisi.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
-        <source>Check completed with no detected problems.</source>
-        <translation>Controllo completato senza problemi rilevati.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
-        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Rimuovi ingrediente</translation>
@@ -22740,50 +22893,6 @@ Choose the logo again in the Label Editor.</source>
         <translation>L’etichetta è stata esportata con il logo integrato: %1
 
 Scegli di nuovo il logo nell’Editor di etichette.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
-        <source>Batch requires %1 %2 but only %3 %2 available for %4.
-
-Please restock this ingredient before committing the batch.</source>
-        <translation>Il lotto di produzione richiede %1 %2 ma per %4 sono disponibili solo %3 %2.
-
-Rifornisci questo ingrediente prima di registrare il lotto di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
-        <source>Unknown</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
-        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="49"/>
-        <source>Delete batch</source>
-        <translation>Elimina lotto di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="60"/>
-        <source>Batch deleted; inventory restored from ledger.</source>
-        <translation>Lotto di produzione eliminato; magazzino ripristinato dal registro movimenti.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="117"/>
-        <source>Production observations</source>
-        <translation>Osservazioni di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="118"/>
-        <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation>Nessun dato di produzione trovato per il lotto %1. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="131"/>
-        <source>Inventory transaction</source>
-        <translation>Movimento di magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
@@ -23163,7 +23272,7 @@ Percorso:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
         <source>Values are equivalent within display precision.</source>
         <translation>I valori sono equivalenti alla precisione mostrata.</translation>
     </message>
@@ -26267,141 +26376,6 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
-        <source>No production data for this period.</source>
-        <translation>Nessun dato di produzione per questo periodo.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
-        <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation>
-            <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
-            <numerusform>Attenzione: %n ingredienti sono sotto la scorta minima.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
-        <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
-        <source>Production cost improved compared to last month.</source>
-        <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
-        <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
-            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
-        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
-        <translation>
-            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
-            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesati questo mese, ne servono %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
-        <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
-        <source>Improve drying efficiency</source>
-        <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
-        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
-        <source>Reduce production cost</source>
-        <translation>Riduci il costo di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
-        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Restock critical ingredients</source>
-        <translation>Rifornisci gli ingredienti critici</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
-        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
-        <source>Start production</source>
-        <translation>Avvia la produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
-        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
-        <source>Log more batches</source>
-        <translation>Registra altri lotti di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La stabilità si giudica a partire da %1 lotti di produzione al mese. Registra l&apos;esito di ogni lotto di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
-        <source>Production is running smoothly</source>
-        <translation>La produzione procede regolarmente</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
-        <source> (%n estimated)</source>
-        <translation>
-            <numerusform> (%n stimato)</numerusform>
-            <numerusform> (%n stimati)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
-        <source>%1 — %2 kg</source>
-        <translation>%1 — %2 kg</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
-        <source>%n ingredients below minimum stock</source>
-        <translation>
-            <numerusform>%n ingrediente sotto la scorta minima</numerusform>
-            <numerusform>%n ingredienti sotto la scorta minima</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
-        <source>All ingredients above minimum stock</source>
-        <translation>Tutti gli ingredienti sopra la scorta minima</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
         <source>About Overview</source>
         <translation>Informazioni sulla panoramica</translation>
@@ -27205,6 +27179,79 @@ Viene conservata e completata al prossimo avvio.</translation>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboard</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Price check complete</source>
+        <translation>Controllo dei prezzi completato</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Checked: %1</source>
+        <translation>Controllati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>No change: %1</source>
+        <translation>Nessuna variazione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Price changed: %1</source>
+        <translation>Prezzo cambiato: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Evidence required: %1</source>
+        <translation>Evidenze richieste: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Needs review: %1</source>
+        <translation>Da rivedere: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Failed: %1</source>
+        <translation>Non riusciti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Valuta non corrispondente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Checked successfully: %1</source>
+        <translation>Controllati correttamente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Other: %1</source>
+        <translation>Altro: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Annullati / non controllati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
+        <source>Not updated:</source>
+        <translation>Non aggiornati:</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
+        <source>• %1: %2</source>
+        <translation>• %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -27399,76 +27446,6 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Price check complete</source>
-        <translation>Controllo dei prezzi completato</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Checked: %1</source>
-        <translation>Controllati: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>No change: %1</source>
-        <translation>Nessuna variazione: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Price changed: %1</source>
-        <translation>Prezzo cambiato: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Evidence required: %1</source>
-        <translation>Evidenze richieste: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Needs review: %1</source>
-        <translation>Da rivedere: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Failed: %1</source>
-        <translation>Non riusciti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Valuta non corrispondente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Checked successfully: %1</source>
-        <translation>Controllati correttamente: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
-        <source>Other: %1</source>
-        <translation>Altro: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Annullati / non controllati: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
-        <source>Not updated:</source>
-        <translation>Non aggiornati:</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
-        <source>• %1: %2</source>
-        <translation>• %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28778,79 +28755,19 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
 </context>
 <context>
-    <name>ProductionLogFile</name>
+    <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
-        <source>Production log recovered</source>
-        <translation>Registro di produzione recuperato</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <source>Feedback</source>
+        <translation>Riscontro</translation>
     </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
-        <source>Production log was corrupted.
-Latest backup restored.
-
-The damaged file was kept as &quot;%1&quot;.</source>
-        <translation>Il registro di produzione era danneggiato.
-È stato ripristinato l&apos;ultimo backup.
-
-Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
-        <source>Production log not recovered</source>
-        <translation>Registro di produzione non recuperato</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
-        <source>Production log was corrupted and none of its backups could be read.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Il registro di produzione era danneggiato e nessuno dei suoi backup era leggibile.
-Il file danneggiato è stato spostato in &quot;%1&quot;.
-
-Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
-        <source>Production log was corrupted and no backup was found.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Il registro di produzione era danneggiato e non è stato trovato alcun backup.
-Il file danneggiato è stato spostato in &quot;%1&quot;.
-
-Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
-        <source>Production log is damaged and could not be set aside.
-It will not be saved until the file is repaired or removed.</source>
-        <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
-Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
-        <source>The production log file is damaged.</source>
-        <translation>Il file del registro di produzione è danneggiato.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
-        <source>Could not open the production log: %1</source>
-        <translation>Impossibile aprire il registro di produzione: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Finished kg</source>
         <translation>Kg finiti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Yield %</source>
         <translation>Resa %</translation>
     </message>
@@ -28945,47 +28862,42 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>operatorName</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <source>Production Log</source>
+        <translation>Registro di produzione</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Produced At</source>
         <translation>Prodotto il</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Batch kg</source>
         <translation>Kg del lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
@@ -28994,176 +28906,91 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <source>Production log recovered</source>
+        <translation>Registro di produzione recuperato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <source>Production log was corrupted.
+Latest backup restored.
+
+The damaged file was kept as &quot;%1&quot;.</source>
+        <translation>Il registro di produzione era danneggiato.
+È stato ripristinato l&apos;ultimo backup.
+
+Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <source>Production log not recovered</source>
+        <translation>Registro di produzione non recuperato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <source>Production log was corrupted and none of its backups could be read.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Il registro di produzione era danneggiato e nessuno dei suoi backup era leggibile.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <source>Production log was corrupted and no backup was found.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Il registro di produzione era danneggiato e non è stato trovato alcun backup.
+Il file danneggiato è stato spostato in &quot;%1&quot;.
+
+Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <source>Production log is damaged and could not be set aside.
+It will not be saved until the file is repaired or removed.</source>
+        <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
+Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <source>The production log file is damaged.</source>
+        <translation>Il file del registro di produzione è danneggiato.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <source>Could not open the production log: %1</source>
+        <translation>Impossibile aprire il registro di produzione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <source>Lot</source>
+        <translation>Lotto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Egg source</source>
-        <translation>Fonte delle uova</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Fresh eggs used</source>
-        <translation>Uova fresche usate</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>WEP used</source>
-        <translation>WEP usato</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Actual extra water</source>
-        <translation>Acqua aggiuntiva effettiva</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (pesato)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (stimato)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
-        <source>No production records.
-Batches recorded through Commit Batch will appear here.</source>
-        <translation>Nessun dato di produzione.
-Qui compariranno i lotti di produzione registrati con Registra lotto di produzione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
-        <source>No matching production records.
-Change the filters or date range.</source>
-        <translation>Nessun dato di produzione corrispondente.
-Modifica i filtri o l&apos;intervallo di date.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
-        <source>Historical hookbait data unavailable</source>
-        <translation>Dati storici sugli inneschi non disponibili</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
-        <source>Select a production run to view hookbait performance.</source>
-        <translation>Seleziona una produzione per vedere le prestazioni degli inneschi.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
-        <source>Hookbait performance not recorded</source>
-        <translation>Prestazioni degli inneschi non registrate</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
-        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>Non registrato per questo lotto di produzione precedente. Provenienza: dati storici non disponibili.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
-        <source>Weak</source>
-        <translation>Debole</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
-        <source>Moderate</source>
-        <translation>Moderato</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <source>Strong</source>
-        <translation>Forte</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
-        <source>Unknown</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
-        <source>Informational</source>
-        <translation>Informativo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
-        <source>Within target</source>
-        <translation>Entro l&apos;obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
-        <source>Below target</source>
-        <translation>Sotto l&apos;obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
-        <source>Above target</source>
-        <translation>Sopra l&apos;obiettivo</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
-        <source>Informational prediction</source>
-        <translation>Previsione informativa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
-        <source>Provenance: Frozen at batch commit</source>
-        <translation>Provenienza: congelato alla registrazione del lotto di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <source>Buoyancy tendency: %1%</source>
-        <translation>Tendenza al galleggiamento: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Evidenze fisiche: esplicite %1 · stimate %2 · mancanti %3</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
-        <source>Target source: %1</source>
-        <translation>Fonte dell&apos;obiettivo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
-        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation>Previsione qualitativa. Peso dell&apos;amo e diametro dell&apos;esca non sono modellati.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
-        <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation>%1 · spinta %2 · affidabilità %3 · %4</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
-        <source>Hookbait Performance (Frozen at batch commit)
-%1</source>
-        <translation>Prestazioni dell&apos;innesco (congelate alla registrazione del lotto di produzione)
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
@@ -29293,16 +29120,6 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
-        <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Seleziona una produzione per vedere le sue evidenze dei sistemi funzionali.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
-        <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Seleziona una produzione per vedere il suo rapporto di spiegabilità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
@@ -29487,7 +29304,6 @@ QA folders, or long-term archives beside native app backups.</source>
 cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&apos;app.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
@@ -29509,71 +29325,221 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
         <source>All</source>
         <translation>Tutti</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogView</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
-        <source>Select a production run to view egg-system details.</source>
-        <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Produced At</source>
+        <translation>Prodotto il</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
-        <source>Not recorded</source>
-        <translation>Non registrato</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Lot</source>
+        <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
-        <source>Select a production run to view observed production feedback.</source>
-        <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Batch ID</source>
+        <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
-        <source>LOT: %1</source>
-        <translation>LOTTO: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Version</source>
+        <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
-        <source>Recipe: %1</source>
-        <translation>Ricetta: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Batch kg</source>
+        <translation>Kg del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
-        <source>Version: %1</source>
-        <translation>Versione: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Operator</source>
+        <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
-        <source>Batch weight: %1 kg</source>
-        <translation>Peso del lotto di produzione: %1 kg</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Feedback</source>
+        <translation>Riscontro</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="34"/>
-        <source>Produced at: %1</source>
-        <translation>Prodotto il: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Egg source</source>
+        <translation>Fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="35"/>
-        <source>Operator: %1</source>
-        <translation>Operatore: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Fresh eggs used</source>
+        <translation>Uova fresche usate</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="40"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
-        <source>Raw material lots</source>
-        <translation>Lotti di materie prime</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>WEP used</source>
+        <translation>WEP usato</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="51"/>
-        <source>Authorized Signature</source>
-        <translation>Firma autorizzata</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Actual extra water</source>
+        <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="61"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Finished kg</source>
+        <translation>Kg finiti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Yield %</source>
+        <translation>Resa %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (stimato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation>Nessun dato di produzione.
+Qui compariranno i lotti di produzione registrati con Registra lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation>Nessun dato di produzione corrispondente.
+Modifica i filtri o l&apos;intervallo di date.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Dati storici sugli inneschi non disponibili</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation>Seleziona una produzione per vedere le prestazioni degli inneschi.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <source>Hookbait performance not recorded</source>
+        <translation>Prestazioni degli inneschi non registrate</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation>Non registrato per questo lotto di produzione precedente. Provenienza: dati storici non disponibili.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <source>Weak</source>
+        <translation>Debole</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <source>Moderate</source>
+        <translation>Moderato</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <source>Informational</source>
+        <translation>Informativo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <source>Within target</source>
+        <translation>Entro l&apos;obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <source>Below target</source>
+        <translation>Sotto l&apos;obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <source>Above target</source>
+        <translation>Sopra l&apos;obiettivo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <source>Informational prediction</source>
+        <translation>Previsione informativa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation>Provenienza: congelato alla registrazione del lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation>Tendenza al galleggiamento: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Evidenze fisiche: esplicite %1 · stimate %2 · mancanti %3</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <source>Target source: %1</source>
+        <translation>Fonte dell&apos;obiettivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation>Previsione qualitativa. Peso dell&apos;amo e diametro dell&apos;esca non sono modellati.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation>%1 · spinta %2 · affidabilità %3 · %4</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation>Prestazioni dell&apos;innesco (congelate alla registrazione del lotto di produzione)
+%1</translation>
     </message>
 </context>
 <context>
@@ -30323,6 +30289,172 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
 </context>
 <context>
+    <name>ProductionOverview</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <source>No production data for this period.</source>
+        <translation>Nessun dato di produzione per questo periodo.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
+            <numerusform>Attenzione: %n ingredienti sono sotto la scorta minima.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesati questo mese, ne servono %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <source>Improve drying efficiency</source>
+        <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <source>Reduce production cost</source>
+        <translation>Riduci il costo di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Restock critical ingredients</source>
+        <translation>Rifornisci gli ingredienti critici</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <source>Start production</source>
+        <translation>Avvia la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <source>Log more batches</source>
+        <translation>Registra altri lotti di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>La stabilità si giudica a partire da %1 lotti di produzione al mese. Registra l&apos;esito di ogni lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <source>Production is running smoothly</source>
+        <translation>La produzione procede regolarmente</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n stimato)</numerusform>
+            <numerusform> (%n stimati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <source>%1 — %2 kg</source>
+        <translation>%1 — %2 kg</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n ingrediente sotto la scorta minima</numerusform>
+            <numerusform>%n ingredienti sotto la scorta minima</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <source>All ingredients above minimum stock</source>
+        <translation>Tutti gli ingredienti sopra la scorta minima</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionService</name>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation>Elimina lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation>Lotto di produzione eliminato; magazzino ripristinato dal registro movimenti.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation>Osservazioni di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation>Nessun dato di produzione trovato per il lotto %1. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
+        <translation>Movimento di magazzino</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
@@ -30681,6 +30813,44 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionWorkbench</name>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <source>Not recorded</source>
+        <translation>Non registrato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <source>Raw material lots</source>
+        <translation>Lotti di materie prime</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Dati storici sugli inneschi non disponibili</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Seleziona una produzione per vedere le sue evidenze dei sistemi funzionali.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Seleziona una produzione per vedere il suo rapporto di spiegabilità della ricetta.</translation>
     </message>
 </context>
 <context>
@@ -31102,7 +31272,7 @@ Il carico liquido comprende:
 • acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="183"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="181"/>
         <source>Ingredient &quot;%1&quot; is typically classified as:
 
 %2
@@ -34812,717 +34982,473 @@ Carico liquido: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aumentando fase liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 è stato rimosso, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 è aumentato di %2 %3/kg, aumentando sostanza secca liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo coesione e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 è stato rimosso, riducendo il supporto alla coesione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 è aumentato di %2 %3/kg, sostenendo compattezza e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla coesione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 è stato rimosso, riducendo il volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 è aumentato di %2 %3/kg, aggiungendo volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was removed.</source>
         <translation>%1 è stato rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 è aumentato di %2 %3/kg, alzando il livello di olio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 è diminuito di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aggiungendo supporto alla conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 è aumentato di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Le ricette selezionate sono molto simili; sono state rilevate solo piccole modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Le proteine sono aumentate dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Le proteine sono diminuite dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>I grassi sono aumentati dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>I grassi sono diminuiti dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>La fibra è aumentata dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>La fibra è diminuita dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>I dati nutrizionali di alcuni ingredienti secchi sono incompleti (%1), quindi quella variazione non viene mostrata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Major changes</source>
+        <translation>Modifiche principali</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Nutrition</source>
+        <translation>Valori nutrizionali</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <source>Watch-outs</source>
+        <translation>Punti di attenzione</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
         <source>protein</source>
         <translation>proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>fat</source>
         <translation>grassi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Il costo per kg è aumentato sensibilmente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La coesione è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>marine proteins</source>
         <translation>proteine marine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>liquid changes</source>
         <translation>modifiche ai liquidi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
         <source>cereal and bulk ingredients</source>
         <translation>ingredienti di cereali e di massa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La ricetta B differisce soprattutto per %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La ricetta B differisce soprattutto per le modifiche agli ingredienti qui sotto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>I totali della formulazione sono cambiati senza grandi variazioni nelle righe degli ingredienti.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExports</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <source>Comparison</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <source>Recipe Comparison Report</source>
+        <translation>Rapporto di confronto delle ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <source>Generated: %1</source>
+        <translation>Generato: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation>Normalizzato a 1 kg. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Includes % change.</source>
+        <translation>Include la variazione %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Absolute change only.</source>
+        <translation>Solo variazione assoluta.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>A (g/kg)</source>
+        <translation>A (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>B (g/kg)</source>
+        <translation>B (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ (g/kg)</source>
+        <translation>Δ (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ %</source>
+        <translation>Δ %</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <source>removed</source>
+        <translation>rimosso</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <source>added</source>
+        <translation>aggiunto</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <source>same</source>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <source>changed</source>
+        <translation>modificato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <source>Added ingredients</source>
+        <translation>Ingredienti aggiunti</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <source>Removed ingredients</source>
+        <translation>Ingredienti rimossi</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation>Δ totale secco (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>Cost A / kg</source>
+        <translation>Costo A / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <source>Cost B / kg</source>
+        <translation>Costo B / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <source>Δ Cost / kg</source>
+        <translation>Δ costo / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <source>Performance comparison</source>
+        <translation>Confronto delle prestazioni</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Metric</source>
+        <translation>Metrico</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Δ (B−A)</source>
+        <translation>Δ (B−A)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <source>Character change</source>
+        <translation>Variazione del carattere</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <source>Limitation</source>
+        <translation>Limitazione</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <source>Generated at export</source>
+        <translation>Generato all&apos;esportazione</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <source>Excel export failed.</source>
+        <translation>Esportazione in Excel non riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
-        <source>Major changes</source>
-        <translation>Modifiche principali</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
-        <source>Nutrition</source>
-        <translation>Valori nutrizionali</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
-        <source>Watch-outs</source>
-        <translation>Punti di attenzione</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="55"/>
         <source>Excel export failed.</source>
         <translation>Esportazione in Excel non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
-        <source>Comparison</source>
-        <translation>Confronto</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
-        <source>Recipe Comparison Report</source>
-        <translation>Rapporto di confronto delle ricette</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
-        <source>Generated: %1</source>
-        <translation>Generato: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
-        <source>Normalized to 1 kg. %1</source>
-        <translation>Normalizzato a 1 kg. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Includes % change.</source>
-        <translation>Include la variazione %.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Absolute change only.</source>
-        <translation>Solo variazione assoluta.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>A (g/kg)</source>
-        <translation>A (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>B (g/kg)</source>
-        <translation>B (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Δ (g/kg)</source>
-        <translation>Δ (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
-        <source>removed</source>
-        <translation>rimosso</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
-        <source>added</source>
-        <translation>aggiunto</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
-        <source>same</source>
-        <translation>uguale</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
-        <source>changed</source>
-        <translation>modificato</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
-        <source>Added ingredients</source>
-        <translation>Ingredienti aggiunti</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
-        <source>Removed ingredients</source>
-        <translation>Ingredienti rimossi</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
-        <source>Total Δ dry (g/kg)</source>
-        <translation>Δ totale secco (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
-        <source>Cost A / kg</source>
-        <translation>Costo A / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
-        <source>Cost B / kg</source>
-        <translation>Costo B / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
-        <source>Δ Cost / kg</source>
-        <translation>Δ costo / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
-        <source>Performance comparison</source>
-        <translation>Confronto delle prestazioni</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Metric</source>
-        <translation>Metrico</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Δ (B−A)</source>
-        <translation>Δ (B−A)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Result</source>
-        <translation>Risultato</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Reason</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Field</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
-        <source>Character change</source>
-        <translation>Variazione del carattere</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
-        <source>Limitation</source>
-        <translation>Limitazione</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
-        <source>Generated at export</source>
-        <translation>Generato all&apos;esportazione</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
-        <source>Recipe Comparison — %1 vs %2</source>
-        <translation>Confronto ricette — %1 rispetto a %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
-        <source>Δ %1 → %2</source>
-        <translation>Δ %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
-        <source>Dry mix total</source>
-        <translation>Totale mix secco</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
-        <source>Liquids total</source>
-        <translation>Totale liquidi</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
-        <source>Removed</source>
-        <translation>Rimosso</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
-        <source>Added</source>
-        <translation>Aggiunto</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
-        <source>Character comparison is not available for these recipes.</source>
-        <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: %1</source>
-        <translation>Aggiunti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: –</source>
-        <translation>Aggiunti: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: %1</source>
-        <translation>Rimossi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: –</source>
-        <translation>Rimossi: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
-        <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation>Aumento maggiore: %1 (+%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
-        <source>Biggest Increase: –</source>
-        <translation>Aumento maggiore: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
-        <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation>Diminuzione maggiore: %1 (%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
-        <source>Biggest Decrease: –</source>
-        <translation>Diminuzione maggiore: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
-        <source>Change Severity: Minor</source>
-        <translation>Entità della modifica: minore</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
-        <source>Change Severity: Moderate</source>
-        <translation>Entità della modifica: moderata</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
-        <source>Change Severity: Major</source>
-        <translation>Entità della modifica: rilevante</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Consistenza: invariata</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
-        <source>Shelf life shift: %1 days → %2 days</source>
-        <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
-        <source>Shelf life: unchanged</source>
-        <translation>Conservabilità: invariata</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
-        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
-        <source>Seasonal performance: unchanged</source>
-        <translation>Prestazioni stagionali: invariate</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>variazione</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
-        <source>⚠ Functional formulation drift detected.
-Review hydration, binding and structural balance.</source>
-        <translation>⚠ Rilevata una deriva funzionale della formulazione.
-Rivedi idratazione, coesione ed equilibrio strutturale.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
-        <source>New warnings: %1</source>
-        <translation>Nuovi avvisi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
-        <source>Resolved warnings: %1</source>
-        <translation>Avvisi risolti: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
-        <source>Optimization impact: Increased risk</source>
-        <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
-        <source>Optimization impact: Improved stability</source>
-        <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
-        <source>Optimization impact: Unchanged</source>
-        <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
-        <source>New</source>
-        <translation>Nuova</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
-        <source>Resolved</source>
-        <translation>Risolto</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
-        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
-        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
-Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
-Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendibile, non una ricetta migliore.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
-        <source>Recipe Quality Score</source>
-        <translation>Punteggio di qualità della ricetta</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
-        <source>Hookbait Performance</source>
-        <translation>Prestazioni dell&apos;innesco</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
-        <source>Structure</source>
-        <translation>Struttura</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
-        <source>Solubility</source>
-        <translation>Solubilità</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
-        <source>Leakage</source>
-        <translation>Rilascio</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
-        <source>Soluble release potential</source>
-        <translation>Potenziale di rilascio solubile</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
-        <source>Structural retention</source>
-        <translation>Tenuta strutturale</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
-        <source>Release quality</source>
-        <translation>Qualità del rilascio</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
-        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
@@ -35701,11 +35627,6 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
-        <source>Select the second recipe to compare insight deltas.</source>
-        <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="24"/>
         <source>Save comparison</source>
         <translation>Salva confronto</translation>
@@ -35738,7 +35659,6 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="76"/>
-        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Impossibile scrivere il file.</translation>
     </message>
@@ -35872,6 +35792,271 @@ Export a professional Excel report for documentation.</source>
         <translation>Copia i risultati negli appunti per condividerli velocemente.
 Salva in CSV per i fogli di calcolo.
 Esporta un rapporto Excel professionale per la documentazione.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareView</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation>Confronto ricette — %1 rispetto a %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
+        <source>Dry mix total</source>
+        <translation>Totale mix secco</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
+        <source>Liquids total</source>
+        <translation>Totale liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
+        <source>Removed</source>
+        <translation>Rimosso</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: %1</source>
+        <translation>Aggiunti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: –</source>
+        <translation>Aggiunti: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: %1</source>
+        <translation>Rimossi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: –</source>
+        <translation>Rimossi: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation>Aumento maggiore: %1 (+%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
+        <source>Biggest Increase: –</source>
+        <translation>Aumento maggiore: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation>Diminuzione maggiore: %1 (%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
+        <source>Biggest Decrease: –</source>
+        <translation>Diminuzione maggiore: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
+        <source>Change Severity: Minor</source>
+        <translation>Entità della modifica: minore</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
+        <source>Change Severity: Moderate</source>
+        <translation>Entità della modifica: moderata</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Change Severity: Major</source>
+        <translation>Entità della modifica: rilevante</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
+        <source>Texture: unchanged</source>
+        <translation>Consistenza: invariata</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
+        <source>Shelf life: unchanged</source>
+        <translation>Conservabilità: invariata</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation>Prestazioni stagionali: invariate</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
+        <source>shift</source>
+        <translation>variazione</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation>⚠ Rilevata una deriva funzionale della formulazione.
+Rivedi idratazione, coesione ed equilibrio strutturale.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <source>New warnings: –</source>
+        <translation>Nuovi avvisi: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
+        <source>New warnings: %1</source>
+        <translation>Nuovi avvisi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
+        <source>Resolved warnings: –</source>
+        <translation>Avvisi risolti: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
+        <source>Resolved warnings: %1</source>
+        <translation>Avvisi risolti: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
+        <source>New</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
+        <source>Resolved</source>
+        <translation>Risolto</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
+Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendibile, non una ricetta migliore.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
+        <source>Could not write file.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeComparisonEngine</name>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <source>Recipe Quality Score</source>
+        <translation>Punteggio di qualità della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <source>Hookbait Performance</source>
+        <translation>Prestazioni dell&apos;innesco</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <source>Structure</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <source>Solubility</source>
+        <translation>Solubilità</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <source>Leakage</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <source>Soluble release potential</source>
+        <translation>Potenziale di rilascio solubile</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <source>Structural retention</source>
+        <translation>Tenuta strutturale</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <source>Release quality</source>
+        <translation>Qualità del rilascio</translation>
     </message>
 </context>
 <context>
@@ -38993,146 +39178,176 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Le ricette usano sistemi uova fisici diversi. I valori sono mostrati per confrontare le formulazioni e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>I valori del sistema uova sono informativi e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>Egg source mode</source>
         <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
         <source>Fresh eggs per kg</source>
         <translation>Uova fresche per kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Whole egg powder g/kg</source>
         <translation>Uovo intero in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Egg Compound g/kg</source>
         <translation>Composto d&apos;uovo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Albumin g/kg</source>
         <translation>Albume g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Yolk powder g/kg</source>
         <translation>Tuorlo in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
         <source>Actual extra water ml/kg</source>
         <translation>Acqua aggiuntiva effettiva ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Acqua WEP consigliata ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Raccomandazione restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente totale in uova intere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
         <source>Recipe B improves %1.</source>
         <translation>La ricetta B migliora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Metric</source>
+        <translation>Metrico</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B worsens %1.</source>
         <translation>La ricetta B peggiora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Balance score</source>
         <translation>Punteggio di equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La differenza di struttura è informativa; una struttura più alta non è considerata migliore in assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Hydration</source>
         <translation>Idratazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
@@ -46316,6 +46531,51 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Confronto degli obiettivi</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotes</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Update check</source>
+        <translation>Controllo aggiornamenti</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation>Le informazioni di aggiornamento dal server sono incomplete o non aggiornate. Il download è disattivato finché non viene pubblicato un manifesto di rilascio completo.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Le informazioni di aggiornamento non sono firmate con la chiave di firma di Quorvane, quindi non sono state usate. Non è stato offerto alcun aggiornamento e non è stato scaricato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation>Sono state ricevute informazioni di aggiornamento non valide. Non è stato avviato alcun download.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>Update server unavailable</source>
+        <translation>Server degli aggiornamenti non disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation>Al momento non è possibile raggiungere il server degli aggiornamenti. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Update Check Failed</source>
+        <translation>Controllo aggiornamenti non riuscito</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

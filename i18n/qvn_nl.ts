@@ -4,48 +4,6 @@
 <context>
     <name>AboutTab</name>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Update check</source>
-        <translation>Updatecontrole</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
-        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation>De update-informatie van de server is onvolledig of verouderd. Downloaden is uitgeschakeld totdat een volledig releasemanifest is gepubliceerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
-        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation>De update-informatie is niet ondertekend met de ondertekeningssleutel van Quorvane en is daarom niet gebruikt. Er is geen update aangeboden en niets gedownload.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Invalid update information was received. No download was started.</source>
-        <translation>Er is ongeldige update-informatie ontvangen. Er is geen download gestart.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
-        <source>Update server unavailable</source>
-        <translation>Updateserver niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
-        <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation>De updateserver is momenteel niet bereikbaar. Probeer het later opnieuw.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Update Check Failed</source>
-        <translation>Updatecontrole mislukt</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Unable to check for updates right now. Please try again later.</source>
-        <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
         <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
@@ -2243,6 +2201,28 @@ Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommitService</name>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation>Batch vereist %1 %2, maar er is slechts %3 %2 beschikbaar voor %4.
+
+Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
+    </message>
+</context>
+<context>
     <name>BatchHistoryFile</name>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
@@ -2303,6 +2283,90 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Het bestand met de batchgeschiedenis kon niet worden geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchHistoryView</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Wet (kg)</source>
+        <translation>Nat (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Yield (kg)</source>
+        <translation>Opbrengst (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Drying</source>
+        <translation>Drogen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Egg source</source>
+        <translation>Eibron</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Fresh eggs</source>
+        <translation>Verse eieren</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Actual extra water</source>
+        <translation>Werkelijk extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation>Batch-ID: %1
+Geproduceerd door: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <source>
+Lot: %1</source>
+        <translation>
+Partij: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <source>
+Note: %1</source>
+        <translation>
+Notitie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <source>Other</source>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
@@ -2649,91 +2713,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
 </context>
 <context>
-    <name>BatchesTab</name>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
-        <source>Recipe</source>
-        <translation>Recept</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Wet (kg)</source>
-        <translation>Nat (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Yield (kg)</source>
-        <translation>Opbrengst (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>€/kg</source>
-        <translation>€/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
-        <source>Drying</source>
-        <translation>Drogen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Time</source>
-        <translation>Tijd</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Egg source</source>
-        <translation>Eibron</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
-        <source>Fresh eggs</source>
-        <translation>Verse eieren</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>WEP</source>
-        <translation>WEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>Actual extra water</source>
-        <translation>Werkelijk extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
-        <source>Batch ID: %1
-Produced by: %2</source>
-        <translation>Batch-ID: %1
-Geproduceerd door: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
-        <source>
-Lot: %1</source>
-        <translation>
-Partij: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
-        <source>
-Note: %1</source>
-        <translation>
-Notitie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
-        <source>Select a committed batch in the history list first.</source>
-        <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
-        <source>Other</source>
-        <translation>Overig</translation>
-    </message>
+    <name>BatchPlanning</name>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
@@ -2755,6 +2735,16 @@ Notitie: %1</translation>
         <translation>Houdbaar hard</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <source>(Not in inventory)</source>
+        <translation>(Niet in voorraad)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediënt #%1</translation>
+    </message>
+    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Geen recept gekozen.</translation>
@@ -2766,13 +2756,11 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="178"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
@@ -2780,17 +2768,6 @@ Notitie: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Batch vastleggen: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <source>(Not in inventory)</source>
-        <translation>(Niet in voorraad)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrediënt #%1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/BatchPlanning.cpp" line="208"/>
@@ -2814,6 +2791,11 @@ Notitie: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <source>Fresh eggs</source>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="266"/>
@@ -2869,13 +2851,11 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="331"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="332"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
@@ -2883,7 +2863,6 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="333"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
@@ -2918,6 +2897,24 @@ Vocht (schatting): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Concept</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <source>Not available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
+        <source>Drying</source>
+        <translation>Drogen</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
@@ -2983,7 +2980,6 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
@@ -2991,7 +2987,6 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
@@ -3089,7 +3084,6 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="421"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
@@ -3156,7 +3150,6 @@ Vocht (schatting): %1%</translation>
         <translation>De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
@@ -3212,11 +3205,6 @@ Vocht (schatting): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="666"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="407"/>
-        <source>Batch Commit Failed</source>
-        <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
@@ -3310,53 +3298,6 @@ Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</trans
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
-        <source>Total cost: %1</source>
-        <translation>Totale kosten: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Fresh eggs: %1</source>
-        <translation>Verse eieren: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Not recorded</source>
-        <translation>Niet vastgelegd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
-        <source>Hydration: —</source>
-        <translation>Hydratatie: —</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
-        <source>Finished bait: %1 kg
-Yield: %2</source>
-        <translation>Afgewerkt aas: %1 kg
-Opbrengst: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
-        <source>v%1 is now locked: production-approved.</source>
-        <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
-        <source>v%1 is locked: production-approved.</source>
-        <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="399"/>
-        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
-        <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
-        <source>v%1 stays editable.</source>
-        <translation>v%1 blijft bewerkbaar.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
@@ -3430,7 +3371,6 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
@@ -3463,6 +3403,119 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesWorkbench</name>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <source>No batches have been committed yet.</source>
+        <translation>Er zijn nog geen batches vastgelegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediënt #%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="239"/>
+        <source>Total cost: %1</source>
+        <translation>Totale kosten: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="242"/>
+        <source>Dry mix
+%1 g</source>
+        <translation>Droge mix
+%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
+        <source>Dry mix
+—</source>
+        <translation>Droge mix
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="248"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation>Vloeibare fase
+%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <source>Liquid phase
+—</source>
+        <translation>Vloeibare fase
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Fresh eggs: %1</source>
+        <translation>Verse eieren: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Not recorded</source>
+        <translation>Niet vastgelegd</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="257"/>
+        <source>Hydration: %1%</source>
+        <translation>Hydratatie: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <source>Hydration: —</source>
+        <translation>Hydratatie: —</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Afgewerkt aas: %1 kg
+Opbrengst: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="317"/>
+        <source>Recipe has no ingredients.</source>
+        <translation>Recept heeft geen ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="326"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="331"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Batchgrootte van %1 tot %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="394"/>
+        <source>v%1 is now locked: production-approved.</source>
+        <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
+        <source>v%1 is locked: production-approved.</source>
+        <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="398"/>
+        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
+        <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
+        <source>v%1 stays editable.</source>
+        <translation>v%1 blijft bewerkbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <source>Batch Commit Failed</source>
+        <translation>Batch vastleggen mislukt</translation>
     </message>
 </context>
 <context>
@@ -4175,20 +4228,9 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
         <translation>Ongeldig ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="138"/>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="215"/>
-        <source>Ingredient name is required.</source>
-        <translation>Ingrediëntnaam is verplicht.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="102"/>
         <source>Duplicate ingredient</source>
         <translation>Dubbel ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="144"/>
-        <source>An ingredient with this name already exists.</source>
-        <translation>Er bestaat al een ingrediënt met deze naam.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
@@ -4196,29 +4238,11 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
         <translation>Categorie verplicht</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="176"/>
-        <source>Please select a primary category before saving.
-
-Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation>Kies een primaire categorie voordat je opslaat.
-
-Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="111"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="140"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="161"/>
         <source>Save failed</source>
         <translation>Opslaan mislukt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="200"/>
-        <source>The ingredient was added in memory, but ingredients.json could not be written.
-
-%1</source>
-        <translation>Het ingrediënt is in het geheugen toegevoegd, maar ingredients.json kon niet worden geschreven.
-
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="114"/>
@@ -4234,7 +4258,44 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
+        <source>Ingredient &quot;%1&quot; removed</source>
+        <translation>Ingrediënt &quot;%1&quot; verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogWorkbench</name>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="213"/>
+        <source>Ingredient name is required.</source>
+        <translation>Ingrediëntnaam is verplicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="142"/>
+        <source>An ingredient with this name already exists.</source>
+        <translation>Er bestaat al een ingrediënt met deze naam.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="174"/>
+        <source>Please select a primary category before saving.
+
+Dry / Liquid / Flavour is the physical form, not a category.</source>
+        <translation>Kies een primaire categorie voordat je opslaat.
+
+Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
+        <source>The ingredient was added in memory, but ingredients.json could not be written.
+
+%1</source>
+        <translation>Het ingrediënt is in het geheugen toegevoegd, maar ingredients.json kon niet worden geschreven.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4243,18 +4304,13 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
         <translation>Het ingrediënt is in het geheugen verwijderd, maar ingredients.json kon niet worden geschreven.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
-        <source>Ingredient &quot;%1&quot; removed</source>
-        <translation>Ingrediënt &quot;%1&quot; verwijderd</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5181,156 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Technische details</translation>
+    </message>
+</context>
+<context>
+    <name>DataSafetyTexts</name>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Geannuleerd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <source>The backup file appears to be corrupt or modified.</source>
+        <translation>Het back-upbestand lijkt beschadigd of gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
+        <translation>Het gekozen ZIP-bestand is te groot of geen geldige QVN-back-up.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <source>One file inside the backup is too large.</source>
+        <translation>Een bestand in de back-up is te groot.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <source>The backup is too large to restore safely.</source>
+        <translation>De back-up is te groot om veilig terug te zetten.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <source>The selected ZIP file looks unsafe and was rejected.</source>
+        <translation>Het gekozen ZIP-bestand lijkt onveilig en is geweigerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>Quorvane could not create the selected folder.</source>
+        <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <source>The archive path could not be opened.</source>
+        <translation>Het archiefpad kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <source>The backup manifest contains duplicate file paths.</source>
+        <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <source>The backup manifest contains duplicate file names.</source>
+        <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup manifest contains invalid file mappings.</source>
+        <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>De back-up bevat versleutelde (met een wachtwoord beveiligde) bestanden, die QVN niet leest. Pak de back-up opnieuw in zonder wachtwoord. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>De back-up is gecomprimeerd met een methode die QVN niet leest: %1. Pak hem opnieuw in als standaard ZIP-bestand (Deflate). Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>De back-up is een gesplitst archief, een van meerdere delen. QVN leest een back-up als één ZIP-bestand: voeg de delen samen of maak de back-up opnieuw. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>De bestanden van de back-up staan in de map „%1” in plaats van bovenaan in het archief, en er staan andere bestanden naast. Pak de bestanden van de back-up zelf in, niet hun map. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <source>Could not complete the operation.</source>
+        <translation>De bewerking kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <source>This file is not a valid QVN backup.</source>
+        <translation>Dit bestand is geen geldige QVN-back-up.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <source>Operation failed: %1</source>
+        <translation>Bewerking mislukt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <source>%1
+File: %2</source>
+        <translation>%1
+Bestand: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <source>included</source>
+        <translation>inbegrepen</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
+        <source>missing</source>
+        <translation>ontbreekt</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <source>Check completed with errors.</source>
+        <translation>Controle voltooid met fouten.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <source>Check completed with warnings.</source>
+        <translation>Controle voltooid met waarschuwingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <source>Check completed with no detected problems.</source>
+        <translation>Controle voltooid zonder gevonden problemen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
+        <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
 </context>
 <context>
@@ -19545,53 +19751,53 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -19601,172 +19807,172 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Price per kg</source>
         <translation>Prijs per kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
         <source>column %1 “%2”</source>
         <translation>kolom %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nieuw: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
         <source>cost %1 → %2</source>
         <translation>kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>minimum, leverancier, website of notities veranderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
         <source>Unchanged items: %1</source>
         <translation>Ongewijzigde items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… en nog %n (zie de details)</numerusform>
@@ -19774,12 +19980,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
         <source>Not read: %1.</source>
         <translation>Niet gelezen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -19787,19 +19993,19 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
         <source>A replace removes:
 %1</source>
         <translation>Vervangen verwijdert:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -19807,7 +20013,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -19818,7 +20024,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -19829,7 +20035,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -19846,7 +20052,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -19857,7 +20063,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -19868,7 +20074,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20370,7 +20576,147 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     </message>
 </context>
 <context>
-    <name>InventoryTab</name>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
+        <source>Unknown ingredient</source>
+        <translation>Onbekend ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>Catalogus-ID (voor opnieuw importeren)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="66"/>
+        <source>Cost per Unit</source>
+        <translation>Kosten per eenheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Kosten (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
+        <source>Value (%1)</source>
+        <translation>Waarde (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Total Value</source>
+        <translation>Totale waarde</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <source>Low Stock</source>
+        <translation>Lage voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="182"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <source>Quantity</source>
+        <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="184"/>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Min Stock</source>
+        <translation>Min. voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Supplier</source>
+        <translation>Leverancier</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Supplier Website</source>
+        <translation>Website leverancier</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="98"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="122"/>
+        <source>Inventory</source>
+        <translation>Voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="175"/>
+        <source>Inventory Report</source>
+        <translation>Voorraadrapport</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="177"/>
+        <source>Generated: %1</source>
+        <translation>Gemaakt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="183"/>
+        <source>Qty</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="225"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="226"/>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="228"/>
+        <source>Low stock items</source>
+        <translation>Items met lage voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="230"/>
+        <source>Total value (%1)</source>
+        <translation>Totale waarde (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStockActions</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
@@ -20391,197 +20737,24 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>De hoeveelheid van ingrediënten met partijregistratie wordt beheerd via Partijen beheren.</translation>
     </message>
+</context>
+<context>
+    <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>ml</source>
-        <translation>ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Cost per Unit</source>
-        <translation>Kosten per eenheid</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Total Value</source>
-        <translation>Totale waarde</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <source>Low Stock</source>
-        <translation>Lage voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>NO</source>
-        <translation>NEE</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <source>Inventory Report</source>
-        <translation>Voorraadrapport</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <source>Generated: %1</source>
-        <translation>Gemaakt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Kosten (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
-        <source>Value (%1)</source>
-        <translation>Waarde (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
-        <source>Total value (%1)</source>
-        <translation>Totale waarde (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
-        <source>Cost: %1/%2</source>
-        <translation>Kosten: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>kg or L</source>
-        <translation>kg of L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>g or ml</source>
-        <translation>g of ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
-        <source>Unknown ingredient</source>
-        <translation>Onbekend ingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
-        <source>Stock quantity in millilitres.</source>
-        <translation>Voorraadhoeveelheid in milliliter.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
-        <source>Stock quantity in grams.</source>
-        <translation>Voorraadhoeveelheid in gram.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
-        <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation>Kosten per %1 (intern altijd per g of per ml opgeslagen).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
-        <source>%1 (example)</source>
-        <translation>%1 (voorbeeld)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
-        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die je hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
-        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
-        <translation>
-            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
-            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
-        <source>No ingredients are currently in stock</source>
-        <translation>Er zijn momenteel geen ingrediënten op voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Dubbelklik op een ingrediënt in de ingrediëntencatalogus om voorraad toe te voegen, of importeer voorraadgegevens.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
-        <source>No matching inventory items</source>
-        <translation>Geen overeenkomende voorraaditems</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
-        <source>Change the search text or filters.</source>
-        <translation>Wijzig de zoektekst of de filters.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
-        <source>Clear Filters</source>
-        <translation>Filters wissen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
-        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
-        <source>Qty</source>
-        <translation>Aantal</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
-        <source>Unit</source>
-        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
@@ -20589,56 +20762,21 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
-        <source>Summary</source>
-        <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
-        <source>Items</source>
-        <translation>Items</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
-        <source>Low stock items</source>
-        <translation>Items met lage voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
-        <source>Inventory</source>
-        <translation>Voorraad</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Min Stock</source>
-        <translation>Min. voorraad</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
-        <source>Catalog ID (for re-import)</source>
-        <translation>Catalogus-ID (voor opnieuw importeren)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="653"/>
         <source>Supplier Website</source>
@@ -20696,8 +20834,6 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Notes</source>
@@ -20824,21 +20960,6 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
-        <source>Ingredient identity is missing.</source>
-        <translation>Ingrediëntidentiteit ontbreekt.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="417"/>
-        <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="420"/>
-        <source>Ingredient is not in Inventory.</source>
-        <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
@@ -21046,11 +21167,6 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Voorraad leeg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="469"/>
-        <source>There is no inventory to export.</source>
-        <translation>Er is geen voorraad om te exporteren.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Voorraad exporteren (CSV)</translation>
@@ -21061,19 +21177,9 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="477"/>
-        <source>Could not write CSV file.</source>
-        <translation>CSV-bestand kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Voorraad exporteren (Excel)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="486"/>
-        <source>Could not write the Excel file.</source>
-        <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
@@ -21094,11 +21200,6 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Geen enkele rij van het bestand kon worden geïmporteerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="536"/>
-        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
-        <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
@@ -21137,11 +21238,6 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
-        <source>Could not open Excel file.</source>
-        <translation>Excel-bestand kon niet worden geopend.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
@@ -21153,6 +21249,117 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n item</numerusform>
             <numerusform>Voorraad geïmporteerd uit Excel · %n items</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableDisplay</name>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
+        <source>Cost: %1/%2</source>
+        <translation>Kosten: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>kg or L</source>
+        <translation>kg of L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>g or ml</source>
+        <translation>g of ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Unknown ingredient</source>
+        <translation>Onbekend ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation>Voorraadhoeveelheid in milliliter.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
+        <source>Stock quantity in grams.</source>
+        <translation>Voorraadhoeveelheid in gram.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation>Kosten per %1 (intern altijd per g of per ml opgeslagen).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
+        <source>%1 (example)</source>
+        <translation>%1 (voorbeeld)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die je hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
+            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
+        <source>No ingredients are currently in stock</source>
+        <translation>Er zijn momenteel geen ingrediënten op voorraad</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Dubbelklik op een ingrediënt in de ingrediëntencatalogus om voorraad toe te voegen, of importeer voorraadgegevens.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
+        <source>Import Inventory</source>
+        <translation>Voorraad importeren</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
+        <source>No matching inventory items</source>
+        <translation>Geen overeenkomende voorraaditems</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
+        <source>Change the search text or filters.</source>
+        <translation>Wijzig de zoektekst of de filters.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <source>Clear Filters</source>
+        <translation>Filters wissen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
 </context>
 <context>
@@ -21408,24 +21615,64 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Dat artikel staat niet meer in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>De waarde moet een getal zijn; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Kosten kunnen niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Een minimumhoeveelheid kan niet onder nul liggen; de vorige waarde blijft.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <source>Ingredient identity is missing.</source>
+        <translation>Ingrediëntidentiteit ontbreekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation>Ingrediënt staat niet in de voorraad.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <source>There is no inventory to export.</source>
+        <translation>Er is geen voorraad om te exporteren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <source>Could not write CSV file.</source>
+        <translation>CSV-bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <source>Could not write the Excel file.</source>
+        <translation>Het Excel-bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <source>Could not open Excel file.</source>
+        <translation>Excel-bestand kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
 </context>
 <context>
@@ -21867,6 +22114,59 @@ Vloeistoffen met terugval: %5</translation>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen leveranciersprijzen.</translation>
+    </message>
+</context>
+<context>
+    <name>LotCertificate</name>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>LOT: %1</source>
+        <translation>PARTIJ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Recipe: %1</source>
+        <translation>Recept: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Batchgewicht: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
+        <source>Produced at: %1</source>
+        <translation>Geproduceerd op: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
+        <source>Operator: %1</source>
+        <translation>Bediener: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <source>Raw material lots</source>
+        <translation>Grondstofpartijen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
+        <source>Authorized Signature</source>
+        <translation>Handtekening gemachtigde</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -22447,153 +22747,6 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Afsluiten zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
-        <source>Cancelled. Nothing was written.</source>
-        <translation>Geannuleerd. Er is niets geschreven.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
-        <source>The backup file appears to be corrupt or modified.</source>
-        <translation>Het back-upbestand lijkt beschadigd of gewijzigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
-        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation>Het gekozen ZIP-bestand is te groot of geen geldige QVN-back-up.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
-        <source>One file inside the backup is too large.</source>
-        <translation>Een bestand in de back-up is te groot.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
-        <source>The backup is too large to restore safely.</source>
-        <translation>De back-up is te groot om veilig terug te zetten.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
-        <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation>Het gekozen ZIP-bestand lijkt onveilig en is geweigerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
-        <source>Quorvane could not create the selected folder.</source>
-        <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
-        <source>The archive path could not be opened.</source>
-        <translation>Het archiefpad kon niet worden geopend.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
-        <source>The backup manifest contains duplicate file paths.</source>
-        <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
-        <source>The backup manifest contains duplicate file names.</source>
-        <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
-        <source>The backup manifest contains invalid file mappings.</source>
-        <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
-        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
-        <translation>De back-up bevat versleutelde (met een wachtwoord beveiligde) bestanden, die QVN niet leest. Pak de back-up opnieuw in zonder wachtwoord. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
-        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
-        <translation>De back-up is gecomprimeerd met een methode die QVN niet leest: %1. Pak hem opnieuw in als standaard ZIP-bestand (Deflate). Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
-        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
-        <translation>De back-up is een gesplitst archief, een van meerdere delen. QVN leest een back-up als één ZIP-bestand: voeg de delen samen of maak de back-up opnieuw. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
-        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
-        <translation>De bestanden van de back-up staan in de map „%1” in plaats van bovenaan in het archief, en er staan andere bestanden naast. Pak de bestanden van de back-up zelf in, niet hun map. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
-        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
-        <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
-        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
-        <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
-        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
-        <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
-        <source>Could not complete the operation.</source>
-        <translation>De bewerking kon niet worden voltooid.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
-        <source>This file is not a valid QVN backup.</source>
-        <translation>Dit bestand is geen geldige QVN-back-up.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
-        <source>Operation failed: %1</source>
-        <translation>Bewerking mislukt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
-        <source>%1
-File: %2</source>
-        <translation>%1
-Bestand: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
-        <source>included</source>
-        <translation>inbegrepen</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>ontbreekt</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
-        <source>empty</source>
-        <translation>leeg</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
-        <source>Check completed with errors.</source>
-        <translation>Controle voltooid met fouten.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
-        <source>Check completed with warnings.</source>
-        <translation>Controle voltooid met waarschuwingen.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
-        <source>Check completed with no detected problems.</source>
-        <translation>Controle voltooid zonder gevonden problemen.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
-        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
@@ -22740,50 +22893,6 @@ Choose the logo again in the Label Editor.</source>
         <translation>Het label is geëxporteerd met het ingebouwde logo: %1
 
 Kies het logo opnieuw in de Labeleditor.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
-        <source>Batch requires %1 %2 but only %3 %2 available for %4.
-
-Please restock this ingredient before committing the batch.</source>
-        <translation>Batch vereist %1 %2, maar er is slechts %3 %2 beschikbaar voor %4.
-
-Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
-        <source>Unknown</source>
-        <translation>Onbekend</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
-        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="49"/>
-        <source>Delete batch</source>
-        <translation>Batch verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="60"/>
-        <source>Batch deleted; inventory restored from ledger.</source>
-        <translation>Batch verwijderd; voorraad hersteld uit het grootboek.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="117"/>
-        <source>Production observations</source>
-        <translation>Productiewaarnemingen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="118"/>
-        <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation>Voor batch %1 is geen productierecord gevonden. Er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="131"/>
-        <source>Inventory transaction</source>
-        <translation>Voorraadtransactie</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
@@ -23163,7 +23272,7 @@ Pad:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
         <source>Values are equivalent within display precision.</source>
         <translation>De waarden zijn gelijkwaardig binnen de weergavenauwkeurigheid.</translation>
     </message>
@@ -26267,141 +26376,6 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
-        <source>No production data for this period.</source>
-        <translation>Geen productiegegevens voor deze periode.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
-        <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation>
-            <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
-            <numerusform>Let op: %n ingrediënten liggen onder de minimumvoorraad.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
-        <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
-        <source>Production cost improved compared to last month.</source>
-        <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
-        <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
-            <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
-        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
-        <translation>
-            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
-            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
-        <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
-        <source>Improve drying efficiency</source>
-        <translation>Droogefficiëntie verbeteren</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
-        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
-        <source>Reduce production cost</source>
-        <translation>Productiekosten verlagen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
-        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Restock critical ingredients</source>
-        <translation>Kritieke ingrediënten aanvullen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
-        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
-        <source>Start production</source>
-        <translation>Productie starten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
-        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
-        <source>Log more batches</source>
-        <translation>Meer batches vastleggen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>De stabiliteit is te beoordelen vanaf %1 batches per maand. Leg het resultaat van elke batch vast.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
-        <source>Production is running smoothly</source>
-        <translation>De productie loopt soepel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
-        <source> (%n estimated)</source>
-        <translation>
-            <numerusform> (%n geschat)</numerusform>
-            <numerusform> (%n geschat)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
-        <source>%1 — %2 kg</source>
-        <translation>%1 — %2 kg</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
-        <source>%n ingredients below minimum stock</source>
-        <translation>
-            <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
-            <numerusform>%n ingrediënten onder minimumvoorraad</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
-        <source>All ingredients above minimum stock</source>
-        <translation>Alle ingrediënten boven minimumvoorraad</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
         <source>About Overview</source>
         <translation>Over Overzicht</translation>
@@ -27205,6 +27179,79 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboard</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Price check complete</source>
+        <translation>Prijscontrole voltooid</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Checked: %1</source>
+        <translation>Gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>No change: %1</source>
+        <translation>Geen wijziging: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Price changed: %1</source>
+        <translation>Prijs gewijzigd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Evidence required: %1</source>
+        <translation>Bewijs vereist: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Needs review: %1</source>
+        <translation>Controle nodig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Valuta komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Checked successfully: %1</source>
+        <translation>Gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Other: %1</source>
+        <translation>Overig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Geannuleerd / niet gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
+        <source>Not updated:</source>
+        <translation>Niet bijgewerkt:</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
+        <source>• %1: %2</source>
+        <translation>• %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -27399,76 +27446,6 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Price check complete</source>
-        <translation>Prijscontrole voltooid</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Checked: %1</source>
-        <translation>Gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>No change: %1</source>
-        <translation>Geen wijziging: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Price changed: %1</source>
-        <translation>Prijs gewijzigd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Evidence required: %1</source>
-        <translation>Bewijs vereist: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Needs review: %1</source>
-        <translation>Controle nodig: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Failed: %1</source>
-        <translation>Mislukt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Valuta komt niet overeen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Checked successfully: %1</source>
-        <translation>Gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
-        <source>Other: %1</source>
-        <translation>Overig: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Geannuleerd / niet gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
-        <source>Not updated:</source>
-        <translation>Niet bijgewerkt:</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
-        <source>• %1: %2</source>
-        <translation>• %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28778,79 +28755,19 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
 </context>
 <context>
-    <name>ProductionLogFile</name>
+    <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
-        <source>Production log recovered</source>
-        <translation>Productielogboek hersteld</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
-        <source>Production log was corrupted.
-Latest backup restored.
-
-The damaged file was kept as &quot;%1&quot;.</source>
-        <translation>Het productielogboek was beschadigd.
-De meest recente back-up is teruggezet.
-
-Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
-        <source>Production log not recovered</source>
-        <translation>Productielogboek niet hersteld</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
-        <source>Production log was corrupted and none of its backups could be read.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Het productielogboek was beschadigd en geen van de back-ups kon worden gelezen.
-Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
-
-Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
-        <source>Production log was corrupted and no backup was found.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Het productielogboek was beschadigd en er is geen back-up gevonden.
-Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
-
-Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
-        <source>Production log is damaged and could not be set aside.
-It will not be saved until the file is repaired or removed.</source>
-        <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
-Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
-        <source>The production log file is damaged.</source>
-        <translation>Het bestand van het productielogboek is beschadigd.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
-        <source>Could not open the production log: %1</source>
-        <translation>Het productielogboek kon niet worden geopend: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Finished kg</source>
         <translation>Afgewerkt kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Yield %</source>
         <translation>Opbrengst %</translation>
     </message>
@@ -28945,47 +28862,42 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
         <translation>operatorName</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <source>Production Log</source>
+        <translation>Productielogboek</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Produced At</source>
         <translation>Geproduceerd op</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Batch kg</source>
         <translation>Batch kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
@@ -28994,176 +28906,91 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <source>Production log recovered</source>
+        <translation>Productielogboek hersteld</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <source>Production log was corrupted.
+Latest backup restored.
+
+The damaged file was kept as &quot;%1&quot;.</source>
+        <translation>Het productielogboek was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <source>Production log not recovered</source>
+        <translation>Productielogboek niet hersteld</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <source>Production log was corrupted and none of its backups could be read.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Het productielogboek was beschadigd en geen van de back-ups kon worden gelezen.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <source>Production log was corrupted and no backup was found.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Het productielogboek was beschadigd en er is geen back-up gevonden.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <source>Production log is damaged and could not be set aside.
+It will not be saved until the file is repaired or removed.</source>
+        <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
+Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <source>The production log file is damaged.</source>
+        <translation>Het bestand van het productielogboek is beschadigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <source>Could not open the production log: %1</source>
+        <translation>Het productielogboek kon niet worden geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <source>Lot</source>
+        <translation>Partij</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Egg source</source>
-        <translation>Eibron</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Fresh eggs used</source>
-        <translation>Verse eieren gebruikt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>WEP used</source>
-        <translation>WEP gebruikt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Actual extra water</source>
-        <translation>Werkelijk extra water</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (gewogen)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (geschat)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
-        <source>No production records.
-Batches recorded through Commit Batch will appear here.</source>
-        <translation>Geen productierecords.
-Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
-        <source>No matching production records.
-Change the filters or date range.</source>
-        <translation>Geen overeenkomende productierecords.
-Wijzig de filters of het datumbereik.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
-        <source>Historical hookbait data unavailable</source>
-        <translation>Historische haakaasgegevens niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
-        <source>Select a production run to view hookbait performance.</source>
-        <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
-        <source>Hookbait performance not recorded</source>
-        <translation>Haakaasprestaties niet vastgelegd</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
-        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
-        <source>Weak</source>
-        <translation>Zwak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
-        <source>Moderate</source>
-        <translation>Matig</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <source>Strong</source>
-        <translation>Sterk</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
-        <source>Unknown</source>
-        <translation>Onbekend</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
-        <source>Informational</source>
-        <translation>Informatief</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
-        <source>Within target</source>
-        <translation>Binnen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
-        <source>Below target</source>
-        <translation>Onder doel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
-        <source>Above target</source>
-        <translation>Boven doel</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
-        <source>Informational prediction</source>
-        <translation>Informatieve voorspelling</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
-        <source>Provenance: Frozen at batch commit</source>
-        <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <source>Buoyancy tendency: %1%</source>
-        <translation>Neiging tot drijven: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
-        <source>Target source: %1</source>
-        <translation>Doelbron: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
-        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
-        <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
-        <source>Hookbait Performance (Frozen at batch commit)
-%1</source>
-        <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
@@ -29293,16 +29120,6 @@ Wijzig de filters of het datumbereik.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
-        <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
-        <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
@@ -29487,7 +29304,6 @@ QA folders, or long-term archives beside native app backups.</source>
 QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
@@ -29509,71 +29325,221 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <source>All</source>
         <translation>Alles</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogView</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
-        <source>Select a production run to view egg-system details.</source>
-        <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Produced At</source>
+        <translation>Geproduceerd op</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
-        <source>Not recorded</source>
-        <translation>Niet vastgelegd</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Lot</source>
+        <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
-        <source>Select a production run to view observed production feedback.</source>
-        <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Batch ID</source>
+        <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
-        <source>LOT: %1</source>
-        <translation>PARTIJ: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Version</source>
+        <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
-        <source>Recipe: %1</source>
-        <translation>Recept: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Batch kg</source>
+        <translation>Batch kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
-        <source>Version: %1</source>
-        <translation>Versie: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Operator</source>
+        <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
-        <source>Batch weight: %1 kg</source>
-        <translation>Batchgewicht: %1 kg</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="34"/>
-        <source>Produced at: %1</source>
-        <translation>Geproduceerd op: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Egg source</source>
+        <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="35"/>
-        <source>Operator: %1</source>
-        <translation>Bediener: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Fresh eggs used</source>
+        <translation>Verse eieren gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="40"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
-        <source>Raw material lots</source>
-        <translation>Grondstofpartijen</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>WEP used</source>
+        <translation>WEP gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="51"/>
-        <source>Authorized Signature</source>
-        <translation>Handtekening gemachtigde</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Actual extra water</source>
+        <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="61"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Finished kg</source>
+        <translation>Afgewerkt kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Yield %</source>
+        <translation>Opbrengst %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (gewogen)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (geschat)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation>Geen productierecords.
+Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation>Geen overeenkomende productierecords.
+Wijzig de filters of het datumbereik.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Historische haakaasgegevens niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <source>Hookbait performance not recorded</source>
+        <translation>Haakaasprestaties niet vastgelegd</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <source>Moderate</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <source>Informational</source>
+        <translation>Informatief</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <source>Within target</source>
+        <translation>Binnen doel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <source>Below target</source>
+        <translation>Onder doel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <source>Above target</source>
+        <translation>Boven doel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <source>Informational prediction</source>
+        <translation>Informatieve voorspelling</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation>Neiging tot drijven: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <source>Target source: %1</source>
+        <translation>Doelbron: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
+%1</translation>
     </message>
 </context>
 <context>
@@ -30323,6 +30289,172 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
 </context>
 <context>
+    <name>ProductionOverview</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <source>No production data for this period.</source>
+        <translation>Geen productiegegevens voor deze periode.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
+            <numerusform>Let op: %n ingrediënten liggen onder de minimumvoorraad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
+            <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
+            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <source>Improve drying efficiency</source>
+        <translation>Droogefficiëntie verbeteren</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <source>Reduce production cost</source>
+        <translation>Productiekosten verlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Restock critical ingredients</source>
+        <translation>Kritieke ingrediënten aanvullen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <source>Start production</source>
+        <translation>Productie starten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <source>Log more batches</source>
+        <translation>Meer batches vastleggen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>De stabiliteit is te beoordelen vanaf %1 batches per maand. Leg het resultaat van elke batch vast.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <source>Production is running smoothly</source>
+        <translation>De productie loopt soepel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n geschat)</numerusform>
+            <numerusform> (%n geschat)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <source>%1 — %2 kg</source>
+        <translation>%1 — %2 kg</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
+            <numerusform>%n ingrediënten onder minimumvoorraad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <source>All ingredients above minimum stock</source>
+        <translation>Alle ingrediënten boven minimumvoorraad</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionService</name>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation>Batch verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation>Batch verwijderd; voorraad hersteld uit het grootboek.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation>Productiewaarnemingen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation>Voor batch %1 is geen productierecord gevonden. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
+        <translation>Voorraadtransactie</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
@@ -30681,6 +30813,44 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionWorkbench</name>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <source>Not recorded</source>
+        <translation>Niet vastgelegd</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <source>Raw material lots</source>
+        <translation>Grondstofpartijen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Historische haakaasgegevens niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
     </message>
 </context>
 <context>
@@ -31102,7 +31272,7 @@ De vloeistoflading combineert:
 • extra water</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="183"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="181"/>
         <source>Ingredient &quot;%1&quot; is typically classified as:
 
 %2
@@ -34812,717 +34982,473 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was removed.</source>
         <translation>%1 is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Eiwit is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Eiwit is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Vet is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Vet is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vezels zijn gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vezels zijn gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>De voedingsgegevens van sommige droge ingrediënten zijn onvolledig (%1), dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Major changes</source>
+        <translation>Grote wijzigingen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <source>Watch-outs</source>
+        <translation>Aandachtspunten</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
         <source>protein</source>
         <translation>eiwit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>fat</source>
         <translation>vet</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>fibre</source>
         <translation>vezels</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExports</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <source>Comparison</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <source>Recipe Comparison Report</source>
+        <translation>Receptvergelijkingsrapport</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <source>Generated: %1</source>
+        <translation>Gemaakt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation>Genormaliseerd naar 1 kg. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Includes % change.</source>
+        <translation>Inclusief %-wijziging.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Absolute change only.</source>
+        <translation>Alleen absolute wijziging.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>A (g/kg)</source>
+        <translation>A (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>B (g/kg)</source>
+        <translation>B (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ (g/kg)</source>
+        <translation>Δ (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ %</source>
+        <translation>Δ %</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <source>removed</source>
+        <translation>verwijderd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <source>added</source>
+        <translation>toegevoegd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <source>same</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <source>changed</source>
+        <translation>gewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <source>Added ingredients</source>
+        <translation>Toegevoegde ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <source>Removed ingredients</source>
+        <translation>Verwijderde ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation>Totaal Δ droog (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>Cost A / kg</source>
+        <translation>Kosten A / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <source>Cost B / kg</source>
+        <translation>Kosten B / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <source>Δ Cost / kg</source>
+        <translation>Δ Kosten / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <source>Performance comparison</source>
+        <translation>Prestatievergelijking</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Δ (B−A)</source>
+        <translation>Δ (B−A)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <source>Character change</source>
+        <translation>Karakterwijziging</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <source>Limitation</source>
+        <translation>Beperking</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <source>Generated at export</source>
+        <translation>Gemaakt bij export</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <source>Excel export failed.</source>
+        <translation>Excel-export mislukt.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
-        <source>Major changes</source>
-        <translation>Grote wijzigingen</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
-        <source>Nutrition</source>
-        <translation>Voedingswaarde</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
-        <source>Watch-outs</source>
-        <translation>Aandachtspunten</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="55"/>
         <source>Excel export failed.</source>
         <translation>Excel-export mislukt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
-        <source>Comparison</source>
-        <translation>Vergelijking</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
-        <source>Recipe Comparison Report</source>
-        <translation>Receptvergelijkingsrapport</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
-        <source>Generated: %1</source>
-        <translation>Gemaakt: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
-        <source>Normalized to 1 kg. %1</source>
-        <translation>Genormaliseerd naar 1 kg. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Includes % change.</source>
-        <translation>Inclusief %-wijziging.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Absolute change only.</source>
-        <translation>Alleen absolute wijziging.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>A (g/kg)</source>
-        <translation>A (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>B (g/kg)</source>
-        <translation>B (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Δ (g/kg)</source>
-        <translation>Δ (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
-        <source>removed</source>
-        <translation>verwijderd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
-        <source>added</source>
-        <translation>toegevoegd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
-        <source>same</source>
-        <translation>gelijk</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
-        <source>changed</source>
-        <translation>gewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
-        <source>Added ingredients</source>
-        <translation>Toegevoegde ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
-        <source>Removed ingredients</source>
-        <translation>Verwijderde ingrediënten</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
-        <source>Total Δ dry (g/kg)</source>
-        <translation>Totaal Δ droog (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
-        <source>Cost A / kg</source>
-        <translation>Kosten A / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
-        <source>Cost B / kg</source>
-        <translation>Kosten B / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
-        <source>Δ Cost / kg</source>
-        <translation>Δ Kosten / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
-        <source>Performance comparison</source>
-        <translation>Prestatievergelijking</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Metric</source>
-        <translation>Metrisch</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Δ (B−A)</source>
-        <translation>Δ (B−A)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Result</source>
-        <translation>Resultaat</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Reason</source>
-        <translation>Reden</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Field</source>
-        <translation>Veld</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
-        <source>Note</source>
-        <translation>Notitie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
-        <source>Character change</source>
-        <translation>Karakterwijziging</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
-        <source>Limitation</source>
-        <translation>Beperking</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
-        <source>Generated at export</source>
-        <translation>Gemaakt bij export</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
-        <source>Recipe Comparison — %1 vs %2</source>
-        <translation>Receptvergelijking — %1 vs. %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
-        <source>Δ %1 → %2</source>
-        <translation>Δ %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
-        <source>Dry mix total</source>
-        <translation>Totaal droge mix</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
-        <source>Liquids total</source>
-        <translation>Totaal vloeistoffen</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
-        <source>Removed</source>
-        <translation>Verwijderd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
-        <source>Added</source>
-        <translation>Toegevoegd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies het tweede recept&lt;/b&gt;&lt;br/&gt;Kies een ander recept of een andere versie om de vergelijking te voltooien.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies twee recepten om te vergelijken&lt;/b&gt;&lt;br/&gt;Kies voor elke kant een recept of versie.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
-        <source>Character comparison is not available for these recipes.</source>
-        <translation>Voor deze recepten is geen karaktervergelijking beschikbaar.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: %1</source>
-        <translation>Toegevoegd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: –</source>
-        <translation>Toegevoegd: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: %1</source>
-        <translation>Verwijderd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: –</source>
-        <translation>Verwijderd: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
-        <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation>Grootste toename: %1 (+%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
-        <source>Biggest Increase: –</source>
-        <translation>Grootste toename: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
-        <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation>Grootste afname: %1 (%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
-        <source>Biggest Decrease: –</source>
-        <translation>Grootste afname: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
-        <source>Change Severity: Minor</source>
-        <translation>Ernst van de wijziging: klein</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
-        <source>Change Severity: Moderate</source>
-        <translation>Ernst van de wijziging: matig</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
-        <source>Change Severity: Major</source>
-        <translation>Ernst van de wijziging: groot</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Textuur: ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
-        <source>Shelf life shift: %1 days → %2 days</source>
-        <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
-        <source>Shelf life: unchanged</source>
-        <translation>Houdbaarheid: ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
-        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation>Seizoensverschuiving: W %1→%2 / Z %3→%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
-        <source>Seasonal performance: unchanged</source>
-        <translation>Seizoensprestaties: ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>verschuiving</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
-        <source>⚠ Functional formulation drift detected.
-Review hydration, binding and structural balance.</source>
-        <translation>⚠ Functionele afwijking in de samenstelling gevonden.
-Controleer hydratatie, binding en structurele balans.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nieuwe waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
-        <source>New warnings: %1</source>
-        <translation>Nieuwe waarschuwingen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Opgeloste waarschuwingen: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
-        <source>Resolved warnings: %1</source>
-        <translation>Opgeloste waarschuwingen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
-        <source>Optimization impact: Increased risk</source>
-        <translation>Impact optimalisatie: verhoogd risico</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
-        <source>Optimization impact: Improved stability</source>
-        <translation>Impact optimalisatie: verbeterde stabiliteit</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
-        <source>Optimization impact: Unchanged</source>
-        <translation>Impact optimalisatie: ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
-        <source>New</source>
-        <translation>Nieuw</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
-        <source>Resolved</source>
-        <translation>Opgelost</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
-        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Geen optimalisatieverschillen tussen de versies gevonden.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
-        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
-Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Gegevensbetrouwbaarheid — A: %1 (%2%) · B: %3 (%4%)
-Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen beter recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
-        <source>Recipe Quality Score</source>
-        <translation>Receptkwaliteitsscore</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
-        <source>Hookbait Performance</source>
-        <translation>Haakaasprestaties</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
-        <source>Structure</source>
-        <translation>Structuur</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
-        <source>Solubility</source>
-        <translation>Oplosbaarheid</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
-        <source>Leakage</source>
-        <translation>Afgifte</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
-        <source>Soluble release potential</source>
-        <translation>Oplosbaar afgiftepotentieel</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
-        <source>Structural retention</source>
-        <translation>Structureel behoud</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
-        <source>Release quality</source>
-        <translation>Afgiftekwaliteit</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om de verschillen in inzichten te vergelijken.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Verschillen in inzichten niet beschikbaar voor deze recepten.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
-        <source>Notes</source>
-        <translation>Notities</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
-        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;De prestatiecijfers liggen heel dicht bij elkaar.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
@@ -35701,11 +35627,6 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Impact optimalisatie: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
-        <source>Select the second recipe to compare insight deltas.</source>
-        <translation>Kies het tweede recept om de verschillen in inzichten te vergelijken.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="24"/>
         <source>Save comparison</source>
         <translation>Vergelijking opslaan</translation>
@@ -35738,7 +35659,6 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="76"/>
-        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
@@ -35872,6 +35792,271 @@ Export a professional Excel report for documentation.</source>
         <translation>Kopieer resultaten naar het klembord om ze snel te delen.
 Sla CSV op voor spreadsheets.
 Exporteer een professioneel Excel-rapport voor documentatie.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareView</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation>Receptvergelijking — %1 vs. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
+        <source>Dry mix total</source>
+        <translation>Totaal droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
+        <source>Liquids total</source>
+        <translation>Totaal vloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
+        <source>Removed</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
+        <source>Added</source>
+        <translation>Toegevoegd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies het tweede recept&lt;/b&gt;&lt;br/&gt;Kies een ander recept of een andere versie om de vergelijking te voltooien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies twee recepten om te vergelijken&lt;/b&gt;&lt;br/&gt;Kies voor elke kant een recept of versie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation>Voor deze recepten is geen karaktervergelijking beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: %1</source>
+        <translation>Toegevoegd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: –</source>
+        <translation>Toegevoegd: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: %1</source>
+        <translation>Verwijderd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: –</source>
+        <translation>Verwijderd: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation>Grootste toename: %1 (+%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
+        <source>Biggest Increase: –</source>
+        <translation>Grootste toename: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation>Grootste afname: %1 (%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
+        <source>Biggest Decrease: –</source>
+        <translation>Grootste afname: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
+        <source>Change Severity: Minor</source>
+        <translation>Ernst van de wijziging: klein</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
+        <source>Change Severity: Moderate</source>
+        <translation>Ernst van de wijziging: matig</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Change Severity: Major</source>
+        <translation>Ernst van de wijziging: groot</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
+        <source>Texture: unchanged</source>
+        <translation>Textuur: ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
+        <source>Shelf life: unchanged</source>
+        <translation>Houdbaarheid: ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation>Seizoensverschuiving: W %1→%2 / Z %3→%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation>Seizoensprestaties: ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
+        <source>shift</source>
+        <translation>verschuiving</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation>⚠ Functionele afwijking in de samenstelling gevonden.
+Controleer hydratatie, binding en structurele balans.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <source>New warnings: –</source>
+        <translation>Nieuwe waarschuwingen: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
+        <source>New warnings: %1</source>
+        <translation>Nieuwe waarschuwingen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
+        <source>Resolved warnings: –</source>
+        <translation>Opgeloste waarschuwingen: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
+        <source>Resolved warnings: %1</source>
+        <translation>Opgeloste waarschuwingen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation>Impact optimalisatie: verhoogd risico</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation>Impact optimalisatie: verbeterde stabiliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation>Impact optimalisatie: ongewijzigd</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
+        <source>Resolved</source>
+        <translation>Opgelost</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Geen optimalisatieverschillen tussen de versies gevonden.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation>Gegevensbetrouwbaarheid — A: %1 (%2%) · B: %3 (%4%)
+Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen beter recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation>Kies het tweede recept om de verschillen in inzichten te vergelijken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
+        <source>Could not write file.</source>
+        <translation>Bestand kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeComparisonEngine</name>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <source>Recipe Quality Score</source>
+        <translation>Receptkwaliteitsscore</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <source>Hookbait Performance</source>
+        <translation>Haakaasprestaties</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <source>Structure</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <source>Solubility</source>
+        <translation>Oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <source>Leakage</source>
+        <translation>Afgifte</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <source>Soluble release potential</source>
+        <translation>Oplosbaar afgiftepotentieel</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <source>Structural retention</source>
+        <translation>Structureel behoud</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <source>Release quality</source>
+        <translation>Afgiftekwaliteit</translation>
     </message>
 </context>
 <context>
@@ -38993,146 +39178,176 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>De recepten gebruiken verschillende fysieke eisystemen. De waarden worden getoond om samenstellingen te vergelijken en vormen geen kwaliteitsrangschikking.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Waarden van het eisysteem zijn informatief en vormen geen kwaliteitsrangschikking.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>Egg source mode</source>
         <translation>Modus eibron</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
         <source>Fresh eggs per kg</source>
         <translation>Verse eieren per kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Whole egg powder g/kg</source>
         <translation>Heel-eipoeder g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>WEP egg equivalent</source>
         <translation>WEP-ei-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Egg Compound g/kg</source>
         <translation>Eicompound g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound equivalent</source>
         <translation>Eicompound-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Albumin g/kg</source>
         <translation>Albumine g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Yolk powder g/kg</source>
         <translation>Dooierpoeder g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
         <source>Actual extra water ml/kg</source>
         <translation>Werkelijk extra water ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Aanbevolen WEP-water ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Resterend advies ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
         <source>Total whole-egg equivalent</source>
         <translation>Totaal heel-ei-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B verbetert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om de verschillen in inzichten te vergelijken.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Verschillen in inzichten niet beschikbaar voor deze recepten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;De prestatiecijfers liggen heel dicht bij elkaar.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B verslechtert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
         <source>Performance score</source>
         <translation>Prestatiescore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Balance score</source>
         <translation>Balansscore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Het verschil in structuur is informatief; meer structuur wordt niet als altijd beter beschouwd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Hydration</source>
         <translation>Hydratatie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
@@ -46316,6 +46531,51 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Doelvergelijking</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotes</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Update check</source>
+        <translation>Updatecontrole</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation>De update-informatie van de server is onvolledig of verouderd. Downloaden is uitgeschakeld totdat een volledig releasemanifest is gepubliceerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>De update-informatie is niet ondertekend met de ondertekeningssleutel van Quorvane en is daarom niet gebruikt. Er is geen update aangeboden en niets gedownload.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation>Er is ongeldige update-informatie ontvangen. Er is geen download gestart.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>Update server unavailable</source>
+        <translation>Updateserver niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation>De updateserver is momenteel niet bereikbaar. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Update Check Failed</source>
+        <translation>Updatecontrole mislukt</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

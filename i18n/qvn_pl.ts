@@ -4,48 +4,6 @@
 <context>
     <name>AboutTab</name>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Update check</source>
-        <translation>Sprawdzanie aktualizacji</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
-        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation>Informacje o aktualizacji z serwera są niepełne lub nieaktualne. Pobieranie jest wyłączone, dopóki nie zostanie opublikowany pełny manifest wydania.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
-        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation>Informacje o aktualizacji nie są podpisane kluczem podpisu Quorvane, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
-        <source>Invalid update information was received. No download was started.</source>
-        <translation>Otrzymano nieprawidłowe informacje o aktualizacji. Pobieranie nie zostało rozpoczęte.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
-        <source>Update server unavailable</source>
-        <translation>Serwer aktualizacji niedostępny</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
-        <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation>Nie można teraz połączyć się z serwerem aktualizacji. Spróbuj ponownie później.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Update Check Failed</source>
-        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
-    </message>
-    <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
-        <source>Unable to check for updates right now. Please try again later.</source>
-        <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
         <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
@@ -2245,6 +2203,28 @@ Sprawdź te ilości w magazynie.</translation>
     </message>
 </context>
 <context>
+    <name>BatchCommitService</name>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <source>Batch requires %1 %2 but only %3 %2 available for %4.
+
+Please restock this ingredient before committing the batch.</source>
+        <translation>Partia produkcyjna wymaga %1 %2, ale dostępne jest tylko %3 %2 dla %4.
+
+Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
+        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
+        <translation>Partia produkcyjna %1 zatwierdzona (partia dostawy %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
+    </message>
+</context>
+<context>
     <name>BatchHistoryFile</name>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
@@ -2305,6 +2285,90 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Nie można otworzyć pliku historii partii produkcyjnych: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchHistoryView</name>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Wet (kg)</source>
+        <translation>Mokra (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>Yield (kg)</source>
+        <translation>Wydajność (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Drying</source>
+        <translation>Suszenie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Egg source</source>
+        <translation>Źródło jaj</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
+        <source>Fresh eggs</source>
+        <translation>Świeże jajka</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <source>Actual extra water</source>
+        <translation>Faktyczna dodatkowa woda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <source>Batch ID: %1
+Produced by: %2</source>
+        <translation>ID partii: %1
+Wyprodukował: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <source>
+Lot: %1</source>
+        <translation>
+LOT: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <source>
+Note: %1</source>
+        <translation>
+Uwaga: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <source>Select a committed batch in the history list first.</source>
+        <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <source>Other</source>
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
@@ -2652,91 +2716,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
 </context>
 <context>
-    <name>BatchesTab</name>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
-        <source>Recipe</source>
-        <translation>Receptura</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Wet (kg)</source>
-        <translation>Mokra (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>Yield (kg)</source>
-        <translation>Wydajność (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <source>€/kg</source>
-        <translation>€/kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
-        <source>Drying</source>
-        <translation>Suszenie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Time</source>
-        <translation>Czas</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <source>Egg source</source>
-        <translation>Źródło jaj</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
-        <source>Fresh eggs</source>
-        <translation>Świeże jajka</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>WEP</source>
-        <translation>WEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <source>Actual extra water</source>
-        <translation>Faktyczna dodatkowa woda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
-        <source>Batch ID: %1
-Produced by: %2</source>
-        <translation>ID partii: %1
-Wyprodukował: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
-        <source>
-Lot: %1</source>
-        <translation>
-LOT: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
-        <source>
-Note: %1</source>
-        <translation>
-Uwaga: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
-        <source>Select a committed batch in the history list first.</source>
-        <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
-        <source>Other</source>
-        <translation>Inne</translation>
-    </message>
+    <name>BatchPlanning</name>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Air dry (standard)</source>
@@ -2758,6 +2738,16 @@ Uwaga: %1</translation>
         <translation>Twarda, trwała w przechowywaniu</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
+        <source>(Not in inventory)</source>
+        <translation>(Brak w magazynie)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
+        <source>Ingredient #%1</source>
+        <translation>Składnik nr %1</translation>
+    </message>
+    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="171"/>
         <source>No recipe selected.</source>
         <translation>Nie wybrano receptury.</translation>
@@ -2769,13 +2759,11 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="178"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
@@ -2783,17 +2771,6 @@ Uwaga: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="185"/>
         <source>Commit batch: %1 kg</source>
         <translation>Zatwierdź partię: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <source>(Not in inventory)</source>
-        <translation>(Brak w magazynie)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="46"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
-        <source>Ingredient #%1</source>
-        <translation>Składnik nr %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/BatchPlanning.cpp" line="208"/>
@@ -2818,6 +2795,11 @@ Uwaga: %1</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="257"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <source>Fresh eggs</source>
+        <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="266"/>
@@ -2873,13 +2855,11 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="331"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="332"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
@@ -2887,7 +2867,6 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="333"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
@@ -2922,6 +2901,24 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="391"/>
         <source>Draft</source>
         <translation>Szkic</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <source>Not available</source>
+        <translation>Niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesTab</name>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="201"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
+        <source>Drying</source>
+        <translation>Suszenie</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
@@ -2987,7 +2984,6 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
@@ -2995,7 +2991,6 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
@@ -3093,7 +3088,6 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="421"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
@@ -3160,7 +3154,6 @@ Wilgotność (szac.): %1%</translation>
         <translation>Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
@@ -3216,11 +3209,6 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="666"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="407"/>
-        <source>Batch Commit Failed</source>
-        <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
@@ -3314,53 +3302,6 @@ Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translat
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
-        <source>Total cost: %1</source>
-        <translation>Koszt łączny: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Fresh eggs: %1</source>
-        <translation>Świeże jajka: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
-        <source>Not recorded</source>
-        <translation>Nie zapisano</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
-        <source>Hydration: —</source>
-        <translation>Nawodnienie: —</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
-        <source>Finished bait: %1 kg
-Yield: %2</source>
-        <translation>Gotowa przynęta: %1 kg
-Wydajność: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
-        <source>v%1 is now locked: production-approved.</source>
-        <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
-        <source>v%1 is locked: production-approved.</source>
-        <translation>v%1 jest zablokowana: zatwierdzona do produkcji.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="399"/>
-        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
-        <translation>v%1 pozostaje edytowalna: zablokowana v%2 zachowuje tę samą recepturę.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
-        <source>v%1 stays editable.</source>
-        <translation>v%1 pozostaje edytowalna.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
@@ -3434,7 +3375,6 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
@@ -3467,6 +3407,119 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchesWorkbench</name>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <source>No batches have been committed yet.</source>
+        <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <source>Ingredient #%1</source>
+        <translation>Składnik nr %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="239"/>
+        <source>Total cost: %1</source>
+        <translation>Koszt łączny: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="242"/>
+        <source>Dry mix
+%1 g</source>
+        <translation>Sucha mieszanka
+%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
+        <source>Dry mix
+—</source>
+        <translation>Sucha mieszanka
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="248"/>
+        <source>Liquid phase
+%1 ml</source>
+        <translation>Faza płynna
+%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <source>Liquid phase
+—</source>
+        <translation>Faza płynna
+—</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Fresh eggs: %1</source>
+        <translation>Świeże jajka: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="254"/>
+        <source>Not recorded</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="257"/>
+        <source>Hydration: %1%</source>
+        <translation>Nawodnienie: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <source>Hydration: —</source>
+        <translation>Nawodnienie: —</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Gotowa przynęta: %1 kg
+Wydajność: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="317"/>
+        <source>Recipe has no ingredients.</source>
+        <translation>Receptura nie ma składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="326"/>
+        <source>Ingredient &quot;%1&quot; is invalid.</source>
+        <translation>Składnik „%1” jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="331"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="394"/>
+        <source>v%1 is now locked: production-approved.</source>
+        <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="395"/>
+        <source>v%1 is locked: production-approved.</source>
+        <translation>v%1 jest zablokowana: zatwierdzona do produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="398"/>
+        <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
+        <translation>v%1 pozostaje edytowalna: zablokowana v%2 zachowuje tę samą recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
+        <source>v%1 stays editable.</source>
+        <translation>v%1 pozostaje edytowalna.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <source>Batch Commit Failed</source>
+        <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
 </context>
 <context>
@@ -4179,20 +4232,9 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
         <translation>Nieprawidłowy składnik</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="138"/>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="215"/>
-        <source>Ingredient name is required.</source>
-        <translation>Nazwa składnika jest wymagana.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="102"/>
         <source>Duplicate ingredient</source>
         <translation>Powtórzony składnik</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="144"/>
-        <source>An ingredient with this name already exists.</source>
-        <translation>Składnik o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
@@ -4200,29 +4242,11 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
         <translation>Wymagana kategoria</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="176"/>
-        <source>Please select a primary category before saving.
-
-Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation>Przed zapisaniem wybierz kategorię główną.
-
-Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="111"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="140"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="161"/>
         <source>Save failed</source>
         <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="200"/>
-        <source>The ingredient was added in memory, but ingredients.json could not be written.
-
-%1</source>
-        <translation>Składnik został dodany w pamięci, ale nie można zapisać pliku ingredients.json.
-
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="114"/>
@@ -4238,7 +4262,44 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
+        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
+        <source>Ingredient &quot;%1&quot; removed</source>
+        <translation>Usunięto składnik „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogWorkbench</name>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="136"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="213"/>
+        <source>Ingredient name is required.</source>
+        <translation>Nazwa składnika jest wymagana.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="142"/>
+        <source>An ingredient with this name already exists.</source>
+        <translation>Składnik o tej nazwie już istnieje.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="174"/>
+        <source>Please select a primary category before saving.
+
+Dry / Liquid / Flavour is the physical form, not a category.</source>
+        <translation>Przed zapisaniem wybierz kategorię główną.
+
+Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
+        <source>The ingredient was added in memory, but ingredients.json could not be written.
+
+%1</source>
+        <translation>Składnik został dodany w pamięci, ale nie można zapisać pliku ingredients.json.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4247,18 +4308,13 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
         <translation>Składnik został usunięty w pamięci, ale nie można zapisać pliku ingredients.json.
 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="164"/>
-        <source>Ingredient &quot;%1&quot; removed</source>
-        <translation>Usunięto składnik „%1”</translation>
     </message>
 </context>
 <context>
@@ -5129,6 +5185,156 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Szczegóły techniczne</translation>
+    </message>
+</context>
+<context>
+    <name>DataSafetyTexts</name>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Anulowano. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <source>The backup file appears to be corrupt or modified.</source>
+        <translation>Plik kopii zapasowej wygląda na uszkodzony lub zmodyfikowany.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
+        <translation>Wybrany plik ZIP jest za duży lub nie jest prawidłową kopią zapasową QVN.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <source>One file inside the backup is too large.</source>
+        <translation>Jeden z plików w kopii zapasowej jest za duży.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <source>The backup is too large to restore safely.</source>
+        <translation>Kopia zapasowa jest za duża, aby bezpiecznie ją przywrócić.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <source>The selected ZIP file looks unsafe and was rejected.</source>
+        <translation>Wybrany plik ZIP wygląda na niebezpieczny i został odrzucony.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>Quorvane could not create the selected folder.</source>
+        <translation>Quorvane nie mógł utworzyć wybranego folderu.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <source>The archive path could not be opened.</source>
+        <translation>Nie można otworzyć ścieżki archiwum.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <source>The backup manifest contains duplicate file paths.</source>
+        <translation>Manifest kopii zapasowej zawiera powtórzone ścieżki plików.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <source>The backup manifest contains duplicate file names.</source>
+        <translation>Manifest kopii zapasowej zawiera powtórzone nazwy plików.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup manifest contains invalid file mappings.</source>
+        <translation>Manifest kopii zapasowej zawiera nieprawidłowe przypisania plików.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Kopia zapasowa zawiera zaszyfrowane (chronione hasłem) pliki, których QVN nie odczytuje. Należy spakować kopię zapasową ponownie bez hasła. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Kopia zapasowa została skompresowana metodą, której QVN nie odczytuje: %1. Należy spakować ją ponownie jako zwykły plik ZIP (Deflate). Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Kopia zapasowa jest archiwum dzielonym, jedną z kilku części. QVN czyta kopię zapasową jako jeden plik ZIP: należy połączyć części albo wykonać kopię ponownie. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Pliki kopii zapasowej leżą w folderze „%1” zamiast na górze archiwum, a obok leżą inne pliki. Należy spakować same pliki kopii, a nie ich folder. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Plik kopii zapasowej jest uszkodzony lub niekompletny; mógł zostać ucięty podczas kopiowania. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Kopia zapasowa zawiera dowiązanie lub inny wpis, który nie jest zwykłym plikiem. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Pliku z kopii zapasowej nie da się odczytać jako pliku danych, którym powinien być. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <source>Could not complete the operation.</source>
+        <translation>Nie można ukończyć operacji.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <source>This file is not a valid QVN backup.</source>
+        <translation>Ten plik nie jest prawidłową kopią zapasową QVN.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <source>Operation failed: %1</source>
+        <translation>Operacja nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <source>%1
+File: %2</source>
+        <translation>%1
+Plik: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <source>included</source>
+        <translation>dołączony</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <source>Check completed with errors.</source>
+        <translation>Sprawdzanie zakończone z błędami.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <source>Check completed with warnings.</source>
+        <translation>Sprawdzanie zakończone z ostrzeżeniami.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <source>Check completed with no detected problems.</source>
+        <translation>Sprawdzanie zakończone bez wykrytych problemów.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
+        <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
     </message>
 </context>
 <context>
@@ -19551,53 +19757,53 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
         <source>line %1: %2</source>
         <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Plik CSV jest zbyt duży do zaimportowania (ponad %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
         <source>Could not open the CSV file.</source>
         <translation>Nie można otworzyć pliku CSV.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Qty</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
@@ -19607,172 +19813,172 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Nie znaleziono wierszy magazynu. Plik CSV jest czytany jako własny eksport QVN (wiersz nagłówka z „Składnik” i „Ilość”, w dowolnej kolejności, rozdzielany przecinkami lub średnikami) albo jako wiersze indeksów (indeks katalogu, ilość, jednostka, koszt za jednostkę, minimum, notatki).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
         <source>Price per kg</source>
         <translation>Cena za kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Min Stock</source>
         <translation>Stan minimalny</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Website</source>
         <translation>Strona internetowa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
         <source>column %1 “%2”</source>
         <translation>kolumna %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
         <source>Items</source>
         <translation>Pozycje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Low stock items</source>
         <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Total value</source>
         <translation>Wartość całkowita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Nie znaleziono kolumny ilości: wiersz nagłówka potrzebuje kolumny o nazwie „%1” lub „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>wiersz %1: %2 (%3: formuła „%4” bez zapisanej wartości)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nie znaleziono wiersza nagłówka. Oczekiwano kolumny A = „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>wiersz %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>quantity</source>
         <translation>ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>cost</source>
         <translation>koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Scalanie dodaje i aktualizuje pozycje; wszystkie inne pozycje zostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
         <source>New items: %1</source>
         <translation>Nowe pozycje: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
         <source>%1 per %2</source>
         <translation>%1 za %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nowa: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
         <source>cost %1 → %2</source>
         <translation>koszt %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>zmieniają się minimum, dostawca, strona internetowa lub notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
         <source>Updated items: %1</source>
         <translation>Zaktualizowane pozycje: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
         <source>Unchanged items: %1</source>
         <translation>Pozycje bez zmian: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Ilości są ustawiane na ilości z pliku; nie są dodawane do stanu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… i %n kolejna (zobacz szczegóły)</numerusform>
@@ -19781,12 +19987,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
         <source>Not read: %1.</source>
         <translation>Nie odczytano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zastąpienie usuwa też %n pozycję, której plik nie wymienia, po zapisaniu kopii magazynu.</numerusform>
@@ -19795,19 +20001,19 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zastąpienie niczego by nie usunęło: plik wymienia każdą pozycję.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
         <source>A replace removes:
 %1</source>
         <translation>Zastąpienie usuwa:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i %n kolejna</numerusform>
@@ -19816,7 +20022,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -19829,7 +20035,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -19842,7 +20048,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -19863,7 +20069,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -19876,7 +20082,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -19889,7 +20095,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20394,7 +20600,147 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
     </message>
 </context>
 <context>
-    <name>InventoryTab</name>
+    <name>InventorySpreadsheets</name>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
+        <source>Unknown ingredient</source>
+        <translation>Nieznany składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID katalogu (do ponownego importu)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="66"/>
+        <source>Cost per Unit</source>
+        <translation>Koszt za jednostkę</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>Cost (%1/%2)</source>
+        <translation>Koszt (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="71"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
+        <source>Value (%1)</source>
+        <translation>Wartość (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Total Value</source>
+        <translation>Wartość całkowita</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="81"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <source>Low Stock</source>
+        <translation>Niski stan</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="182"/>
+        <source>Ingredient</source>
+        <translation>Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <source>Quantity</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="95"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="184"/>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="96"/>
+        <source>Min Stock</source>
+        <translation>Stan minimalny</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
+        <source>Supplier</source>
+        <translation>Dostawca</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="97"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Supplier Website</source>
+        <translation>Strona dostawcy</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="98"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="108"/>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="122"/>
+        <source>Inventory</source>
+        <translation>Magazyn</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="175"/>
+        <source>Inventory Report</source>
+        <translation>Raport magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="177"/>
+        <source>Generated: %1</source>
+        <translation>Wygenerowano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="183"/>
+        <source>Qty</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="225"/>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="226"/>
+        <source>Items</source>
+        <translation>Pozycje</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="228"/>
+        <source>Low stock items</source>
+        <translation>Pozycje z niskim stanem</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="230"/>
+        <source>Total value (%1)</source>
+        <translation>Wartość całkowita (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStockActions</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
@@ -20415,198 +20761,24 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Ilością składników śledzonych w partiach dostaw zarządza się przez Zarządzaj partiami dostaw.</translation>
     </message>
+</context>
+<context>
+    <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
-        <source>ml</source>
-        <translation>ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Cost per Unit</source>
-        <translation>Koszt za jednostkę</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Total Value</source>
-        <translation>Wartość całkowita</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <source>Low Stock</source>
-        <translation>Niski stan</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>YES</source>
-        <translation>TAK</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
-        <source>NO</source>
-        <translation>NIE</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <source>Inventory Report</source>
-        <translation>Raport magazynu</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <source>Generated: %1</source>
-        <translation>Wygenerowano: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Koszt (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
-        <source>Value (%1)</source>
-        <translation>Wartość (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
-        <source>Total value (%1)</source>
-        <translation>Wartość całkowita (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
-        <source>Cost: %1/%2</source>
-        <translation>Koszt: %1/%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>kg or L</source>
-        <translation>kg lub L</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
-        <source>g or ml</source>
-        <translation>g lub ml</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
-        <source>Unknown ingredient</source>
-        <translation>Nieznany składnik</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
-        <source>Stock quantity in millilitres.</source>
-        <translation>Stan w mililitrach.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
-        <source>Stock quantity in grams.</source>
-        <translation>Stan w gramach.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
-        <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation>Koszt za %1 (wewnętrznie zawsze za g lub ml).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
-        <source>%1 (example)</source>
-        <translation>%1 (przykład)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
-        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Przykładowy stan: dodany przy pierwszym uruchomieniu, aby można było wypróbować receptury pokazowe. To nie jest stan wprowadzony przez Ciebie; własna ilość albo partia dostawy czyni go Twoim.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
-        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
-        <translation>
-            <numerusform>%n pozycja to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
-            <numerusform>%n pozycje to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
-            <numerusform>%n pozycji to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
-        <source>No ingredients are currently in stock</source>
-        <translation>Brak składników w magazynie</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
-        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation>Kliknij dwukrotnie składnik w Katalogu składników, aby dodać stan, lub zaimportuj dane magazynu.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importuj magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
-        <source>No matching inventory items</source>
-        <translation>Brak pasujących pozycji magazynu</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
-        <source>Change the search text or filters.</source>
-        <translation>Zmień tekst wyszukiwania lub filtry.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
-        <source>Clear Filters</source>
-        <translation>Wyczyść filtry</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
-        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
-        <source>Qty</source>
-        <translation>Ilość</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
-        <source>Unit</source>
-        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
@@ -20614,56 +20786,21 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
-        <source>Summary</source>
-        <translation>Podsumowanie</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
-        <source>Items</source>
-        <translation>Pozycje</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
-        <source>Low stock items</source>
-        <translation>Pozycje z niskim stanem</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
-        <source>Inventory</source>
-        <translation>Magazyn</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
-        <source>Min Stock</source>
-        <translation>Stan minimalny</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
-        <source>Catalog ID (for re-import)</source>
-        <translation>ID katalogu (do ponownego importu)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="653"/>
         <source>Supplier Website</source>
@@ -20721,8 +20858,6 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <translation>O Moim magazynie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Notes</source>
@@ -20849,21 +20984,6 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
-        <source>Ingredient identity is missing.</source>
-        <translation>Brak tożsamości składnika.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="417"/>
-        <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="420"/>
-        <source>Ingredient is not in Inventory.</source>
-        <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
@@ -21075,11 +21195,6 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Magazyn pusty</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="469"/>
-        <source>There is no inventory to export.</source>
-        <translation>Brak stanu magazynowego do eksportu.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Eksportuj magazyn (CSV)</translation>
@@ -21090,19 +21205,9 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="477"/>
-        <source>Could not write CSV file.</source>
-        <translation>Nie można zapisać pliku CSV.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Eksportuj magazyn (Excel)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="486"/>
-        <source>Could not write the Excel file.</source>
-        <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
@@ -21123,11 +21228,6 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Nie udało się zaimportować żadnego wiersza pliku.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="536"/>
-        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
-        <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
@@ -21166,11 +21266,6 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Zaimportowano magazyn z CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
-        <source>Could not open Excel file.</source>
-        <translation>Nie można otworzyć pliku Excel.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaimportowano magazyn · zastosowane przypisania odniesień: %1</translation>
@@ -21183,6 +21278,118 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
             <numerusform>Zaimportowano magazyn z Excela · %n pozycje</numerusform>
             <numerusform>Zaimportowano magazyn z Excela · %n pozycji</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableDisplay</name>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
+        <source>Cost: %1/%2</source>
+        <translation>Koszt: %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>kg or L</source>
+        <translation>kg lub L</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <source>g or ml</source>
+        <translation>g lub ml</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <source>Unknown ingredient</source>
+        <translation>Nieznany składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
+        <source>Stock quantity in millilitres.</source>
+        <translation>Stan w mililitrach.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
+        <source>Stock quantity in grams.</source>
+        <translation>Stan w gramach.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
+        <source>Cost per %1 (internal storage is always per g or per ml).</source>
+        <translation>Koszt za %1 (wewnętrznie zawsze za g lub ml).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
+        <source>%1 (example)</source>
+        <translation>%1 (przykład)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Przykładowy stan: dodany przy pierwszym uruchomieniu, aby można było wypróbować receptury pokazowe. To nie jest stan wprowadzony przez Ciebie; własna ilość albo partia dostawy czyni go Twoim.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n pozycja to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
+            <numerusform>%n pozycje to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
+            <numerusform>%n pozycji to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
+        <source>No ingredients are currently in stock</source>
+        <translation>Brak składników w magazynie</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
+        <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
+        <translation>Kliknij dwukrotnie składnik w Katalogu składników, aby dodać stan, lub zaimportuj dane magazynu.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
+        <source>Import Inventory</source>
+        <translation>Importuj magazyn</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
+        <source>No matching inventory items</source>
+        <translation>Brak pasujących pozycji magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
+        <source>Change the search text or filters.</source>
+        <translation>Zmień tekst wyszukiwania lub filtry.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <source>Clear Filters</source>
+        <translation>Wyczyść filtry</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
+        <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
+        <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
     </message>
 </context>
 <context>
@@ -21438,24 +21645,64 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Tej pozycji nie ma już w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Wartość musi być liczbą; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Koszt nie może być mniejszy od zera; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Minimalna ilość nie może być mniejsza od zera; pozostaje poprzednia wartość.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <source>Ingredient identity is missing.</source>
+        <translation>Brak tożsamości składnika.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <source>Stable ingredient ID is required for supplier price links.</source>
+        <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <source>Ingredient is not in Inventory.</source>
+        <translation>Składnika nie ma w magazynie.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <source>There is no inventory to export.</source>
+        <translation>Brak stanu magazynowego do eksportu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <source>Could not write CSV file.</source>
+        <translation>Nie można zapisać pliku CSV.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <source>Could not write the Excel file.</source>
+        <translation>Nie można zapisać pliku Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <source>Could not open Excel file.</source>
+        <translation>Nie można otworzyć pliku Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
 </context>
 <context>
@@ -21897,6 +22144,59 @@ Płyny wg założeń zastępczych: %5</translation>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Plik cen dostawców %1 nie zawiera cen dostawców.</translation>
+    </message>
+</context>
+<context>
+    <name>LotCertificate</name>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>LOT: %1</source>
+        <translation>LOT: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Recipe: %1</source>
+        <translation>Receptura: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Batch weight: %1 kg</source>
+        <translation>Masa partii produkcyjnej: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
+        <source>Produced at: %1</source>
+        <translation>Wyprodukowano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
+        <source>Operator: %1</source>
+        <translation>Operator: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <source>Raw material lots</source>
+        <translation>Partie dostaw surowców</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
+        <source>Authorized Signature</source>
+        <translation>Podpis osoby upoważnionej</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -22485,153 +22785,6 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Zakończ bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
-        <source>Cancelled. Nothing was written.</source>
-        <translation>Anulowano. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
-        <source>The backup file appears to be corrupt or modified.</source>
-        <translation>Plik kopii zapasowej wygląda na uszkodzony lub zmodyfikowany.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
-        <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation>Wybrany plik ZIP jest za duży lub nie jest prawidłową kopią zapasową QVN.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
-        <source>One file inside the backup is too large.</source>
-        <translation>Jeden z plików w kopii zapasowej jest za duży.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
-        <source>The backup is too large to restore safely.</source>
-        <translation>Kopia zapasowa jest za duża, aby bezpiecznie ją przywrócić.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
-        <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation>Wybrany plik ZIP wygląda na niebezpieczny i został odrzucony.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
-        <source>Quorvane could not create the selected folder.</source>
-        <translation>Quorvane nie mógł utworzyć wybranego folderu.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
-        <source>The archive path could not be opened.</source>
-        <translation>Nie można otworzyć ścieżki archiwum.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
-        <source>The backup manifest contains duplicate file paths.</source>
-        <translation>Manifest kopii zapasowej zawiera powtórzone ścieżki plików.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
-        <source>The backup manifest contains duplicate file names.</source>
-        <translation>Manifest kopii zapasowej zawiera powtórzone nazwy plików.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
-        <source>The backup manifest contains invalid file mappings.</source>
-        <translation>Manifest kopii zapasowej zawiera nieprawidłowe przypisania plików.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
-        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
-        <translation>Kopia zapasowa zawiera zaszyfrowane (chronione hasłem) pliki, których QVN nie odczytuje. Należy spakować kopię zapasową ponownie bez hasła. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
-        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
-        <translation>Kopia zapasowa została skompresowana metodą, której QVN nie odczytuje: %1. Należy spakować ją ponownie jako zwykły plik ZIP (Deflate). Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
-        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
-        <translation>Kopia zapasowa jest archiwum dzielonym, jedną z kilku części. QVN czyta kopię zapasową jako jeden plik ZIP: należy połączyć części albo wykonać kopię ponownie. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
-        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
-        <translation>Pliki kopii zapasowej leżą w folderze „%1” zamiast na górze archiwum, a obok leżą inne pliki. Należy spakować same pliki kopii, a nie ich folder. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
-        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
-        <translation>Plik kopii zapasowej jest uszkodzony lub niekompletny; mógł zostać ucięty podczas kopiowania. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
-        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
-        <translation>Kopia zapasowa zawiera dowiązanie lub inny wpis, który nie jest zwykłym plikiem. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
-        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
-        <translation>Pliku z kopii zapasowej nie da się odczytać jako pliku danych, którym powinien być. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
-        <source>Could not complete the operation.</source>
-        <translation>Nie można ukończyć operacji.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
-        <source>This file is not a valid QVN backup.</source>
-        <translation>Ten plik nie jest prawidłową kopią zapasową QVN.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
-        <source>Operation failed: %1</source>
-        <translation>Operacja nie powiodła się: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
-        <source>%1
-File: %2</source>
-        <translation>%1
-Plik: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
-        <source>included</source>
-        <translation>dołączony</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>brak</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
-        <source>empty</source>
-        <translation>pusty</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
-        <source>Check completed with errors.</source>
-        <translation>Sprawdzanie zakończone z błędami.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
-        <source>Check completed with warnings.</source>
-        <translation>Sprawdzanie zakończone z ostrzeżeniami.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
-        <source>Check completed with no detected problems.</source>
-        <translation>Sprawdzanie zakończone bez wykrytych problemów.</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
-        <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
@@ -22778,50 +22931,6 @@ Choose the logo again in the Label Editor.</source>
         <translation>Etykieta została wyeksportowana z wbudowanym logo: %1
 
 Wybierz logo ponownie w Edytorze etykiet.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
-        <source>Batch requires %1 %2 but only %3 %2 available for %4.
-
-Please restock this ingredient before committing the batch.</source>
-        <translation>Partia produkcyjna wymaga %1 %2, ale dostępne jest tylko %3 %2 dla %4.
-
-Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
-        <source>Unknown</source>
-        <translation>Nieznany</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="374"/>
-        <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Partia produkcyjna %1 zatwierdzona (partia dostawy %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="49"/>
-        <source>Delete batch</source>
-        <translation>Usuń partię produkcyjną</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="60"/>
-        <source>Batch deleted; inventory restored from ledger.</source>
-        <translation>Partia produkcyjna usunięta; magazyn przywrócony z rejestru.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="117"/>
-        <source>Production observations</source>
-        <translation>Obserwacje produkcji</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="118"/>
-        <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation>Nie znaleziono rekordu produkcji dla partii %1. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionService.cpp" line="131"/>
-        <source>Inventory transaction</source>
-        <translation>Transakcja magazynowa</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
@@ -23201,7 +23310,7 @@ Path:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Wartości są równoważne w ramach dokładności wyświetlania.</translation>
     </message>
@@ -26306,146 +26415,6 @@ Typ receptury: Wafter
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
-        <source>No production data for this period.</source>
-        <translation>Brak danych produkcji w tym okresie.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
-        <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation>
-            <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
-            <numerusform>Uwaga: %n składniki są poniżej minimalnego stanu.</numerusform>
-            <numerusform>Uwaga: %n składników jest poniżej minimalnego stanu.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
-        <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
-        <source>Production cost improved compared to last month.</source>
-        <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
-        <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisana w tym miesiącu, potrzeba %1.</numerusform>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisane w tym miesiącu, potrzeba %1.</numerusform>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisanych w tym miesiącu, potrzeba %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
-        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
-        <translation>
-            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważona w tym miesiącu, potrzeba %2.</numerusform>
-            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważone w tym miesiącu, potrzeba %2.</numerusform>
-            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważonych w tym miesiącu, potrzeba %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
-        <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
-        <source>Improve drying efficiency</source>
-        <translation>Popraw wydajność suszenia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
-        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
-        <source>Reduce production cost</source>
-        <translation>Obniż koszt produkcji</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
-        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Restock critical ingredients</source>
-        <translation>Uzupełnij krytyczne składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
-        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
-        <source>Start production</source>
-        <translation>Rozpocznij produkcję</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
-        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
-        <source>Log more batches</source>
-        <translation>Zapisz więcej partii</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>Stabilność można ocenić od %1 partii w miesiącu. Zapisuj wynik każdej partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
-        <source>Production is running smoothly</source>
-        <translation>Produkcja przebiega sprawnie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
-        <source> (%n estimated)</source>
-        <translation>
-            <numerusform> (%n szacowana)</numerusform>
-            <numerusform> (%n szacowane)</numerusform>
-            <numerusform> (%n szacowanych)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
-        <source>%1 — %2 kg</source>
-        <translation>%1 — %2 kg</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
-        <source>%n ingredients below minimum stock</source>
-        <translation>
-            <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
-            <numerusform>%n składniki poniżej minimalnego stanu</numerusform>
-            <numerusform>%n składników poniżej minimalnego stanu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
-        <source>All ingredients above minimum stock</source>
-        <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
-    </message>
-    <message>
         <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
         <source>About Overview</source>
         <translation>O przeglądzie</translation>
@@ -27253,6 +27222,79 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
+    <name>PriceIntelligenceDashboard</name>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Price check complete</source>
+        <translation>Sprawdzanie cen zakończone</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
+        <source>Checked: %1</source>
+        <translation>Sprawdzono: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
+        <source>No change: %1</source>
+        <translation>Bez zmian: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>Price changed: %1</source>
+        <translation>Zmieniona cena: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Evidence required: %1</source>
+        <translation>Wymagane dowody: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Needs review: %1</source>
+        <translation>Wymaga sprawdzenia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Failed: %1</source>
+        <translation>Niepowodzenia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Currency mismatch: %1</source>
+        <translation>Niezgodność waluty: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Checked successfully: %1</source>
+        <translation>Sprawdzone pomyślnie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Other: %1</source>
+        <translation>Inne: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation>Anulowane / niesprawdzone: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
+        <source>Not updated:</source>
+        <translation>Nie zaktualizowano:</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
+        <source>• %1: %2</source>
+        <translation>• %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -27452,76 +27494,6 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aktualizowanie cen… %1 / %2 — %3</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Price check complete</source>
-        <translation>Sprawdzanie cen zakończone</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="207"/>
-        <source>Checked: %1</source>
-        <translation>Sprawdzono: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>No change: %1</source>
-        <translation>Bez zmian: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Price changed: %1</source>
-        <translation>Zmieniona cena: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Evidence required: %1</source>
-        <translation>Wymagane dowody: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Needs review: %1</source>
-        <translation>Wymaga sprawdzenia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Failed: %1</source>
-        <translation>Niepowodzenia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Currency mismatch: %1</source>
-        <translation>Niezgodność waluty: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Checked successfully: %1</source>
-        <translation>Sprawdzone pomyślnie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
-        <source>Other: %1</source>
-        <translation>Inne: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation>Anulowane / niesprawdzone: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="223"/>
-        <source>Not updated:</source>
-        <translation>Nie zaktualizowano:</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="227"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="228"/>
-        <source>• %1: %2</source>
-        <translation>• %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28836,79 +28808,19 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     </message>
 </context>
 <context>
-    <name>ProductionLogFile</name>
+    <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
-        <source>Production log recovered</source>
-        <translation>Odzyskano dziennik produkcji</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <source>Feedback</source>
+        <translation>Opinia</translation>
     </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
-        <source>Production log was corrupted.
-Latest backup restored.
-
-The damaged file was kept as &quot;%1&quot;.</source>
-        <translation>Dziennik produkcji był uszkodzony.
-Przywrócono najnowszą kopię zapasową.
-
-Uszkodzony plik zachowano jako „%1”.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
-        <source>Production log not recovered</source>
-        <translation>Nie odzyskano dziennika produkcji</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
-        <source>Production log was corrupted and none of its backups could be read.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Dziennik produkcji był uszkodzony i nie udało się odczytać żadnej z jego kopii zapasowych.
-Uszkodzony plik przeniesiono do „%1”.
-
-Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
-        <source>Production log was corrupted and no backup was found.
-The damaged file was moved to &quot;%1&quot;.
-
-The log starts empty; its records are in the kept file.</source>
-        <translation>Dziennik produkcji był uszkodzony i nie znaleziono kopii zapasowej.
-Uszkodzony plik przeniesiono do „%1”.
-
-Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
-        <source>Production log is damaged and could not be set aside.
-It will not be saved until the file is repaired or removed.</source>
-        <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
-Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
-        <source>The production log file is damaged.</source>
-        <translation>Plik dziennika produkcji jest uszkodzony.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
-        <source>Could not open the production log: %1</source>
-        <translation>Nie można otworzyć dziennika produkcji: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Finished kg</source>
         <translation>Gotowe kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
         <source>Yield %</source>
         <translation>Wydajność %</translation>
     </message>
@@ -29003,47 +28915,42 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>operatorName</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <source>Production Log</source>
+        <translation>Dziennik produkcji</translation>
+    </message>
+    <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Produced At</source>
         <translation>Wyprodukowano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
         <source>Batch kg</source>
         <translation>Partia kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
@@ -29052,176 +28959,91 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <source>Production log recovered</source>
+        <translation>Odzyskano dziennik produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <source>Production log was corrupted.
+Latest backup restored.
+
+The damaged file was kept as &quot;%1&quot;.</source>
+        <translation>Dziennik produkcji był uszkodzony.
+Przywrócono najnowszą kopię zapasową.
+
+Uszkodzony plik zachowano jako „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <source>Production log not recovered</source>
+        <translation>Nie odzyskano dziennika produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <source>Production log was corrupted and none of its backups could be read.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Dziennik produkcji był uszkodzony i nie udało się odczytać żadnej z jego kopii zapasowych.
+Uszkodzony plik przeniesiono do „%1”.
+
+Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <source>Production log was corrupted and no backup was found.
+The damaged file was moved to &quot;%1&quot;.
+
+The log starts empty; its records are in the kept file.</source>
+        <translation>Dziennik produkcji był uszkodzony i nie znaleziono kopii zapasowej.
+Uszkodzony plik przeniesiono do „%1”.
+
+Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <source>Production log is damaged and could not be set aside.
+It will not be saved until the file is repaired or removed.</source>
+        <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
+Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <source>The production log file is damaged.</source>
+        <translation>Plik dziennika produkcji jest uszkodzony.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <source>Could not open the production log: %1</source>
+        <translation>Nie można otworzyć dziennika produkcji: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLogTab</name>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <source>Lot</source>
+        <translation>Partia dostawy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Egg source</source>
-        <translation>Źródło jaj</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Fresh eggs used</source>
-        <translation>Zużyte świeże jajka</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>WEP used</source>
-        <translation>Zużyty WEP</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
-        <source>Actual extra water</source>
-        <translation>Faktyczna dodatkowa woda</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (zważone)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (szacowane)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
-        <source>No production records.
-Batches recorded through Commit Batch will appear here.</source>
-        <translation>Brak rekordów produkcji.
-Tutaj pojawią się partie zapisane przez Zatwierdź partię.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
-        <source>No matching production records.
-Change the filters or date range.</source>
-        <translation>Brak pasujących rekordów produkcji.
-Zmień filtry lub zakres dat.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
-        <source>Historical hookbait data unavailable</source>
-        <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
-        <source>Select a production run to view hookbait performance.</source>
-        <translation>Wybierz przebieg produkcji, aby zobaczyć działanie przynęty haczykowej.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
-        <source>Hookbait performance not recorded</source>
-        <translation>Działanie przynęty haczykowej nie zostało zapisane</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
-        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>Nie zapisano dla tej starszej partii. Pochodzenie: dane historyczne niedostępne.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
-        <source>Weak</source>
-        <translation>Słaby</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
-        <source>Moderate</source>
-        <translation>Umiarkowany</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <source>Strong</source>
-        <translation>Silny</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
-        <source>Unknown</source>
-        <translation>Nieznany</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
-        <source>Low</source>
-        <translation>Niska</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
-        <source>Medium</source>
-        <translation>Średnia</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
-        <source>High</source>
-        <translation>Wysoka</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
-        <source>Informational</source>
-        <translation>Informacyjnie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
-        <source>Within target</source>
-        <translation>W zakresie celu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
-        <source>Below target</source>
-        <translation>Poniżej celu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
-        <source>Above target</source>
-        <translation>Powyżej celu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
-        <source>Informational prediction</source>
-        <translation>Prognoza informacyjna</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
-        <source>Provenance: Frozen at batch commit</source>
-        <translation>Pochodzenie: zamrożone przy zatwierdzeniu partii</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <source>Buoyancy tendency: %1%</source>
-        <translation>Tendencja wyporności: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Dane fizyczne: jawne %1 · szacowane %2 · brakujące %3</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
-        <source>Target source: %1</source>
-        <translation>Źródło celu: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
-        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation>Prognoza jakościowa. Masa haczyka i średnica przynęty nie są modelowane.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
-        <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation>%1 · wypór %2 · pewność %3 · %4</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
-        <source>Hookbait Performance (Frozen at batch commit)
-%1</source>
-        <translation>Działanie przynęty haczykowej (zamrożone przy zatwierdzeniu partii)
-%1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
@@ -29351,16 +29173,6 @@ Zmień filtry lub zakres dat.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Eksportuj certyfikat LOT</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
-        <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Wybierz przebieg produkcji, aby zobaczyć jego dowody układów funkcjonalnych.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
-        <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Wybierz przebieg produkcji, aby zobaczyć jego raport wyjaśnialności receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
@@ -29545,7 +29357,6 @@ QA folders, or long-term archives beside native app backups.</source>
 folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowych aplikacji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
@@ -29567,71 +29378,221 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
+</context>
+<context>
+    <name>ProductionLogView</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
-        <source>Select a production run to view egg-system details.</source>
-        <translation>Wybierz przebieg produkcji, aby zobaczyć szczegóły systemu jajecznego.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Produced At</source>
+        <translation>Wyprodukowano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
-        <source>Not recorded</source>
-        <translation>Nie zapisano</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Lot</source>
+        <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
-        <source>Select a production run to view observed production feedback.</source>
-        <translation>Wybierz przebieg produkcji, aby zobaczyć zaobserwowane opinie o produkcji.</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Batch ID</source>
+        <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
-        <source>LOT: %1</source>
-        <translation>LOT: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Version</source>
+        <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
-        <source>Recipe: %1</source>
-        <translation>Receptura: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Batch kg</source>
+        <translation>Partia kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
-        <source>Version: %1</source>
-        <translation>Wersja: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
-        <source>Batch weight: %1 kg</source>
-        <translation>Masa partii produkcyjnej: %1 kg</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <source>Feedback</source>
+        <translation>Opinia</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="34"/>
-        <source>Produced at: %1</source>
-        <translation>Wyprodukowano: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Egg source</source>
+        <translation>Źródło jaj</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="35"/>
-        <source>Operator: %1</source>
-        <translation>Operator: %1</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Fresh eggs used</source>
+        <translation>Zużyte świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="40"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
-        <source>Raw material lots</source>
-        <translation>Partie dostaw surowców</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>WEP used</source>
+        <translation>Zużyty WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="51"/>
-        <source>Authorized Signature</source>
-        <translation>Podpis osoby upoważnionej</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <source>Actual extra water</source>
+        <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="61"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Finished kg</source>
+        <translation>Gotowe kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <source>Yield %</source>
+        <translation>Wydajność %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (zważone)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (szacowane)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <source>No production records.
+Batches recorded through Commit Batch will appear here.</source>
+        <translation>Brak rekordów produkcji.
+Tutaj pojawią się partie zapisane przez Zatwierdź partię.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <source>No matching production records.
+Change the filters or date range.</source>
+        <translation>Brak pasujących rekordów produkcji.
+Zmień filtry lub zakres dat.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <source>Select a production run to view hookbait performance.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć działanie przynęty haczykowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <source>Hookbait performance not recorded</source>
+        <translation>Działanie przynęty haczykowej nie zostało zapisane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
+        <translation>Nie zapisano dla tej starszej partii. Pochodzenie: dane historyczne niedostępne.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <source>Weak</source>
+        <translation>Słaby</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <source>Moderate</source>
+        <translation>Umiarkowany</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <source>Strong</source>
+        <translation>Silny</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <source>Informational</source>
+        <translation>Informacyjnie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <source>Within target</source>
+        <translation>W zakresie celu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <source>Below target</source>
+        <translation>Poniżej celu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <source>Above target</source>
+        <translation>Powyżej celu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <source>Informational prediction</source>
+        <translation>Prognoza informacyjna</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <source>Provenance: Frozen at batch commit</source>
+        <translation>Pochodzenie: zamrożone przy zatwierdzeniu partii</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <source>Buoyancy tendency: %1%</source>
+        <translation>Tendencja wyporności: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Dane fizyczne: jawne %1 · szacowane %2 · brakujące %3</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <source>Target source: %1</source>
+        <translation>Źródło celu: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
+        <translation>Prognoza jakościowa. Masa haczyka i średnica przynęty nie są modelowane.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <source>%1 · %2 lift · %3 confidence · %4</source>
+        <translation>%1 · wypór %2 · pewność %3 · %4</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <source>Hookbait Performance (Frozen at batch commit)
+%1</source>
+        <translation>Działanie przynęty haczykowej (zamrożone przy zatwierdzeniu partii)
+%1</translation>
     </message>
 </context>
 <context>
@@ -30381,6 +30342,177 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
 </context>
 <context>
+    <name>ProductionOverview</name>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <source>No production data for this period.</source>
+        <translation>Brak danych produkcji w tym okresie.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
+            <numerusform>Uwaga: %n składniki są poniżej minimalnego stanu.</numerusform>
+            <numerusform>Uwaga: %n składników jest poniżej minimalnego stanu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <source>Production cost increased this month. Review ingredient usage.</source>
+        <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <source>Production cost improved compared to last month.</source>
+        <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <source>Low average yield detected. Check drying process or hydration.</source>
+        <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Za mało partii, by ocenić stabilność: %n zapisana w tym miesiącu, potrzeba %1.</numerusform>
+            <numerusform>Za mało partii, by ocenić stabilność: %n zapisane w tym miesiącu, potrzeba %1.</numerusform>
+            <numerusform>Za mało partii, by ocenić stabilność: %n zapisanych w tym miesiącu, potrzeba %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważona w tym miesiącu, potrzeba %2.</numerusform>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważone w tym miesiącu, potrzeba %2.</numerusform>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważonych w tym miesiącu, potrzeba %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <source>Production is stable. Costs and yield are within expected range.</source>
+        <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <source>Improve drying efficiency</source>
+        <translation>Popraw wydajność suszenia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
+        <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <source>Reduce production cost</source>
+        <translation>Obniż koszt produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
+        <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Restock critical ingredients</source>
+        <translation>Uzupełnij krytyczne składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
+        <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <source>Start production</source>
+        <translation>Rozpocznij produkcję</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
+        <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <source>Log more batches</source>
+        <translation>Zapisz więcej partii</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>Stabilność można ocenić od %1 partii w miesiącu. Zapisuj wynik każdej partii.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <source>Production is running smoothly</source>
+        <translation>Produkcja przebiega sprawnie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
+        <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n szacowana)</numerusform>
+            <numerusform> (%n szacowane)</numerusform>
+            <numerusform> (%n szacowanych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <source>%1 — %2 kg</source>
+        <translation>%1 — %2 kg</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
+            <numerusform>%n składniki poniżej minimalnego stanu</numerusform>
+            <numerusform>%n składników poniżej minimalnego stanu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <source>All ingredients above minimum stock</source>
+        <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionService</name>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="49"/>
+        <source>Delete batch</source>
+        <translation>Usuń partię produkcyjną</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="60"/>
+        <source>Batch deleted; inventory restored from ledger.</source>
+        <translation>Partia produkcyjna usunięta; magazyn przywrócony z rejestru.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="117"/>
+        <source>Production observations</source>
+        <translation>Obserwacje produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="118"/>
+        <source>No production record was found for batch %1. Nothing was changed.</source>
+        <translation>Nie znaleziono rekordu produkcji dla partii %1. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionService.cpp" line="131"/>
+        <source>Inventory transaction</source>
+        <translation>Transakcja magazynowa</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
@@ -30739,6 +30871,44 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionWorkbench</name>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <source>Select a production run to view egg-system details.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć szczegóły systemu jajecznego.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <source>Not recorded</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <source>Raw material lots</source>
+        <translation>Partie dostaw surowców</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <source>Historical hookbait data unavailable</source>
+        <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <source>Select a production run to view observed production feedback.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć zaobserwowane opinie o produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <source>Select a production run to view its functional systems evidence.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć jego dowody układów funkcjonalnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <source>Select a production run to view its recipe explainability report.</source>
+        <translation>Wybierz przebieg produkcji, aby zobaczyć jego raport wyjaśnialności receptury.</translation>
     </message>
 </context>
 <context>
@@ -31160,7 +31330,7 @@ Obciążenie płynami obejmuje:
 • dodatkową wodę</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="183"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="181"/>
         <source>Ingredient &quot;%1&quot; is typically classified as:
 
 %2
@@ -34871,717 +35041,473 @@ Obciążenie płynami: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Usunięto %1, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 zwiększono o %2 %3/kg, dodając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was removed.</source>
         <translation>Usunięto %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 zmniejszono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, dodając wsparcie konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 zwiększono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Wybrane receptury są bardzo podobne; wykryto tylko niewielkie zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Białko wzrosło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Białko spadło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Tłuszcz wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Tłuszcz spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Błonnik wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Błonnik spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Dane odżywcze niektórych suchych składników są niekompletne (%1), więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby zobaczyć, co się zmieniło.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <source>Major changes</source>
+        <translation>Główne zmiany</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <source>Nutrition</source>
+        <translation>Wartość odżywcza</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <source>Watch-outs</source>
+        <translation>Na co uważać</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
         <source>protein</source>
         <translation>białko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>fat</source>
         <translation>tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>fibre</source>
         <translation>błonnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Większa faza płynna — sprawdź suszenie i ryzyko wyciekania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Koszt na kg wyraźnie wzrósł.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Wiązanie spadło, a płyny wzrosły — przejrzyj strukturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Wzrost ilości oleju może wpływać na trwałość i wyciekanie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>marine proteins</source>
         <translation>białka morskie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>liquid changes</source>
         <translation>zmiany płynów</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
         <source>cereal and bulk ingredients</source>
         <translation>składniki zbożowe i objętościowe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Receptura B różni się głównie przez: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Receptura B różni się głównie przez poniższe zmiany składników.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Sumy receptury się zmieniły bez większych zmian pozycji składników.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeCompareExports</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <source>Comparison</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <source>Recipe Comparison Report</source>
+        <translation>Raport porównania receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <source>Generated: %1</source>
+        <translation>Wygenerowano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <source>Normalized to 1 kg. %1</source>
+        <translation>Znormalizowano do 1 kg. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Includes % change.</source>
+        <translation>Zawiera zmianę w %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <source>Absolute change only.</source>
+        <translation>Tylko zmiana bezwzględna.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>Ingredient</source>
+        <translation>Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>A (g/kg)</source>
+        <translation>A (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <source>B (g/kg)</source>
+        <translation>B (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ (g/kg)</source>
+        <translation>Δ (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Δ %</source>
+        <translation>Δ %</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <source>removed</source>
+        <translation>usunięty</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <source>added</source>
+        <translation>dodany</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <source>same</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <source>changed</source>
+        <translation>zmieniony</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <source>Added ingredients</source>
+        <translation>Dodane składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <source>Removed ingredients</source>
+        <translation>Usunięte składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <source>Total Δ dry (g/kg)</source>
+        <translation>Łączna Δ suchych (g/kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <source>Cost A / kg</source>
+        <translation>Koszt A / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <source>Cost B / kg</source>
+        <translation>Koszt B / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <source>Δ Cost / kg</source>
+        <translation>Δ kosztu / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <source>Performance comparison</source>
+        <translation>Porównanie wyników</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>Metric</source>
+        <translation>Metryczne</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Δ (B−A)</source>
+        <translation>Δ (B−A)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <source>Reason</source>
+        <translation>Powód</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Left</source>
+        <translation>Lewa</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <source>Right</source>
+        <translation>Prawa</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <source>Character change</source>
+        <translation>Zmiana charakteru</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <source>Limitation</source>
+        <translation>Ograniczenie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <source>Generated at export</source>
+        <translation>Wygenerowano przy eksporcie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <source>Excel export failed.</source>
+        <translation>Eksport do Excela nie powiódł się.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby zobaczyć, co się zmieniło.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
-        <source>Major changes</source>
-        <translation>Główne zmiany</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
-        <source>Nutrition</source>
-        <translation>Wartość odżywcza</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
-        <source>Watch-outs</source>
-        <translation>Na co uważać</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="55"/>
         <source>Excel export failed.</source>
         <translation>Eksport do Excela nie powiódł się.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
-        <source>Comparison</source>
-        <translation>Porównanie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
-        <source>Recipe Comparison Report</source>
-        <translation>Raport porównania receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
-        <source>Generated: %1</source>
-        <translation>Wygenerowano: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
-        <source>Normalized to 1 kg. %1</source>
-        <translation>Znormalizowano do 1 kg. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Includes % change.</source>
-        <translation>Zawiera zmianę w %.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
-        <source>Absolute change only.</source>
-        <translation>Tylko zmiana bezwzględna.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>A (g/kg)</source>
-        <translation>A (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <source>B (g/kg)</source>
-        <translation>B (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Δ (g/kg)</source>
-        <translation>Δ (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
-        <source>removed</source>
-        <translation>usunięty</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
-        <source>added</source>
-        <translation>dodany</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
-        <source>same</source>
-        <translation>bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
-        <source>changed</source>
-        <translation>zmieniony</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
-        <source>Added ingredients</source>
-        <translation>Dodane składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
-        <source>Removed ingredients</source>
-        <translation>Usunięte składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
-        <source>Total Δ dry (g/kg)</source>
-        <translation>Łączna Δ suchych (g/kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
-        <source>Cost A / kg</source>
-        <translation>Koszt A / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
-        <source>Cost B / kg</source>
-        <translation>Koszt B / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
-        <source>Δ Cost / kg</source>
-        <translation>Δ kosztu / kg</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
-        <source>Performance comparison</source>
-        <translation>Porównanie wyników</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Metric</source>
-        <translation>Metryczne</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Δ (B−A)</source>
-        <translation>Δ (B−A)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
-        <source>Result</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <source>Reason</source>
-        <translation>Powód</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Field</source>
-        <translation>Pole</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Left</source>
-        <translation>Lewa</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
-        <source>Right</source>
-        <translation>Prawa</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
-        <source>Note</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
-        <source>Character change</source>
-        <translation>Zmiana charakteru</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
-        <source>Limitation</source>
-        <translation>Ograniczenie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
-        <source>Generated at export</source>
-        <translation>Wygenerowano przy eksporcie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
-        <source>Recipe Comparison — %1 vs %2</source>
-        <translation>Porównanie receptur — %1 vs %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
-        <source>Δ %1 → %2</source>
-        <translation>Δ %1 → %2</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
-        <source>Dry mix total</source>
-        <translation>Sucha mieszanka razem</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
-        <source>Liquids total</source>
-        <translation>Płyny razem</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
-        <source>Removed</source>
-        <translation>Usunięte</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
-        <source>Added</source>
-        <translation>Dodany</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz drugą recepturę&lt;/b&gt;&lt;br/&gt;Wybierz inną recepturę lub wersję, aby dokończyć porównanie.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz dwie receptury do porównania&lt;/b&gt;&lt;br/&gt;Wybierz recepturę lub wersję dla każdej strony.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
-        <source>Character comparison is not available for these recipes.</source>
-        <translation>Porównanie charakteru nie jest dostępne dla tych receptur.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: %1</source>
-        <translation>Dodane: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
-        <source>Added: –</source>
-        <translation>Dodane: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: %1</source>
-        <translation>Usunięte: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
-        <source>Removed: –</source>
-        <translation>Usunięte: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
-        <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation>Największy wzrost: %1 (+%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
-        <source>Biggest Increase: –</source>
-        <translation>Największy wzrost: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
-        <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation>Największy spadek: %1 (%2 g)</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
-        <source>Biggest Decrease: –</source>
-        <translation>Największy spadek: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
-        <source>Change Severity: Minor</source>
-        <translation>Waga zmiany: niewielka</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
-        <source>Change Severity: Moderate</source>
-        <translation>Waga zmiany: umiarkowana</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
-        <source>Change Severity: Major</source>
-        <translation>Waga zmiany: duża</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Zmiana tekstury: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Tekstura: bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
-        <source>Shelf life shift: %1 days → %2 days</source>
-        <translation>Zmiana trwałości: %1 dni → %2 dni</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
-        <source>Shelf life: unchanged</source>
-        <translation>Trwałość: bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
-        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation>Zmiana sezonowa: Z %1→%2 / L %3→%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
-        <source>Seasonal performance: unchanged</source>
-        <translation>Działanie sezonowe: bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>zmiana</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
-        <source>⚠ Functional formulation drift detected.
-Review hydration, binding and structural balance.</source>
-        <translation>⚠ Wykryto dryf funkcjonalny receptury.
-Przejrzyj nawodnienie, wiązanie i wyważenie strukturalne.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nowe ostrzeżenia: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
-        <source>New warnings: %1</source>
-        <translation>Nowe ostrzeżenia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Rozwiązane ostrzeżenia: –</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
-        <source>Resolved warnings: %1</source>
-        <translation>Rozwiązane ostrzeżenia: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
-        <source>Optimization impact: Increased risk</source>
-        <translation>Wpływ optymalizacji: większe ryzyko</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
-        <source>Optimization impact: Improved stability</source>
-        <translation>Wpływ optymalizacji: lepsza stabilność</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
-        <source>Optimization impact: Unchanged</source>
-        <translation>Wpływ optymalizacji: bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
-        <source>New</source>
-        <translation>Nowa</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
-        <source>Resolved</source>
-        <translation>Rozwiązane</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
-        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Nie wykryto różnic optymalizacji między wersjami.&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
-        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
-Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Pewność danych — A: %1 (%2%) · B: %3 (%4%)
-Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą recepturę.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
-        <source>Recipe Quality Score</source>
-        <translation>Wynik jakości receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
-        <source>Hookbait Performance</source>
-        <translation>Działanie przynęty haczykowej</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
-        <source>Structure</source>
-        <translation>Struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
-        <source>Solubility</source>
-        <translation>Rozpuszczalność</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
-        <source>Leakage</source>
-        <translation>Wyciekanie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
-        <source>Soluble release potential</source>
-        <translation>Potencjał rozpuszczalnego uwalniania</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
-        <source>Structural retention</source>
-        <translation>Retencja strukturalna</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
-        <source>Release quality</source>
-        <translation>Jakość uwalniania</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
-        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
-        <source>Notes</source>
-        <translation>Notatki</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
-        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
@@ -35760,11 +35686,6 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Wpływ optymalizacji: –</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
-        <source>Select the second recipe to compare insight deltas.</source>
-        <translation>Wybierz drugą recepturę, aby porównać różnice analiz.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="24"/>
         <source>Save comparison</source>
         <translation>Zapisz porównanie</translation>
@@ -35797,7 +35718,6 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="76"/>
-        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Nie można zapisać pliku.</translation>
     </message>
@@ -35931,6 +35851,271 @@ Export a professional Excel report for documentation.</source>
         <translation>Kopiuj wyniki do schowka, aby szybko je udostępnić.
 Zapisz CSV do arkuszy kalkulacyjnych.
 Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeCompareView</name>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <source>Recipe Comparison — %1 vs %2</source>
+        <translation>Porównanie receptur — %1 vs %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="87"/>
+        <source>Dry mix total</source>
+        <translation>Sucha mieszanka razem</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="88"/>
+        <source>Liquids total</source>
+        <translation>Płyny razem</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="112"/>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
+        <source>Removed</source>
+        <translation>Usunięte</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="116"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="117"/>
+        <source>Added</source>
+        <translation>Dodany</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="148"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz drugą recepturę&lt;/b&gt;&lt;br/&gt;Wybierz inną recepturę lub wersję, aby dokończyć porównanie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="150"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz dwie receptury do porównania&lt;/b&gt;&lt;br/&gt;Wybierz recepturę lub wersję dla każdej strony.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
+        <source>Character comparison is not available for these recipes.</source>
+        <translation>Porównanie charakteru nie jest dostępne dla tych receptur.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: %1</source>
+        <translation>Dodane: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <source>Added: –</source>
+        <translation>Dodane: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: %1</source>
+        <translation>Usunięte: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <source>Removed: –</source>
+        <translation>Usunięte: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="262"/>
+        <source>Biggest Increase: %1 (+%2 g)</source>
+        <translation>Największy wzrost: %1 (+%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="264"/>
+        <source>Biggest Increase: –</source>
+        <translation>Największy wzrost: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
+        <source>Biggest Decrease: %1 (%2 g)</source>
+        <translation>Największy spadek: %1 (%2 g)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
+        <source>Biggest Decrease: –</source>
+        <translation>Największy spadek: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="269"/>
+        <source>Change Severity: Minor</source>
+        <translation>Waga zmiany: niewielka</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="270"/>
+        <source>Change Severity: Moderate</source>
+        <translation>Waga zmiany: umiarkowana</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
+        <source>Change Severity: Major</source>
+        <translation>Waga zmiany: duża</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Texture shift: %1/%2 → %3/%4</source>
+        <translation>Zmiana tekstury: %1/%2 → %3/%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
+        <source>Texture: unchanged</source>
+        <translation>Tekstura: bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
+        <source>Shelf life shift: %1 days → %2 days</source>
+        <translation>Zmiana trwałości: %1 dni → %2 dni</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="287"/>
+        <source>Shelf life: unchanged</source>
+        <translation>Trwałość: bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
+        <source>Seasonal shift: W %1→%2 / S %3→%4</source>
+        <translation>Zmiana sezonowa: Z %1→%2 / L %3→%4</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
+        <source>Seasonal performance: unchanged</source>
+        <translation>Działanie sezonowe: bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
+        <source>shift</source>
+        <translation>zmiana</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <source>⚠ Functional formulation drift detected.
+Review hydration, binding and structural balance.</source>
+        <translation>⚠ Wykryto dryf funkcjonalny receptury.
+Przejrzyj nawodnienie, wiązanie i wyważenie strukturalne.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <source>New warnings: –</source>
+        <translation>Nowe ostrzeżenia: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
+        <source>New warnings: %1</source>
+        <translation>Nowe ostrzeżenia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
+        <source>Resolved warnings: –</source>
+        <translation>Rozwiązane ostrzeżenia: –</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
+        <source>Resolved warnings: %1</source>
+        <translation>Rozwiązane ostrzeżenia: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
+        <source>Optimization impact: Increased risk</source>
+        <translation>Wpływ optymalizacji: większe ryzyko</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
+        <source>Optimization impact: Improved stability</source>
+        <translation>Wpływ optymalizacji: lepsza stabilność</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
+        <source>Optimization impact: Unchanged</source>
+        <translation>Wpływ optymalizacji: bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
+        <source>New</source>
+        <translation>Nowa</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="310"/>
+        <source>Resolved</source>
+        <translation>Rozwiązane</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="312"/>
+        <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Nie wykryto różnic optymalizacji między wersjami.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
+        <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
+Higher data confidence means more reliable analysis, not a better recipe.</source>
+        <translation>Pewność danych — A: %1 (%2%) · B: %3 (%4%)
+Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <source>Select the second recipe to compare insight deltas.</source>
+        <translation>Wybierz drugą recepturę, aby porównać różnice analiz.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
+        <source>Could not write file.</source>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeComparisonEngine</name>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <source>Recipe Quality Score</source>
+        <translation>Wynik jakości receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <source>Hookbait Performance</source>
+        <translation>Działanie przynęty haczykowej</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <source>Structure</source>
+        <translation>Struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <source>Solubility</source>
+        <translation>Rozpuszczalność</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <source>Leakage</source>
+        <translation>Wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <source>Soluble release potential</source>
+        <translation>Potencjał rozpuszczalnego uwalniania</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <source>Structural retention</source>
+        <translation>Retencja strukturalna</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <source>Release quality</source>
+        <translation>Jakość uwalniania</translation>
     </message>
 </context>
 <context>
@@ -39059,146 +39244,176 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Receptury używają różnych fizycznych układów jajecznych. Wartości są pokazywane do porównania receptur i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Wartości układu jajecznego mają charakter informacyjny i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>Egg source mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
         <source>Fresh eggs per kg</source>
         <translation>Świeże jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Whole egg powder g/kg</source>
         <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>WEP egg equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Egg Compound g/kg</source>
         <translation>Mieszanka jajeczna, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Albumin g/kg</source>
         <translation>Albumina, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Yolk powder g/kg</source>
         <translation>Żółtko w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
         <source>Actual extra water ml/kg</source>
         <translation>Rzeczywista dodatkowa woda, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Pozostałe zalecenie, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
         <source>Total whole-egg equivalent</source>
         <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
         <source>Recipe B improves %1.</source>
         <translation>Receptura B poprawia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Metric</source>
+        <translation>Metryczne</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B worsens %1.</source>
         <translation>Receptura B pogarsza: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Balance score</source>
         <translation>Wskaźnik równowagi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Różnica struktury ma charakter informacyjny; wyższa struktura nie jest traktowana jako zawsze lepsza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Hydration</source>
         <translation>Nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
@@ -46388,6 +46603,51 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Porównanie celów</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotes</name>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Update check</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
+        <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
+        <translation>Informacje o aktualizacji z serwera są niepełne lub nieaktualne. Pobieranie jest wyłączone, dopóki nie zostanie opublikowany pełny manifest wydania.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Informacje o aktualizacji nie są podpisane kluczem podpisu Quorvane, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <source>Invalid update information was received. No download was started.</source>
+        <translation>Otrzymano nieprawidłowe informacje o aktualizacji. Pobieranie nie zostało rozpoczęte.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>Update server unavailable</source>
+        <translation>Serwer aktualizacji niedostępny</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <source>Unable to reach the update server right now. Please try again later.</source>
+        <translation>Nie można teraz połączyć się z serwerem aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Update Check Failed</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <source>Unable to check for updates right now. Please try again later.</source>
+        <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>

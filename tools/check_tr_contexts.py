@@ -16,7 +16,11 @@ Faults:
 - lupdate reports "tr() cannot be called without context";
 - lupdate reports a class without a name ("Class '' lacks Q_OBJECT macro"): a
   `using Alias = Type;` before `Alias::tr(` hides the context from lupdate; call `Type::tr(`;
-- a message lands in the empty context or in a "QCoreApplication::…" context.
+- a message lands in the empty context or in a "QCoreApplication::…" context;
+- code outside the interface folders (ui/, app/ui/) translates in the context of the main
+  window or of one of its tabs: model code that borrows a tab's context loses its
+  translations when the tab's texts move, and the tab's context fills with texts it never
+  shows. Give the class a context of its own (`Q_DECLARE_TR_FUNCTIONS(BatchPlanning)`).
 
 Usage: check_tr_contexts.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 lupdate is taken from --lupdate, then $QVN_LUPDATE, then PATH and Qt 6's usual places.
@@ -36,6 +40,11 @@ WRAPPER = re.compile(r"^[ \t]*(?:static[ \t]+)?(?:inline[ \t]+)?QString[ \t]+tr[
 WARNING = re.compile(r"^(?P<path>.+?):(?P<line>\d+): (?P<text>.*)$")
 FAULTY_WARNINGS = ("cannot be called without context", "Class '' lacks Q_OBJECT macro")
 SOURCE_SUFFIXES = (".cpp", ".h")
+# The window's and its tabs' own contexts, which only the interface translates in.
+WINDOW_CONTEXTS = {"MainWindow", "CatalogTab", "InventoryTab", "RecipesTab", "InsightsTab", "RecipeCompareTab",
+                   "BatchesTab", "ProductionLogTab", "OverviewTab", "SettingsTab", "AboutTab",
+                   "PriceIntelligenceDashboardTab"}
+INTERFACE_FOLDERS = ("ui/", "app/ui/")
 
 
 def find_lupdate(explicit=None):
@@ -196,7 +205,9 @@ def lupdate_faults(src_dir, lupdate):
             if match and any(text in match.group("text") for text in FAULTY_WARNINGS):
                 faults.append(f"{relative(match.group('path'), src_dir, src_dir)}:{match.group('line')}: lupdate: "
                               f"{match.group('text')}")
-        for context in ET.parse(ts).getroot().iter("context"):
+        contexts = list(ET.parse(ts).getroot().iter("context"))
+        faults.extend(borrowed_context_faults(contexts, tmp, src_dir))
+        for context in contexts:
             name = context.findtext("name") or ""
             if name and not name.startswith("QCoreApplication::"):
                 continue
@@ -209,6 +220,26 @@ def lupdate_faults(src_dir, lupdate):
                     source = source[:57] + "..."
                 faults.append(f"{where}: \"{source}\" lands in context \"{name}\", which the code never asks for")
     return faults
+
+
+def borrowed_context_faults(contexts, base, src_dir):
+    """One fault per file outside the interface folders that has texts in a window context."""
+    borrowed = {}
+    for context in contexts:
+        name = context.findtext("name") or ""
+        if name not in WINDOW_CONTEXTS:
+            continue
+        for message in context.iter("message"):
+            for location in message.iter("location"):
+                path = relative(location.get("filename"), base, src_dir).replace(os.sep, "/")
+                if path.startswith(INTERFACE_FOLDERS):
+                    continue
+                line = int(location.get("line") or 0)
+                first, count = borrowed.get((path, name), (line, 0))
+                borrowed[(path, name)] = (min(first, line), count + 1)
+    return [f"{path}:{line}: {count} text(s) in \"{name}\", the context of the window or one of its tabs, "
+            "from code outside the interface: give the class a context of its own"
+            for (path, name), (line, count) in sorted(borrowed.items())]
 
 
 def check(src_dir, lupdate):

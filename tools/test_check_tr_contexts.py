@@ -27,10 +27,11 @@ class CheckTrContextsTest(unittest.TestCase):
         if not cls.lupdate:
             raise RuntimeError("lupdate not found: set QVN_LUPDATE")
 
-    def check_source(self, code):
+    def check_source(self, code, path="Planted.cpp"):
         tmp = tempfile.mkdtemp()
         try:
-            with open(os.path.join(tmp, "Planted.cpp"), "w", encoding="utf-8") as handle:
+            os.makedirs(os.path.dirname(os.path.join(tmp, path)), exist_ok=True)
+            with open(os.path.join(tmp, path), "w", encoding="utf-8") as handle:
                 handle.write(HEAD + code)
             return check_tr_contexts.check(tmp, self.lupdate)
         finally:
@@ -103,6 +104,35 @@ class CheckTrContextsTest(unittest.TestCase):
         for name, code in cases:
             with self.subTest(name):
                 self.assertEqual(self.check_source(code), [])
+
+    def test_window_contexts_belong_to_the_interface(self):
+        borrowing = {
+            "declared": "struct Text\n{\n    Q_DECLARE_TR_FUNCTIONS(BatchesTab)\n};\n"
+                        'QString planted() { return Text::tr("Planted text") + Text::tr("Second"); }\n',
+            "translated": 'QString planted() { return QCoreApplication::translate("MainWindow", "Planted text"); }\n',
+            "marked": 'const char *const kWords[] = {QT_TRANSLATE_NOOP("InventoryTab", "one")};\n',
+            "insights": 'QString planted() { return QCoreApplication::translate("InsightsTab", "Planted text"); }\n',
+        }
+        cases = [
+            ("a model class declaring a tab's context", "production/Planted.cpp", borrowing["declared"],
+             ['production/Planted.cpp:8: 2 text(s) in "BatchesTab"']),
+            ("service code translating in the window's", "support/Planted.cpp", borrowing["translated"],
+             ['support/Planted.cpp:4: 1 text(s) in "MainWindow"']),
+            ("a marked table in a tab's context", "inventory/Planted.cpp", borrowing["marked"],
+             ['inventory/Planted.cpp:4: 1 text(s) in "InventoryTab"']),
+            ("the tab itself", "ui/batches/Planted.cpp", borrowing["declared"], []),
+            ("the window itself", "app/ui/Planted.cpp", borrowing["translated"], []),
+            ("a folder merely named like the interface", "guide/Planted.cpp", borrowing["marked"],
+             ['guide/Planted.cpp:4: 1 text(s) in "InventoryTab"']),
+            ("an insights card in the insights tab's context", "workbench/insights/cards/Planted.cpp",
+             borrowing["insights"], ['workbench/insights/cards/Planted.cpp:4: 1 text(s) in "InsightsTab"']),
+        ]
+        for name, path, code, expected in cases:
+            with self.subTest(name):
+                faults = self.check_source(code, path)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, text in zip(faults, expected):
+                    self.assertTrue(fault.startswith(text), (text, fault))
 
     def test_fault_in_a_copy_of_the_tree_fails(self):
         tmp = tempfile.mkdtemp()

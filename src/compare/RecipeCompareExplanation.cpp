@@ -13,11 +13,6 @@
 
 namespace {
 
-struct TabText
-{
-    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
-};
-
 using InventoryByIndex = QHash<int, const InventoryIngredientRow *>;
 
 /** The first inventory row of every catalog index, so each line is found without a scan. */
@@ -364,13 +359,13 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
 QString RecipeCompareExplanation::html(const RecipeCompareSummary &summary)
 {
     if (!summary.hasContent)
-        return TabText::tr("<p style='margin:0;'>Select two recipes to see what changed.</p>");
+        return tr("<p style='margin:0;'>Select two recipes to see what changed.</p>");
     QString out;
     if (!summary.headline.isEmpty())
         out += QStringLiteral("<p style='margin:0 0 2px 0;padding:0;'>%1</p>").arg(summary.headline.toHtmlEscaped());
     const QString listStyle = QStringLiteral("margin:0 0 4px 14px;padding:0;");
-    htmlBulletSection(out, listStyle, TabText::tr("Major changes"), summary.majorChanges);
-    htmlBulletSection(out, listStyle, TabText::tr("Nutrition"), summary.nutrition);
-    htmlBulletSection(out, listStyle, TabText::tr("Watch-outs"), summary.watchOuts);
+    htmlBulletSection(out, listStyle, tr("Major changes"), summary.majorChanges);
+    htmlBulletSection(out, listStyle, tr("Nutrition"), summary.nutrition);
+    htmlBulletSection(out, listStyle, tr("Watch-outs"), summary.watchOuts);
     return out;
 }

@@ -57,7 +57,7 @@ struct DryMixNutrition
 /**
  * Builds and renders the change explanation of a comparison from its rows, its
  * 1 kg totals, both costs and the inventory rows. Pure functions; texts in the
- * context "RecipeCompareExplanation", section titles in "RecipeCompareTab".
+ * context "RecipeCompareExplanation".
  */
 struct RecipeCompareExplanation
 {

@@ -12,11 +12,6 @@
 
 namespace {
 
-struct TabText
-{
-    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
-};
-
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', std::max(0, decimals));
@@ -137,7 +132,7 @@ QString RecipeCompareExports::workbookBaseName(const QString &recipeA, const QSt
 OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const RecipeCompareExportData &data)
 {
     XlsxWriter writer(path);
-    writer.addSheet(TabText::tr("Comparison"));
+    writer.addSheet(tr("Comparison"));
     using Id = XlsxWriter::FormatId;
     constexpr Id none = XlsxWriter::kNoFormat;
     XlsxFormat titleSpec;
@@ -187,20 +182,20 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
         writer.mergeText(row, 1, row, lastColumn, value, format);
     };
 
-    merged(1, 6, TabText::tr("Recipe Comparison Report"), title);
-    merged(2, 6, TabText::tr("Generated: %1").arg(data.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+    merged(1, 6, tr("Recipe Comparison Report"), title);
+    merged(2, 6, tr("Generated: %1").arg(data.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
            subtitle);
     merged(3, 6,
            QStringLiteral("A: %1 (v%2)   vs   B: %3 (v%4)")
                .arg(data.recipeAName, data.recipeAVersion, data.recipeBName, data.recipeBVersion),
            subtitle);
     merged(4, 6,
-           TabText::tr("Normalized to 1 kg. %1")
-               .arg(data.showPercent ? TabText::tr("Includes % change.") : TabText::tr("Absolute change only.")),
+           tr("Normalized to 1 kg. %1")
+               .arg(data.showPercent ? tr("Includes % change.") : tr("Absolute change only.")),
            subtitle);
     writer.setRowHeight(6, 22);
-    const QStringList headers{TabText::tr("Ingredient"), TabText::tr("A (g/kg)"), TabText::tr("B (g/kg)"),
-                              TabText::tr("Δ (g/kg)"), data.showPercent ? TabText::tr("Δ %") : TabText::tr("Status")};
+    const QStringList headers{tr("Ingredient"), tr("A (g/kg)"), tr("B (g/kg)"),
+                              tr("Δ (g/kg)"), data.showPercent ? tr("Δ %") : tr("Status")};
     for (int i = 0; i < headers.size(); ++i)
         text(6, i + 1, headers.at(i), header);
 
@@ -238,39 +233,39 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
             else if (both)
                 num(r, 5, std::abs(row.deltaPercent) < 0.0001 ? 0.0 : row.deltaPercent, percentFormat);
             else
-                text(r, 5, row.isRemoved() ? TabText::tr("removed") : TabText::tr("added"), base);
+                text(r, 5, row.isRemoved() ? tr("removed") : tr("added"), base);
         } else {
             text(r, 5,
-                 row.isRemoved()  ? TabText::tr("removed")
-                 : row.isAdded()  ? TabText::tr("added")
-                 : row.unchanged ? TabText::tr("same")
-                                  : TabText::tr("changed"),
+                 row.isRemoved()  ? tr("removed")
+                 : row.isAdded()  ? tr("added")
+                 : row.unchanged ? tr("same")
+                                  : tr("changed"),
                  base);
         }
         ++r;
     }
     const int e = r;
-    writer.mergeText(e + 1, 1, e + 1, 3, TabText::tr("Summary"), section);
-    text(e + 2, 1, TabText::tr("Added ingredients"), none);
+    writer.mergeText(e + 1, 1, e + 1, 3, tr("Summary"), section);
+    text(e + 2, 1, tr("Added ingredients"), none);
     num(e + 2, 2, added, none);
-    text(e + 3, 1, TabText::tr("Removed ingredients"), none);
+    text(e + 3, 1, tr("Removed ingredients"), none);
     num(e + 3, 2, removed, none);
-    text(e + 4, 1, TabText::tr("Total Δ dry (g/kg)"), none);
+    text(e + 4, 1, tr("Total Δ dry (g/kg)"), none);
     num(e + 4, 2, data.dryGramsDelta, number);
-    text(e + 5, 1, TabText::tr("Cost A / kg"), none);
+    text(e + 5, 1, tr("Cost A / kg"), none);
     num(e + 5, 2, data.costA, money);
-    text(e + 6, 1, TabText::tr("Cost B / kg"), none);
+    text(e + 6, 1, tr("Cost B / kg"), none);
     num(e + 6, 2, data.costB, money);
-    text(e + 7, 1, TabText::tr("Δ Cost / kg"), none);
+    text(e + 7, 1, tr("Δ Cost / kg"), none);
     num(e + 7, 2, data.costB - data.costA, money);
     writer.setColumnWidth(1, 1, 36);
     writer.setColumnWidth(2, 5, 12);
 
     int next = e + 9;
     if (hasMetricSection(data.insightDelta, data.insightDeltaComputed)) {
-        merged(next, 6, TabText::tr("Performance comparison"), section);
-        const QStringList metricHeaders{TabText::tr("Metric"), TabText::tr("A"),      TabText::tr("B"),
-                                        TabText::tr("Δ (B−A)"), TabText::tr("Result"), TabText::tr("Reason")};
+        merged(next, 6, tr("Performance comparison"), section);
+        const QStringList metricHeaders{tr("Metric"), tr("A"),      tr("B"),
+                                        tr("Δ (B−A)"), tr("Result"), tr("Reason")};
         for (int i = 0; i < metricHeaders.size(); ++i)
             text(next + 1, i + 1, metricHeaders.at(i), header);
         int m = next + 2;
@@ -295,8 +290,8 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
     if (data.characterAvailable && data.character.available) {
         const RecipeCharacterCompareBlock &block = data.character;
         merged(next, 4, block.title, section);
-        const QStringList characterHeaders{TabText::tr("Field"), TabText::tr("Left"), TabText::tr("Right"),
-                                           TabText::tr("Note")};
+        const QStringList characterHeaders{tr("Field"), tr("Left"), tr("Right"),
+                                           tr("Note")};
         for (int i = 0; i < characterHeaders.size(); ++i)
             text(next + 1, i + 1, characterHeaders.at(i), header);
         int c = next + 2;
@@ -313,17 +308,17 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
             ++c;
         };
         for (const QString &change : block.notes)
-            pair(TabText::tr("Character change"), change);
+            pair(tr("Character change"), change);
         for (const QString &limitation : block.issues)
-            pair(TabText::tr("Limitation"), limitation);
+            pair(tr("Limitation"), limitation);
         if (!block.disclaimer.isEmpty())
-            pair(TabText::tr("Note"), block.disclaimer);
+            pair(tr("Note"), block.disclaimer);
         if (!block.catalogNote.isEmpty())
-            pair(TabText::tr("Generated at export"), block.catalogNote);
+            pair(tr("Generated at export"), block.catalogNote);
     }
 
     const OperationStatus saved = writer.save();
     if (!saved.ok && saved.code.startsWith(QLatin1String("workbook_")))
-        return OperationStatus::failure(QStringLiteral("workbook_save_failed"), TabText::tr("Excel export failed."));
+        return OperationStatus::failure(QStringLiteral("workbook_save_failed"), tr("Excel export failed."));
     return saved;
 }

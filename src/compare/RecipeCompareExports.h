@@ -43,7 +43,7 @@ struct RecipeCompareExportData
 /**
  * The comparison as CSV text and as a one-sheet Excel report. Text fields are
  * quoted as needed and neutralised so a spreadsheet never evaluates them;
- * numbers are written in the C locale. Labels in the context "RecipeCompareTab".
+ * numbers are written in the C locale. Labels in the context "RecipeCompareExports".
  */
 struct RecipeCompareExports
 {

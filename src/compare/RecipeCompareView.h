@@ -87,10 +87,10 @@ struct RecipeCompareView
 
 class RecipeCharacterCache;
 
-/** Builds the compare tab's view of two versions. Texts in the context "RecipeCompareTab". */
+/** Builds the compare tab's view of two versions. Texts in the context "RecipeCompareView". */
 struct RecipeCompareViewBuilder
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeCompareView)
 
 public:
     /**

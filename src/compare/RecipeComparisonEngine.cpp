@@ -26,7 +26,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeComparisonEngine)
 };
 
 /** Lower-case ASCII letters, digits and "_" survive; blanks and "-" become "_" first. */

@@ -23,7 +23,7 @@ struct RecipeVersionSnapshot;
  * functional drift, grade shifts, advice difference and headline metric rows.
  * Every amount is grams per kilogram of dry mix as the lines store it; nothing
  * is rescaled to a 1000 g dry total. Pure functions; labels are translated in
- * the context "RecipeCompareTab".
+ * the context "RecipeComparisonEngine".
  */
 
 /**

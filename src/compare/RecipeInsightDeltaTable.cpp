@@ -21,11 +21,6 @@
 
 namespace {
 
-struct TabText
-{
-    Q_DECLARE_TR_FUNCTIONS(RecipeCompareTab)
-};
-
 constexpr double kPresent = 1e-9;
 
 /** Not applicable: a summary part that was not recorded. */
@@ -334,15 +329,15 @@ void RecipeInsightDeltaTable::appendHtmlList(QString &html, const QString &title
 QString RecipeInsightDeltaTable::tableHtml(const InsightDeltaResult &result, const AppSettings &settings)
 {
     if (result.state == InsightDeltaState::NoSelection)
-        return TabText::tr("<p style='margin:0;'>Select two recipes to compare insight deltas.</p>");
+        return tr("<p style='margin:0;'>Select two recipes to compare insight deltas.</p>");
     if (result.state == InsightDeltaState::Unavailable)
-        return TabText::tr("<p style='margin:0;'>Insight delta unavailable for these recipes.</p>");
+        return tr("<p style='margin:0;'>Insight delta unavailable for these recipes.</p>");
     QString html = QStringLiteral("<table style='border-collapse:collapse;width:100%;'><tr><td style='padding:1px 4px "
                                   "1px 0;'><b>%1</b></td><td style='padding:1px 4px;text-align:right;'><b>A</b></"
                                   "td><td style='padding:1px 4px;text-align:right;'><b>B</b></td><td "
                                   "style='padding:1px 4px;text-align:right;'><b>\u0394</b></td><td style='padding:1px "
                                   "0 1px 4px;text-align:left;'><b>%2</b></td></tr>")
-                       .arg(TabText::tr("Metric"), TabText::tr("Result"));
+                       .arg(tr("Metric"), tr("Result"));
     for (const InsightDeltaRow &row : result.rows) {
         const QString delta =
             row.textDelta.isEmpty() ? RecipeInsightDelta::formatDelta(row, settings) : row.textDelta;
@@ -356,8 +351,8 @@ QString RecipeInsightDeltaTable::tableHtml(const InsightDeltaResult &result, con
                          MetricComparison::outcomeLabelOf(row.comparison).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
-    appendHtmlList(html, TabText::tr("Notes"), result.summaryLines + result.notes);
+    appendHtmlList(html, tr("Notes"), result.summaryLines + result.notes);
     if (result.state == InsightDeltaState::VerySimilar)
-        html += TabText::tr("<p style='margin:8px 0 0 0;'><i>Performance metrics are very similar.</i></p>");
+        html += tr("<p style='margin:8px 0 0 0;'><i>Performance metrics are very similar.</i></p>");
     return html;
 }

@@ -20,7 +20,7 @@ struct RecipeVersionSnapshot;
  * side by side, how they are scaled and judged, the egg-system rows, the
  * summary sentences and notes, and the HTML table the compare tab shows. The
  * value and difference texts come from `RecipeInsightDelta`. Pure functions;
- * texts in the context "RecipeInsightDelta", the table's in "RecipeCompareTab".
+ * texts in the context "RecipeInsightDelta".
  */
 struct RecipeInsightDeltaTable
 {

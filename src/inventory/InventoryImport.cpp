@@ -190,21 +190,15 @@ int headerRowOf(const XlsxSheet &sheet, bool anyColumn)
     return -1;
 }
 
-/** The export's own labels, translated where the export translates them. */
-struct TabText
-{
-    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
-};
-
 /** Headers of a cost per 1000 base units: the report's own "Cost (€/kg)" and what hand-made sheets call it. */
 QStringList perKiloCostAliases()
 {
     QStringList aliases{Text::tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten"), Text::tr("Price per kg"),
                         QStringLiteral("Price per kg"), QStringLiteral("Cost per kg"), QStringLiteral("Preis pro kg")};
     for (const QString &symbol : {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")}) {
-        aliases << TabText::tr("Cost (%1/%2)").arg(symbol, TabText::tr("kg"))
-                << QStringLiteral("Cost (%1/kg)").arg(symbol) << QStringLiteral("Kosten (%1/kg)").arg(symbol)
-                << QStringLiteral("%1/kg").arg(symbol) << QStringLiteral("Price (%1/kg)").arg(symbol);
+        aliases << InventorySpreadsheets::perKiloCostHeader(symbol) << QStringLiteral("Cost (%1/kg)").arg(symbol)
+                << QStringLiteral("Kosten (%1/kg)").arg(symbol) << QStringLiteral("%1/kg").arg(symbol)
+                << QStringLiteral("Price (%1/kg)").arg(symbol);
     }
     return aliases;
 }
@@ -212,10 +206,9 @@ QStringList perKiloCostAliases()
 /** Columns an export writes that follow from the others: known, and not read. */
 QStringList derivedAliases()
 {
-    QStringList aliases{TabText::tr("Total Value"), QStringLiteral("Total Value"), TabText::tr("Low Stock"),
-                        QStringLiteral("Low Stock")};
+    QStringList aliases{QStringLiteral("Total Value"), QStringLiteral("Low Stock")};
     for (const QString &symbol : {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")})
-        aliases << TabText::tr("Value (%1)").arg(symbol) << QStringLiteral("Value (%1)").arg(symbol);
+        aliases << InventorySpreadsheets::derivedHeaders(symbol) << QStringLiteral("Value (%1)").arg(symbol);
     return aliases;
 }
 
@@ -253,7 +246,7 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
     c.quantity = columnOf({Text::tr("Qty"), english[0], Text::tr("Quantity"), english[1], QStringLiteral("Menge"),
                            Text::tr("Amount"), QStringLiteral("Amount")});
     c.unit = columnOf({Text::tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")});
-    c.cost = columnOf({TabText::tr("Cost per Unit"), QStringLiteral("Cost per Unit")});
+    c.cost = columnOf({InventorySpreadsheets::costPerUnitHeader(), QStringLiteral("Cost per Unit")});
     if (c.cost > 0)
         c.costBasis = CostBasis::PerUnit;
     else

@@ -22,7 +22,9 @@ class XlsxReader;
  * Import transaction. Reading gives `InventoryImportData`; `plan` says what an
  * import would change, so the user can choose before anything changes;
  * `apply` builds and runs the transaction on a copy, so nothing changes before
- * it commits. Labels are translated in the context "InventoryTab".
+ * it commits. Messages are translated in the context "InventoryImport"; the
+ * headers the exports write are recognised by asking `InventorySpreadsheets`
+ * for them, so a file exported in any language reads back.
  */
 
 /** How an import meets the inventory it lands in. */

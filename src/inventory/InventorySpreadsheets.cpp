@@ -12,7 +12,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+    Q_DECLARE_TR_FUNCTIONS(InventorySpreadsheets)
 };
 
 QString fixed(double value, int decimals)
@@ -61,6 +61,26 @@ QString catalogIdHeader()
     return Text::tr("Catalog ID (for re-import)");
 }
 
+QString costPerUnitHeader()
+{
+    return Text::tr("Cost per Unit");
+}
+
+QString perKiloCostHeader(const QString &symbol)
+{
+    return Text::tr("Cost (%1/%2)").arg(symbol, Text::tr("kg"));
+}
+
+QString valueHeader(const QString &symbol)
+{
+    return Text::tr("Value (%1)").arg(symbol);
+}
+
+QStringList derivedHeaders(const QString &symbol)
+{
+    return {Text::tr("Total Value"), Text::tr("Low Stock"), valueHeader(symbol)};
+}
+
 QString currencySymbol(const QString &currencyCode)
 {
     if (currencyCode == QLatin1String("USD"))
@@ -73,7 +93,7 @@ QString currencySymbol(const QString &currencyCode)
 QString csvText(const InventoryExportRequest &request)
 {
     QString text = QStringList{Text::tr("Ingredient"),    Text::tr("Quantity"),          Text::tr("Unit"),
-                               Text::tr("Cost per Unit"), Text::tr("Total Value"),       Text::tr("Min Stock"),
+                               costPerUnitHeader(),       Text::tr("Total Value"),       Text::tr("Min Stock"),
                                Text::tr("Low Stock"),     Text::tr("Supplier"),          Text::tr("Supplier Website"),
                                Text::tr("Notes"),         catalogIdHeader()}
                        .join(QLatin1Char(','))
@@ -162,8 +182,8 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
     const QStringList headers{Text::tr("Ingredient"),
                               Text::tr("Qty"),
                               Text::tr("Unit"),
-                              Text::tr("Cost (%1/%2)").arg(symbol, Text::tr("kg")),
-                              Text::tr("Value (%1)").arg(symbol),
+                              perKiloCostHeader(symbol),
+                              valueHeader(symbol),
                               Text::tr("Min"),
                               Text::tr("Supplier"),
                               Text::tr("Supplier Website"),

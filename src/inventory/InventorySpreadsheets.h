@@ -7,13 +7,14 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 /*
  * The inventory as a CSV file and as an Excel report laid out for printing;
  * the report is also the layout `InventoryImport` reads back. Labels are
- * translated in the context "InventoryTab". Neither export changes the
+ * translated in the context "InventorySpreadsheets". Neither export changes the
  * inventory.
  */
 
@@ -36,6 +37,22 @@ namespace InventorySpreadsheets {
 
 /** Header of the last column of both exports, the catalog id an import matches rows by. */
 QString catalogIdHeader();
+
+/** Header of the CSV's cost column, the cost of one unit (g or ml) of the item. */
+QString costPerUnitHeader();
+
+/** Header of the report's cost column, a cost per kilogram (or litre) in `symbol`. */
+QString perKiloCostHeader(const QString &symbol);
+
+/** Header of the report's value column, quantity times cost in `symbol`. */
+QString valueHeader(const QString &symbol);
+
+/**
+ * Headers of the columns that follow from the others: the CSV's value and
+ * low-stock columns and the report's value column in `symbol`. An import knows
+ * them and reads none of them.
+ */
+QStringList derivedHeaders(const QString &symbol);
 
 /** "$" for "USD", "£" for "GBP", "€" otherwise. */
 QString currencySymbol(const QString &currencyCode);

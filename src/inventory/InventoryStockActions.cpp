@@ -10,9 +10,9 @@
 
 namespace {
 
-struct InventoryTabText
+struct StockText
 {
-    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+    Q_DECLARE_TR_FUNCTIONS(InventoryStockActions)
 };
 
 double quantityOf(const QList<InventoryItem> &items, int ingredientIndex)
@@ -76,12 +76,12 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
     InventoryBatchConsumption outcome;
     outcome.result.context = context;
     if (ingredientIndices.size() != amounts.size()) {
-        outcome.shortage.message = InventoryTabText::tr("The batch lists a different number of ingredients and amounts.");
+        outcome.shortage.message = StockText::tr("The batch lists a different number of ingredients and amounts.");
         return outcome;
     }
     if (batchId.trimmed().isEmpty()) {
         outcome.shortage = shortageFor(context.items, ingredientIndices, amounts,
-                                       InventoryTabText::tr("A batch needs an id before its stock can be deducted."));
+                                       StockText::tr("A batch needs an id before its stock can be deducted."));
         outcome.shortage.shortByQuantity = false;
         return outcome;
     }
@@ -144,7 +144,7 @@ InventoryTransactionResult reverseBatchCommit(const InventoryTransactionContext 
     }
     InventoryTransactionResult result;
     result.context = context;
-    result.message = InventoryTabText::tr("No BatchCommit transaction found for this batch.");
+    result.message = StockText::tr("No BatchCommit transaction found for this batch.");
     return result;
 }
 
@@ -152,7 +152,7 @@ QString quantityEditRefusal(const InventoryLotStore &lotStore, int ingredientInd
 {
     if (lotStore.trackingMode(ingredientIndex) == LotTrackingMode::AggregateOnly)
         return {};
-    return InventoryTabText::tr("Quantity for lot-tracked ingredients is managed via Manage Lots.");
+    return StockText::tr("Quantity for lot-tracked ingredients is managed via Manage Lots.");
 }
 
 QList<RemovedInventoryItem> removeInventoryRows(QList<InventoryItem> &items, QList<int> rows)

@@ -13,9 +13,9 @@
 
 namespace {
 
-struct InventoryTabText
+struct TableDisplayText
 {
-    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+    Q_DECLARE_TR_FUNCTIONS(InventoryTableDisplay)
 };
 
 bool isLiquidUnit(const QString &unit)
@@ -58,8 +58,8 @@ QString inventoryCostUnitLabel(const QString &unit, bool perThousand)
 {
     const QString trimmed = unit.trimmed().isEmpty() ? QStringLiteral("g") : unit.trimmed();
     if (isLiquidUnit(trimmed))
-        return perThousand ? InventoryTabText::tr("L") : InventoryTabText::tr("ml");
-    return perThousand ? InventoryTabText::tr("kg") : InventoryTabText::tr("g");
+        return perThousand ? TableDisplayText::tr("L") : TableDisplayText::tr("ml");
+    return perThousand ? TableDisplayText::tr("kg") : TableDisplayText::tr("g");
 }
 
 QString inventoryCostModeText(const QString &currency, bool perThousand)
@@ -69,8 +69,8 @@ QString inventoryCostModeText(const QString &currency, bool perThousand)
         symbol = QStringLiteral("$");
     else if (currency == QLatin1String("GBP"))
         symbol = QStringLiteral("£");
-    return InventoryTabText::tr("Cost: %1/%2")
-        .arg(symbol, perThousand ? InventoryTabText::tr("kg or L") : InventoryTabText::tr("g or ml"));
+    return TableDisplayText::tr("Cost: %1/%2")
+        .arg(symbol, perThousand ? TableDisplayText::tr("kg or L") : TableDisplayText::tr("g or ml"));
 }
 
 QString lotCostUnitText(const LotCostEntry &entry, const QString &unit)
@@ -113,7 +113,7 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
         row.canonicalKey =
             canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id);
     } else {
-        row.cells[int(InventoryColumn::Ingredient)] = InventoryTabText::tr("Unknown ingredient");
+        row.cells[int(InventoryColumn::Ingredient)] = TableDisplayText::tr("Unknown ingredient");
     }
     row.unit = item.unit.trimmed().isEmpty() ? QStringLiteral("g") : item.unit.trimmed();
     row.quantity = item.quantity;
@@ -132,17 +132,17 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
     row.cells[int(InventoryColumn::Website)] = item.supplierWebsite;
     row.cells[int(InventoryColumn::PriceStatus)] = priceStatus;
     row.quantityToolTip = row.unit.compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0
-                              ? InventoryTabText::tr("Stock quantity in millilitres.")
-                              : InventoryTabText::tr("Stock quantity in grams.");
-    row.costToolTip = InventoryTabText::tr("Cost per %1 (internal storage is always per g or per ml).")
+                              ? TableDisplayText::tr("Stock quantity in millilitres.")
+                              : TableDisplayText::tr("Stock quantity in grams.");
+    row.costToolTip = TableDisplayText::tr("Cost per %1 (internal storage is always per g or per ml).")
                           .arg(inventoryCostUnitLabel(row.unit, perThousand));
     row.lowStock = item.isLowStock();
     row.empty = item.quantity <= 0.0;
     row.example = item.isExample;
     if (row.example) {
         row.cells[int(InventoryColumn::Ingredient)] =
-            InventoryTabText::tr("%1 (example)").arg(row.cells[int(InventoryColumn::Ingredient)]);
-        row.ingredientToolTip = InventoryTabText::tr(
+            TableDisplayText::tr("%1 (example)").arg(row.cells[int(InventoryColumn::Ingredient)]);
+        row.ingredientToolTip = TableDisplayText::tr(
             "Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you "
             "entered; a quantity of your own or a lot makes it yours.");
     }
@@ -154,7 +154,7 @@ QString inventoryExampleStockNote(const QList<InventoryItem> &items)
     const auto count = std::count_if(items.cbegin(), items.cend(), [](const InventoryItem &i) { return i.isExample; });
     if (count == 0)
         return {};
-    return InventoryTabText::tr("%n item(s) are example stock, put in so the showcase recipes can be tried. Batches "
+    return TableDisplayText::tr("%n item(s) are example stock, put in so the showcase recipes can be tried. Batches "
                                 "draw on them like on your own stock.",
                                 nullptr, int(count));
 }
@@ -185,15 +185,15 @@ InventoryEmptyState inventoryEmptyState(int itemCount, int visibleRows)
     InventoryEmptyState state;
     if (itemCount == 0) {
         state.kind = InventoryEmptyState::Kind::NoItems;
-        state.title = InventoryTabText::tr("No ingredients are currently in stock");
-        state.description = InventoryTabText::tr(
+        state.title = TableDisplayText::tr("No ingredients are currently in stock");
+        state.description = TableDisplayText::tr(
             "Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.");
-        state.secondaryAction = InventoryTabText::tr("Import Inventory");
+        state.secondaryAction = TableDisplayText::tr("Import Inventory");
     } else if (visibleRows == 0) {
         state.kind = InventoryEmptyState::Kind::NoMatches;
-        state.title = InventoryTabText::tr("No matching inventory items");
-        state.description = InventoryTabText::tr("Change the search text or filters.");
-        state.primaryAction = InventoryTabText::tr("Clear Filters");
+        state.title = TableDisplayText::tr("No matching inventory items");
+        state.description = TableDisplayText::tr("Change the search text or filters.");
+        state.primaryAction = TableDisplayText::tr("Clear Filters");
     }
     return state;
 }
@@ -212,7 +212,7 @@ SupplierWebsiteTarget supplierWebsiteTarget(const QString &cellText)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || url.host().isEmpty()) {
-        target.refusal = InventoryTabText::tr("Only http and https web addresses are opened; \"%1\" was not opened.")
+        target.refusal = TableDisplayText::tr("Only http and https web addresses are opened; \"%1\" was not opened.")
                              .arg(text);
         return target;
     }

@@ -12,7 +12,7 @@ namespace {
 
 struct Texts
 {
-    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDashboardTab)
+    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDashboard)
 };
 
 const QString kDash = QStringLiteral("\u2014");

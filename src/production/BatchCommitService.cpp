@@ -26,7 +26,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(BatchCommitService)
 };
 
 constexpr double kEpsilon = 1e-12;

@@ -17,7 +17,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(BatchesTab)
+    Q_DECLARE_TR_FUNCTIONS(BatchHistoryView)
 };
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");

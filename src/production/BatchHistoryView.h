@@ -15,7 +15,7 @@
 
 /*
  * The batch history list and the cost share chart of the batches tab, built
- * without widgets. Texts are translated in the context "BatchesTab".
+ * without widgets. Texts are translated in the context "BatchHistoryView".
  */
 namespace BatchHistoryView {
 

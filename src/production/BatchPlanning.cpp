@@ -22,14 +22,14 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(BatchesTab)
+    Q_DECLARE_TR_FUNCTIONS(BatchPlanning)
 };
 
 constexpr const char *kDryingItems[] = {
-    QT_TRANSLATE_NOOP("BatchesTab", "Air dry (standard)"),
-    QT_TRANSLATE_NOOP("BatchesTab", "Freezer bait"),
-    QT_TRANSLATE_NOOP("BatchesTab", "Dehydrator"),
-    QT_TRANSLATE_NOOP("BatchesTab", "Shelf-stable hard"),
+    QT_TRANSLATE_NOOP("BatchPlanning", "Air dry (standard)"),
+    QT_TRANSLATE_NOOP("BatchPlanning", "Freezer bait"),
+    QT_TRANSLATE_NOOP("BatchPlanning", "Dehydrator"),
+    QT_TRANSLATE_NOOP("BatchPlanning", "Shelf-stable hard"),
 };
 constexpr int kDryingCodes[] = {1, 0, 2, 3};
 

@@ -24,7 +24,7 @@
  * The batches tab's planning, computed without widgets: the money text, the
  * drying methods and their codes, lot ids, the recipe of a version snapshot,
  * the scaled plan with its texts, the recipe check and the figures a commit
- * sends. Texts are translated in the context "BatchesTab".
+ * sends. Texts are translated in the context "BatchPlanning".
  */
 namespace BatchPlanning {
 

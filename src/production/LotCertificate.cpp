@@ -8,7 +8,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+    Q_DECLARE_TR_FUNCTIONS(LotCertificate)
 };
 
 LotCertificateElement textAt(const QString &text, int pointSize, bool bold, int x, int y)

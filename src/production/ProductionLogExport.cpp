@@ -17,7 +17,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+    Q_DECLARE_TR_FUNCTIONS(ProductionLogExport)
 };
 
 QString text(const QString &value)

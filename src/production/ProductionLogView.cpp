@@ -22,7 +22,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+    Q_DECLARE_TR_FUNCTIONS(ProductionLogView)
 };
 
 QString producedText(const QDateTime &utc)

@@ -12,7 +12,7 @@ struct HookbaitPerformanceSnapshot;
 
 /*
  * The production log tab's table, filters and detail texts, computed without
- * widgets. Texts are translated in the context "ProductionLogTab".
+ * widgets. Texts are translated in the context "ProductionLogView".
  */
 namespace ProductionLogView {
 

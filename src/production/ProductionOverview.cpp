@@ -15,7 +15,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(OverviewTab)
+    Q_DECLARE_TR_FUNCTIONS(ProductionOverview)
 };
 
 constexpr double kTiny = 1e-9;

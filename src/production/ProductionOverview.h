@@ -11,7 +11,7 @@
 /*
  * The production dashboard's figures of one calendar month, its banner and
  * its recommended actions, computed without widgets. Texts are translated in
- * the context "OverviewTab".
+ * the context "ProductionOverview".
  */
 
 /** The sums of one calendar month. */

@@ -14,7 +14,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_DECLARE_TR_FUNCTIONS(ProductionService)
 };
 
 QMap<QString, double> quantitiesByLot(const QList<InventoryLotUsage> &usages)

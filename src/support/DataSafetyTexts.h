@@ -8,7 +8,7 @@
 /**
  * The user's wording of an untranslated error text of the archive functions:
  * known archive and manifest faults get a sentence of their own, anything else
- * is shown after "Operation failed: ". Context "MainWindow".
+ * is shown after "Operation failed: ". Context "DataSafetyTexts".
  */
 QString backupErrorUserMessage(const QString &error);
 

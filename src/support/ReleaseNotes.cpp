@@ -53,10 +53,9 @@ const QSet<QString> &sectionHeadings()
     return headings;
 }
 
-// The About tab shows these boxes; their texts belong to its context.
-struct AboutTabText
+struct ReleaseTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(AboutTab)
+    Q_DECLARE_TR_FUNCTIONS(ReleaseNotes)
 };
 
 } // namespace
@@ -134,20 +133,20 @@ QString ReleaseNotes::readCompiledInReleaseNotes()
 UpdateFailureMessage updateCheckFailureMessage(const QString &reasonCode)
 {
     if (reasonCode == QLatin1String("legacy_manifest"))
-        return {AboutTabText::tr("Update check"),
-                AboutTabText::tr("Update information from the server is incomplete or outdated. Downloading is disabled "
+        return {ReleaseTexts::tr("Update check"),
+                ReleaseTexts::tr("Update information from the server is incomplete or outdated. Downloading is disabled "
                           "until a complete release manifest is published.")};
     if (reasonCode == QLatin1String("signature"))
-        return {AboutTabText::tr("Update check"),
-                AboutTabText::tr("The update information is not signed with Quorvane's signing key, so it was not "
+        return {ReleaseTexts::tr("Update check"),
+                ReleaseTexts::tr("The update information is not signed with Quorvane's signing key, so it was not "
                                  "used. No update was offered and nothing was downloaded.")};
     static const QStringList invalid{QStringLiteral("invalid_metadata"), QStringLiteral("malformed_version"),
                                      QStringLiteral("url_policy"), QStringLiteral("redirect_policy"),
                                      QStringLiteral("invalid_url")};
     if (invalid.contains(reasonCode))
-        return {AboutTabText::tr("Update check"), AboutTabText::tr("Invalid update information was received. No download was started.")};
+        return {ReleaseTexts::tr("Update check"), ReleaseTexts::tr("Invalid update information was received. No download was started.")};
     if (reasonCode == QLatin1String("network") || reasonCode == QLatin1String("redirect"))
-        return {AboutTabText::tr("Update server unavailable"),
-                AboutTabText::tr("Unable to reach the update server right now. Please try again later.")};
-    return {AboutTabText::tr("Update Check Failed"), AboutTabText::tr("Unable to check for updates right now. Please try again later.")};
+        return {ReleaseTexts::tr("Update server unavailable"),
+                ReleaseTexts::tr("Unable to reach the update server right now. Please try again later.")};
+    return {ReleaseTexts::tr("Update Check Failed"), ReleaseTexts::tr("Unable to check for updates right now. Please try again later.")};
 }

@@ -26,7 +26,7 @@ class GermanDrying : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "BatchesTab") != 0)
+        if (qstrcmp(context, "BatchPlanning") != 0)
             return QString();
         static const QHash<QString, QString> words{{"Air dry (standard)", "Lufttrocknung (Standard)"},
                                                    {"Freezer bait", "Gefrierköder"},

@@ -21,10 +21,9 @@
 
 namespace {
 
-// The tab's own texts: they keep the context its translations were made in.
-struct BatchesTabText
+struct BatchesText
 {
-    Q_DECLARE_TR_FUNCTIONS(BatchesTab)
+    Q_DECLARE_TR_FUNCTIONS(BatchesWorkbench)
 };
 
 constexpr double kBatchTinyKg = 1e-9;
@@ -43,7 +42,7 @@ BatchCostExportRequest batchCostExportRequest(const QList<BatchRecord> &history,
 
 OperationStatus noHistoryToExport()
 {
-    return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+    return OperationStatus::failure(QStringLiteral("no_history"), BatchesText::tr("No batches have been committed yet."));
 }
 
 } // namespace
@@ -226,7 +225,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         if (name.isEmpty() && item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
             name = catalog.at(item.ingredientIndex).name;
         if (name.isEmpty())
-            name = BatchesTabText::tr("Ingredient #%1").arg(item.ingredientIndex);
+            name = BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex);
         const QString money = BatchPlanning::formatMoney(item.cost, currencyCode);
         view.ingredientRows.append({name, QStringLiteral("%1 g").arg(displayNumber(item.amount, 1)), money, false, {}});
         view.costRows.append({name, money});
@@ -237,26 +236,26 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         else
             view.costShare.append({name, item.cost});
     }
-    view.totalCostText = BatchesTabText::tr("Total cost: %1").arg(
+    view.totalCostText = BatchesText::tr("Total cost: %1").arg(
         batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode) : QStringLiteral("—"));
     view.dryMixText = batch.batchKg > kBatchTinyKg
-                          ? BatchesTabText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
-                          : BatchesTabText::tr("Dry mix\n—");
+                          ? BatchesText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
+                          : BatchesText::tr("Dry mix\n—");
     const BatchPlanning::CommittedBatchFigures figures =
         BatchPlanning::committedBatchFigures(batch, production, m_storedSnapshots, m_session->settings(),
                                              m_session->inventoryRows(), &catalog);
     view.liquidPhaseText = figures.hasLiquidPhase
-                               ? BatchesTabText::tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))
-                               : BatchesTabText::tr("Liquid phase\n—");
+                               ? BatchesText::tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))
+                               : BatchesText::tr("Liquid phase\n—");
     if (figures.eggsRecorded) {
         view.freshEggsText = EggSystemTexts::eggSystemDetailParagraph(figures.eggs);
         view.freshEggsSource = EggSystemTexts::eggDataSourceLabel(figures.eggs.freshEggsSource);
     } else {
-        view.freshEggsText = BatchesTabText::tr("Fresh eggs: %1").arg(BatchesTabText::tr("Not recorded"));
+        view.freshEggsText = BatchesText::tr("Fresh eggs: %1").arg(BatchesText::tr("Not recorded"));
     }
     view.hydrationText = batch.hasHydration
-                             ? BatchesTabText::tr("Hydration: %1%").arg(displayNumber(batch.hydrationPercent, 1))
-                             : BatchesTabText::tr("Hydration: —");
+                             ? BatchesText::tr("Hydration: %1%").arg(displayNumber(batch.hydrationPercent, 1))
+                             : BatchesText::tr("Hydration: —");
     const double size = batch.batchKg > kBatchTinyKg ? batch.batchKg : batch.wetMixKg;
     view.batchKg = size > kBatchTinyKg ? size : 0.0;
     if (!batch.dryingProfile.trimmed().isEmpty())
@@ -265,7 +264,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     const double finished =
         batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
     view.finishedBaitText =
-        BatchesTabText::tr("Finished bait: %1 kg\nYield: %2")
+        BatchesText::tr("Finished bait: %1 kg\nYield: %2")
             .arg(displayNumber(finished, 2),
                  batch.dryingYieldFactor > kBatchTinyKg
                      ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
@@ -315,7 +314,7 @@ BatchCommitRequest BatchesWorkbench::commitForm(const RecipeVersionSnapshot &sna
 OperationStatus BatchesWorkbench::checkCommit(const BatchCommitRequest &form) const
 {
     if (form.ingredientIndices.isEmpty() || form.ingredientIndices.size() != form.amounts.size())
-        return OperationStatus::failure(QStringLiteral("no_lines"), BatchesTabText::tr("Recipe has no ingredients."));
+        return OperationStatus::failure(QStringLiteral("no_lines"), BatchesText::tr("Recipe has no ingredients."));
     const QList<Ingredient> &catalog = m_session->catalog();
     for (qsizetype i = 0; i < form.ingredientIndices.size(); ++i) {
         const int index = form.ingredientIndices.at(i);
@@ -324,12 +323,12 @@ OperationStatus BatchesWorkbench::checkCommit(const BatchCommitRequest &form) co
         if (index < 0 || index >= catalog.size() || !std::isfinite(amount) || amount < 0.0) {
             const QString name = index >= 0 && index < catalog.size() ? catalog.at(index).name : QString::number(index);
             return OperationStatus::failure(QStringLiteral("invalid_line"),
-                                            BatchesTabText::tr("Ingredient \"%1\" is invalid.").arg(name));
+                                            BatchesText::tr("Ingredient \"%1\" is invalid.").arg(name));
         }
     }
     if (!std::isfinite(form.batchKg) || form.batchKg < kMinBatchKg || form.batchKg > kMaxBatchKg)
         return OperationStatus::failure(QStringLiteral("batch_size"),
-                                        BatchesTabText::tr("Batch size from %1 to %2 kg")
+                                        BatchesText::tr("Batch size from %1 to %2 kg")
                                             .arg(QLocale().toString(kMinBatchKg, 'f', 1),
                                                  QLocale().toString(kMaxBatchKg, 'f', 0)));
     return OperationStatus::success();
@@ -392,17 +391,17 @@ QString BatchesWorkbench::producedVersionLockText(int familyIndex, int versionIn
     const RecipeFamily &family = families.at(familyIndex);
     const RecipeVersion &produced = family.versions.at(versionIndex);
     if (produced.isLocked)
-        return lockedByCommit ? BatchesTabText::tr("v%1 is now locked: production-approved.").arg(produced.versionNumber)
-                              : BatchesTabText::tr("v%1 is locked: production-approved.").arg(produced.versionNumber);
+        return lockedByCommit ? BatchesText::tr("v%1 is now locked: production-approved.").arg(produced.versionNumber)
+                              : BatchesText::tr("v%1 is locked: production-approved.").arg(produced.versionNumber);
     // Said either way: a commit that leaves the version editable says why, so nobody takes it for locked.
     if (const RecipeVersion *keeper = lockedVersionKeeping(family, versionIndex))
-        return BatchesTabText::tr("v%1 stays editable: locked v%2 keeps the same recipe.")
+        return BatchesText::tr("v%1 stays editable: locked v%2 keeps the same recipe.")
             .arg(produced.versionNumber)
             .arg(keeper->versionNumber);
-    return BatchesTabText::tr("v%1 stays editable.").arg(produced.versionNumber);
+    return BatchesText::tr("v%1 stays editable.").arg(produced.versionNumber);
 }
 
 QString BatchesWorkbench::commitRefusedTitle()
 {
-    return BatchesTabText::tr("Batch Commit Failed");
+    return BatchesText::tr("Batch Commit Failed");
 }

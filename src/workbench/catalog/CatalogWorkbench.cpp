@@ -17,11 +17,9 @@
 
 namespace {
 
-// The messages were the tab's before the tab had a workbench; they keep its
-// context, and with it their translations.
 struct CatalogWorkbenchText
 {
-    Q_DECLARE_TR_FUNCTIONS(CatalogTab)
+    Q_DECLARE_TR_FUNCTIONS(CatalogWorkbench)
 };
 
 OperationStatus refused(const char *code, const QString &message)

@@ -23,11 +23,9 @@
 
 namespace {
 
-// The messages were the tab's before the tab had a workbench; they keep its
-// context, and with it their translations.
 struct InventoryWorkbenchText
 {
-    Q_DECLARE_TR_FUNCTIONS(InventoryTab)
+    Q_DECLARE_TR_FUNCTIONS(InventoryWorkbench)
 };
 
 // Files name and match ingredients in the language the session shows them in.

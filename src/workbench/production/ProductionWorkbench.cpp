@@ -15,10 +15,9 @@
 
 namespace {
 
-// The log tab's own texts: they keep the context its translations were made in.
-struct ProductionLogTabText
+struct LogWorkbenchText
 {
-    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+    Q_DECLARE_TR_FUNCTIONS(ProductionWorkbench)
 };
 
 } // namespace
@@ -89,22 +88,22 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
 {
     ProductionRunDetail detail;
     if (!hasRow)
-        detail.eggText = ProductionLogTabText::tr("Select a production run to view egg-system details.");
+        detail.eggText = LogWorkbenchText::tr("Select a production run to view egg-system details.");
     else
         detail.eggText =
             record ? ProductionLogView::eggSystemDetail(*record, m_session->batchHistory())
-                   : ProductionLogTabText::tr("Not recorded");
+                   : LogWorkbenchText::tr("Not recorded");
     detail.hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
     if (const QStringList lots = record ? rawMaterialLotLines(*record) : QStringList(); !lots.isEmpty())
-        detail.lotsText = ProductionLogTabText::tr("Raw material lots") + QLatin1Char('\n') + lots.join(QLatin1Char('\n'));
+        detail.lotsText = LogWorkbenchText::tr("Raw material lots") + QLatin1Char('\n') + lots.join(QLatin1Char('\n'));
     if (hasRow && !record)
-        detail.hookbait.text = ProductionLogTabText::tr("Historical hookbait data unavailable");
+        detail.hookbait.text = LogWorkbenchText::tr("Historical hookbait data unavailable");
     if (record) {
         detail.feedbackIsRichText = true;
         detail.feedbackText = productionFeedbackEvidenceHtmlForRecord(*record);
     } else {
         detail.feedbackText =
-            ProductionLogTabText::tr("Select a production run to view observed production feedback.");
+            LogWorkbenchText::tr("Select a production run to view observed production feedback.");
     }
     const FunctionalSystemSnapshot systems = record ? frozenFunctionalSystems(*record) : FunctionalSystemSnapshot();
     detail.hasFrozenFunctionalSystems = record && FunctionalSystemSnapshot::isUsable(systems);
@@ -114,9 +113,9 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
     // Without a selection the two evidence panes ask for one, as the other three do.
     if (!hasRow) {
         detail.functionalSystemsText =
-            ProductionLogTabText::tr("Select a production run to view its functional systems evidence.");
+            LogWorkbenchText::tr("Select a production run to view its functional systems evidence.");
         detail.explainabilityText =
-            ProductionLogTabText::tr("Select a production run to view its recipe explainability report.");
+            LogWorkbenchText::tr("Select a production run to view its recipe explainability report.");
         return detail;
     }
     detail.functionalSystemsText = detail.hasFrozenFunctionalSystems
