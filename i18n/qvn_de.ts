@@ -47784,7 +47784,7 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>

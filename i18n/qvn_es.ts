@@ -47783,7 +47783,7 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>El archivo de precios de proveedores %1 no contiene un objeto JSON.</translation>
     </message>

@@ -47783,7 +47783,7 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
     </message>

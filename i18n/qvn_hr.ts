@@ -47855,7 +47855,7 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>

@@ -47783,7 +47783,7 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>

@@ -47783,7 +47783,7 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>

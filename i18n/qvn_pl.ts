@@ -47855,7 +47855,7 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>

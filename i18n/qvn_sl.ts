@@ -47927,7 +47927,7 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
 <context>
     <name>SupplierPriceIntelligenceStore</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="173"/>
+        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
