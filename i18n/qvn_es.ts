@@ -33435,27 +33435,22 @@ Carga líquida: %2 %
         <translation>Algunas puntuaciones principales son agregados no lineales. El movimiento de los componentes y el contexto de composición se informan sin obligar a que las diferencias por ingrediente sumen el cambio final de puntuación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
-        <source>Why do these recipes differ?</source>
-        <translation>¿Por qué difieren estas recetas?</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Comparison class:</source>
         <translation>Clase de comparación:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Causal confidence:</source>
         <translation>Confianza causal:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>What changed</source>
         <translation>Qué cambió</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
         <source>Interpretation</source>
         <translation>Interpretación</translation>
     </message>

@@ -33435,27 +33435,22 @@ Charge liquide : %2 %
         <translation>Certains scores principaux sont des agrégats non linéaires. Les mouvements des composantes et le contexte de composition sont indiqués sans forcer les écarts par ingrédient à égaler la variation finale du score.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
-        <source>Why do these recipes differ?</source>
-        <translation>Pourquoi ces recettes diffèrent-elles ?</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Comparison class:</source>
         <translation>Classe de comparaison :</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Causal confidence:</source>
         <translation>Confiance causale :</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>What changed</source>
         <translation>Ce qui a changé</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
         <source>Interpretation</source>
         <translation>Interprétation</translation>
     </message>

@@ -33493,27 +33493,22 @@ Tekuće opterećenje: %2 %
         <translation>Neke glavne ocjene nelinearni su agregati. Kretanje komponenti i kontekst sastava prikazuju se bez prisiljavanja da se razlike sastojaka zbroje u konačnu promjenu ocjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
-        <source>Why do these recipes differ?</source>
-        <translation>Zašto se ovi recepti razlikuju?</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Comparison class:</source>
         <translation>Klasa usporedbe:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Causal confidence:</source>
         <translation>Uzročna pouzdanost:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>What changed</source>
         <translation>Što se promijenilo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
         <source>Interpretation</source>
         <translation>Tumačenje</translation>
     </message>

@@ -33435,27 +33435,22 @@ Vloeistoflading: %2 %
         <translation>Sommige hoofdscores zijn niet-lineaire aggregaten. Beweging van componenten en samenstellingscontext worden gerapporteerd zonder ingrediëntverschillen te dwingen op te tellen tot de uiteindelijke scorewijziging.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
-        <source>Why do these recipes differ?</source>
-        <translation>Waarom verschillen deze recepten?</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Comparison class:</source>
         <translation>Vergelijkingsklasse:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Causal confidence:</source>
         <translation>Causale betrouwbaarheid:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>What changed</source>
         <translation>Wat is er veranderd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
         <source>Interpretation</source>
         <translation>Interpretatie</translation>
     </message>

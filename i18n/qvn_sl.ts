@@ -33551,27 +33551,22 @@ Tekoča obremenitev: %2 %
         <translation>Nekatere glavne ocene so nelinearni agregati. Gibanje komponent in kontekst sestave sta prikazana, ne da bi razlike sestavin morale dati vsoto končne spremembe ocene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
-        <source>Why do these recipes differ?</source>
-        <translation>Zakaj se ta recepta razlikujeta?</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Comparison class:</source>
         <translation>Razred primerjave:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Causal confidence:</source>
         <translation>Vzročna zanesljivost:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>What changed</source>
         <translation>Kaj se je spremenilo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
         <source>Interpretation</source>
         <translation>Razlaga</translation>
     </message>

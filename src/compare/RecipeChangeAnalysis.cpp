@@ -256,8 +256,9 @@ QString RecipeChangeAnalysis::html(const RecipeChangeAnalysisResult &result)
 {
     if (!result.valid)
         return {};
-    QString out = QStringLiteral("<h3>%1</h3>").arg(tr("Why do these recipes differ?").toHtmlEscaped());
-    out += QStringLiteral("<p><b>%1</b> %2<br/><b>%3</b> %4</p>")
+    // No heading of its own: the view shows this under the explanation's title, which asks the
+    // same question, and a second copy of it read as a repeated line.
+    QString out = QStringLiteral("<p><b>%1</b> %2<br/><b>%3</b> %4</p>")
                .arg(tr("Comparison class:").toHtmlEscaped(), result.classLabel.toHtmlEscaped(),
                     tr("Causal confidence:").toHtmlEscaped(), result.confidenceLabel.toHtmlEscaped());
     appendList(out, tr("What changed"), result.whatChanged);

@@ -188,7 +188,7 @@ void TestRecipeChangeAnalysis::htmlOfResults()
     QList<RecipeLine> b = fourLines();
     b[3] = recipeLine(QStringLiteral("<b>Egg</b>"), 100);
     const QString html = RecipeChangeAnalysis::html(classify(fourLines(), b));
-    QVERIFY(html.startsWith(QStringLiteral("<h3>Why do these recipes differ?</h3><p><b>Comparison class:</b> "
+    QVERIFY(html.startsWith(QStringLiteral("<p><b>Comparison class:</b> "
                                            "Fixed-total substitution<br/><b>Causal confidence:</b> High</p>"
                                            "<p><b>What changed</b></p><ul>")));
     QVERIFY2(html.contains(QStringLiteral("&lt;b&gt;Egg&lt;/b&gt; added (100 g).")), qPrintable(html));

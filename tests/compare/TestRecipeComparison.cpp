@@ -53,7 +53,7 @@ void TestRecipeComparison::identicalVersions()
     QCOMPARE(result.insightDelta.state, InsightDeltaState::VerySimilar);
     QCOMPARE(result.hookbait.applicable, 0);
     QVERIFY(result.explanationHtml.contains(QStringLiteral("very similar")));
-    QVERIFY(result.explanationHtml.contains(QStringLiteral("<h3>Why do these recipes differ?</h3>")));
+    QVERIFY(result.explanationHtml.contains(QStringLiteral("<b>Comparison class:</b> ")));
     QCOMPARE(result.fingerprintA.section(QLatin1Char('|'), 0, 0), QStringLiteral("Spring"));
     QVERIFY(!result.metricRows.isEmpty());
 }

@@ -90,6 +90,7 @@ private slots:
     void infoPanelAcknowledges();
     void exportIconsLoad();
     void languageChangeRecomputes();
+    void explanationAsksItsQuestionOnce();
 };
 
 void TestRecipeCompareTab::freshTab()
@@ -368,6 +369,25 @@ void TestRecipeCompareTab::languageChangeRecomputes()
     QCoreApplication::sendEvent(f.tab, &change);
     QCOMPARE(f.comparisons(), before + 1);
     QCOMPARE(f.child<QCheckBox>("compareHideIdentical")->text(), QStringLiteral("Hide identical ingredients"));
+}
+
+/** The explanation's title asks why the recipes differ; the text under it answers without asking again. */
+void TestRecipeCompareTab::explanationAsksItsQuestionOnce()
+{
+    Fixture f;
+    QList<RecipeLine> changed = baseLines();
+    changed[0].gramsPerKg = 450;
+    changed[1].gramsPerKg = 350;
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, changed)});
+    const QString explanation = f.child<QTextBrowser>("compareExplanationBrowser")->toPlainText();
+    QVERIFY2(explanation.contains(QStringLiteral("Comparison class:")), qPrintable(explanation));
+    const QString question = QStringLiteral("Why do these recipes differ?");
+    int asked = explanation.count(question);
+    for (const QLabel *label : f.tab->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(f.tab))
+            asked += label->text().count(question);
+    }
+    QVERIFY2(asked == 1, qPrintable(QStringLiteral("asked %1 times; the explanation reads:\n%2").arg(asked).arg(explanation)));
 }
 
 void TestRecipeCompareTab::totalsStayBelowTheLines_data()
