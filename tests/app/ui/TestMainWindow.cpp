@@ -22,6 +22,7 @@
 #include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
 #include "support/FixturePaths.h"
+#include "support/ForceEnglishNames.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -35,7 +36,6 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -360,8 +360,12 @@ private:
 void TestMainWindow::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
-    QStandardPaths::setTestModeEnabled(true);
+    // Settings of a home of its own: the test clears and writes them, and a suite run in another
+    // checkout at the same time must neither see nor wipe them. Test mode alone puts them under the
+    // real home's .qttest folder, which every checkout shares; the home itself moves here.
+    TestSupport::useSettingsHome(m_home.path());
+    const QString settingsFile = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).fileName();
+    QVERIFY2(settingsFile.startsWith(m_home.path()), qPrintable(settingsFile));
     setInstallDataDirOverride(TestPaths::buildDataDir());
 }
 
@@ -1134,6 +1138,9 @@ void TestMainWindow::backupFlow()
     WelcomeStore welcome;
     welcome.organization = QStringLiteral("QvnTestMainWindowBackup");
     welcome.application = QStringLiteral("Welcome");
+    // Checked before the clear: a file outside the test's home is another run's or the user's.
+    const QString welcomeFile = QSettings(welcome.organization, welcome.application).fileName();
+    QVERIFY2(welcomeFile.startsWith(m_home.path()), qPrintable(welcomeFile));
     QSettings(welcome.organization, welcome.application).clear();
     welcome.write = [welcome](const QVariantMap &changes) {
         QSettings settings(welcome.organization, welcome.application);
