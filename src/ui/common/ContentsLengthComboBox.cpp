@@ -1,5 +1,6 @@
 #include "ContentsLengthComboBox.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -22,9 +23,34 @@ void ContentsLengthComboBox::setSizedByContentsLength(bool on)
     updateGeometry();
 }
 
+void ContentsLengthComboBox::setWidestItemCharacters(int maximumCharacters)
+{
+    maximumCharacters = std::max(0, maximumCharacters);
+    if (maximumCharacters == m_widestItemCharacters)
+        return;
+    m_widestItemCharacters = maximumCharacters;
+    m_widestSize = QSize();
+    if (maximumCharacters > 0 && !m_followsItems) {
+        m_followsItems = true;
+        const auto itemsChanged = [this] {
+            m_widestSize = QSize();
+            updateGeometry();
+        };
+        QAbstractItemModel *items = model();
+        connect(items, &QAbstractItemModel::rowsInserted, this, itemsChanged);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, itemsChanged);
+        connect(items, &QAbstractItemModel::dataChanged, this, itemsChanged);
+        connect(items, &QAbstractItemModel::modelReset, this, itemsChanged);
+        connect(items, &QAbstractItemModel::layoutChanged, this, itemsChanged);
+    }
+    updateGeometry();
+}
+
 QSize ContentsLengthComboBox::sizeHint() const
 {
-    return m_sizedByContentsLength ? contentsLengthSize() : QComboBox::sizeHint();
+    if (!m_sizedByContentsLength)
+        return QComboBox::sizeHint();
+    return m_widestItemCharacters > 0 ? widestItemSize() : contentsLengthSize();
 }
 
 QSize ContentsLengthComboBox::minimumSizeHint() const
@@ -41,26 +67,59 @@ QSize ContentsLengthComboBox::contentsLengthSize() const
         && m_sizePlaceholder == placeholderText())
         return m_size;
     const QFontMetrics metrics = fontMetrics();
-    const QSize icon = iconSize();
-    QSize contents;
+    int width = -1;
     if (minimumContentsLength() > 0)
-        contents.setWidth(minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4);
+        width = minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + iconSize().width() + 4;
     if (!placeholderText().isEmpty())
-        contents.setWidth(std::max(contents.width(), metrics.boundingRect(placeholderText()).width()));
-    const int textHeight = std::max(static_cast<int>(std::ceil(QFontMetricsF(metrics).height())), 14) + 2;
-    contents.setHeight(std::max(textHeight, icon.height() + 2));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    m_size = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+        width = std::max(width, metrics.boundingRect(placeholderText()).width());
+    m_size = sizeForContentsWidth(width);
     m_sizeCharacters = minimumContentsLength();
-    m_sizeIcon = icon;
+    m_sizeIcon = iconSize();
     m_sizePlaceholder = placeholderText();
     return m_size;
 }
 
+// The contents-length size, widened to the widest item's text as far as the cap allows:
+// the text, the room for an item's icon, and the style's frame, arrow and padding around it.
+QSize ContentsLengthComboBox::widestItemSize() const
+{
+    const QSize beside = contentsLengthSize();
+    if (m_widestSize.isValid() && m_widestBeside == beside)
+        return m_widestSize;
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int iconRoom = itemIcon(i).isNull() ? 0 : iconSize().width() + 4;
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)) + iconRoom);
+    }
+    widest = std::min(widest, m_widestItemCharacters * metrics.averageCharWidth());
+    const QSize items = sizeForContentsWidth(widest);
+    m_widestSize = QSize(std::max(beside.width(), items.width()), beside.height());
+    m_widestBeside = beside;
+    return m_widestSize;
+}
+
+// QComboBox's contents height: one line of text or the icon high; `width` of -1 leaves the
+// width to the style's frame alone.
+QSize ContentsLengthComboBox::sizeForContentsWidth(int width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QSize icon = iconSize();
+    QSize contents;
+    if (width >= 0)
+        contents.setWidth(width);
+    const int textHeight = std::max(static_cast<int>(std::ceil(QFontMetricsF(metrics).height())), 14) + 2;
+    contents.setHeight(std::max(textHeight, icon.height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
 void ContentsLengthComboBox::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         m_size = QSize();
+        m_widestSize = QSize();
+    }
     QComboBox::changeEvent(event);
 }

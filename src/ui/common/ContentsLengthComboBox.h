@@ -20,6 +20,16 @@ public:
     void setSizedByContentsLength(bool on);
     bool sizedByContentsLength() const { return m_sizedByContentsLength; }
 
+    /**
+     * With `maximumCharacters` above 0, the size hint (not the minimum) also holds the
+     * widest item's text, up to that many average characters: a row with room shows
+     * whole names, a short row still squeezes the box down to `minimumContentsLength`.
+     * 0 (the default) is off. Only in effect while sized by contents length; follows the
+     * items of the model the box has when this is first turned on.
+     */
+    void setWidestItemCharacters(int maximumCharacters);
+    int widestItemCharacters() const { return m_widestItemCharacters; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -28,6 +38,8 @@ protected:
 
 private:
     QSize contentsLengthSize() const;
+    QSize widestItemSize() const;
+    QSize sizeForContentsWidth(int width) const;
 
     bool m_sizedByContentsLength = false;
     // Kept as QComboBox keeps its measure: a focus or hover rule must not move the
@@ -36,4 +48,10 @@ private:
     mutable int m_sizeCharacters = -1;
     mutable QSize m_sizeIcon;
     mutable QString m_sizePlaceholder;
+    int m_widestItemCharacters = 0;
+    bool m_followsItems = false;
+    // The widest item's measure, for the contents-length size it was taken beside; dropped
+    // when the items, the style or the font change.
+    mutable QSize m_widestSize;
+    mutable QSize m_widestBeside;
 };

@@ -112,9 +112,13 @@ void RecipeCompareTab::buildUi()
     m_rightRecipe->setObjectName(QStringLiteral("compareRightRecipe"));
     for (ContentsLengthComboBox *list : {leftRecipe, rightRecipe}) {
         list->setMinimumWidth(220);
-        // Long recipe names are shown in the popup; the closed list keeps a sane width.
+        // The closed list shows a whole recipe name where the row has room ("Spring Robin Red
+        // Fishmeal v3", a built-in showcase's), and squeezes to 28 characters where it has not.
+        // Past 60 characters a name is shown whole in the popup only: two lists that wide and
+        // their version lists still fit a 1280 px row.
         list->setSizedByContentsLength(true);
         list->setMinimumContentsLength(28);
+        list->setWidestItemCharacters(60);
     }
     m_leftRecipe->setAccessibleName(tr("Left recipe"));
     m_rightRecipe->setAccessibleName(tr("Right recipe"));

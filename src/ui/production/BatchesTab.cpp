@@ -5,6 +5,7 @@
 #include "production/BatchPlanning.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
+#include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/TabInfoButton.h"
@@ -150,9 +151,14 @@ void BatchesTab::buildUi()
 
     auto *controls = new QHBoxLayout;
     controls->setSpacing(UiScale::spacing());
-    m_recipeCombo = new QComboBox(inner);
+    auto *recipeList = new ContentsLengthComboBox(inner);
+    // A whole recipe name where the row has room, up to 60 characters: held at 320 px the list
+    // cut the built-in showcases' names beside an empty half row.
+    recipeList->setSizedByContentsLength(true);
+    recipeList->setMinimumContentsLength(24);
+    recipeList->setWidestItemCharacters(60);
+    m_recipeCombo = recipeList;
     m_recipeCombo->setMinimumWidth(220);
-    m_recipeCombo->setMaximumWidth(320);
     m_recipeCombo->setObjectName(QStringLiteral("batchRecipeCombo"));
     m_versionCombo = new QComboBox(inner);
     m_versionCombo->setObjectName(QStringLiteral("batchVersionCombo"));

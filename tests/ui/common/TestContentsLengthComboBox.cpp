@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 class TestContentsLengthComboBox : public QObject
@@ -111,6 +112,53 @@ private slots:
         }
         QVERIFY(box.sizeHint() != before);
         QCOMPARE(box.sizeHint(), reference.sizeHint());
+    }
+
+    void widestItemShownUpToItsCap()
+    {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *box = new ContentsLengthComboBox;
+        layout->addWidget(box);
+        box->setSizedByContentsLength(true);
+        box->setMinimumContentsLength(8);
+        const QSize contentsLength = box->sizeHint();
+        box->setWidestItemCharacters(40);
+        box->addItem(QStringLiteral("B"));
+        window.show();
+        QCoreApplication::processEvents();
+        // Short items leave the box at its characters.
+        QCOMPARE(box->sizeHint(), contentsLength);
+
+        // Added after the box is shown, as a list filled once the recipes have loaded.
+        const QString name = QStringLiteral("Spring Robin Red Fishmeal v3");
+        box->addItem(name);
+        box->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        // The box as wide as it asks to be (a shown window keeps its size; a tab's row gives it room).
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        option.rect = QRect(QPoint(), box->sizeHint());
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(field.width() >= box->fontMetrics().horizontalAdvance(name),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(field.width()).arg(box->fontMetrics().horizontalAdvance(name))));
+        // A short row may still squeeze it to its characters.
+        QCOMPARE(box->minimumSizeHint(), contentsLength);
+
+        // Past the cap the name is left to the popup.
+        const QSize named = box->sizeHint();
+        box->addItem(QString(name + QLatin1Char(' ')).repeated(4));
+        const int cap = 40 * box->fontMetrics().averageCharWidth();
+        QVERIFY(box->sizeHint().width() > named.width());
+        QVERIFY2(box->sizeHint().width() - named.width() <= cap - box->fontMetrics().horizontalAdvance(name),
+                 qPrintable(QStringLiteral("%1 px past %2 px").arg(box->sizeHint().width()).arg(named.width())));
+
+        box->clear();
+        QCOMPARE(box->sizeHint(), contentsLength);
+        box->setWidestItemCharacters(0);
+        box->addItem(name);
+        QCOMPARE(box->sizeHint(), contentsLength);
     }
 
     void offSizesAsQComboBox()

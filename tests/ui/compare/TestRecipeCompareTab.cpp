@@ -2,6 +2,7 @@
 #include "compare/IntelligentCompare.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "ui/common/StyleManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -91,6 +93,8 @@ private slots:
     void exportIconsLoad();
     void languageChangeRecomputes();
     void explanationAsksItsQuestionOnce();
+    void recipeListsShowWholeNames_data();
+    void recipeListsShowWholeNames();
 };
 
 void TestRecipeCompareTab::freshTab()
@@ -388,6 +392,93 @@ void TestRecipeCompareTab::explanationAsksItsQuestionOnce()
             asked += label->text().count(question);
     }
     QVERIFY2(asked == 1, qPrintable(QStringLiteral("asked %1 times; the explanation reads:\n%2").arg(asked).arg(explanation)));
+}
+
+void TestRecipeCompareTab::recipeListsShowWholeNames_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("versions");
+    QTest::addRow("1280 x 800, light") << QSize(1280, 800) << int(StyleManager::Theme::Light) << false;
+    QTest::addRow("1280 x 800, dark, version lists shown")
+        << QSize(1280, 800) << int(StyleManager::Theme::Dark) << true;
+    QTest::addRow("1280 x 800, gold") << QSize(1280, 800) << int(StyleManager::Theme::QvnGold) << false;
+    QTest::addRow("1920 x 1080, light, version lists shown")
+        << QSize(1920, 1080) << int(StyleManager::Theme::Light) << true;
+}
+
+/**
+ * The closed lists hold a whole recipe name of the kind a user types and the built-in
+ * showcases' names, and the row around them still fits the window.
+ */
+void TestRecipeCompareTab::recipeListsShowWholeNames()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, theme);
+    QFETCH(bool, versions);
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    // The theme's sheet gives the lists their padding and arrow room, as in the application.
+    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
+    const auto plain = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        qApp->setPalette(palette);
+    });
+    Fixture f;
+    f.window.resize(window);
+    const QString own = QStringLiteral("Spring Robin Red Fishmeal v3");
+    QList<RecipeVersionSnapshot> recipes = {versionSnapshot(own, 1, baseLines())};
+    if (versions)
+        recipes << versionSnapshot(own, 2, baseLines()) << versionSnapshot(own, 3, baseLines());
+    for (const char *showcase : {"QVN Showcase - Elite Balanced Fishmeal (boilie)",
+                                 "QVN Showcase - Shelf Stable Krill Egg Powder Boilie",
+                                 "QVN Showcase - Creamy Birdfood Nut Boilie"})
+        recipes << versionSnapshot(QLatin1String(showcase), 1, baseLines());
+    f.push(recipes);
+    // Two versions of the user's recipe side by side: both sides show their version lists.
+    if (versions)
+        f.workbench.selectRecipes(own, 3, own, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.list("compareLeftVersion")->isVisible(), versions);
+    QCOMPARE(f.list("compareRightVersion")->isVisible(), versions);
+
+    for (const char *name : {"compareLeftRecipe", "compareRightRecipe"}) {
+        QComboBox *list = f.list(name);
+        QString longest;
+        for (const QString &item : f.items(name))
+            if (list->fontMetrics().horizontalAdvance(item) > list->fontMetrics().horizontalAdvance(longest))
+                longest = item;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const int needed = list->fontMetrics().horizontalAdvance(longest);
+        QVERIFY2(field.width() >= needed, qPrintable(QStringLiteral("%1: %2 px for \"%3\", which takes %4 px")
+                                                         .arg(QLatin1String(name))
+                                                         .arg(field.width())
+                                                         .arg(longest)
+                                                         .arg(needed)));
+    }
+    // Left to right without overlap, the last list inside the tab.
+    QList<QWidget *> row = {f.list("compareLeftRecipe")};
+    if (versions)
+        row << f.list("compareLeftVersion");
+    row << f.list("compareRightRecipe");
+    if (versions)
+        row << f.list("compareRightVersion");
+    for (int i = 1; i < row.size(); ++i) {
+        const int end = row[i - 1]->mapTo(f.tab, QPoint(row[i - 1]->width(), 0)).x();
+        const int start = row[i]->mapTo(f.tab, QPoint(0, 0)).x();
+        QVERIFY2(end <= start, qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                              .arg(row[i - 1]->objectName())
+                                              .arg(end)
+                                              .arg(row[i]->objectName())
+                                              .arg(start)));
+    }
+    const int right = row.last()->mapTo(f.tab, QPoint(row.last()->width(), 0)).x();
+    QVERIFY2(right <= f.tab->width(), qPrintable(QStringLiteral("the row ends at %1 of %2 px").arg(right).arg(f.tab->width())));
 }
 
 void TestRecipeCompareTab::totalsStayBelowTheLines_data()

@@ -5,6 +5,7 @@
 #include "workbench/batches/BatchesWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "ui/common/StyleManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
@@ -42,6 +44,8 @@ private slots:
     void selectingABatchShowsThatBatch();
     void planTablesStaySideBySideWhenWide();
     void commitStaysInReachWithALongNotice();
+    void recipeListShowsWholeNames_data();
+    void recipeListShowsWholeNames();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -423,6 +427,80 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
     const int bottom = commit->mapTo(page->viewport(), QPoint(0, commit->height())).y();
     QVERIFY2(bottom <= page->viewport()->height(),
              qPrintable(QStringLiteral("Commit ends at %1 px of a %2 px page").arg(bottom).arg(page->viewport()->height())));
+}
+
+void TestBatchesTab::recipeListShowsWholeNames_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("theme");
+    QTest::addRow("1280 px, light") << 1280 << int(StyleManager::Theme::Light);
+    QTest::addRow("1280 px, dark") << 1280 << int(StyleManager::Theme::Dark);
+    QTest::addRow("1280 px, gold") << 1280 << int(StyleManager::Theme::QvnGold);
+    QTest::addRow("1920 px, light") << 1920 << int(StyleManager::Theme::Light);
+}
+
+/**
+ * The closed recipe list holds a whole name of the kind a user types and the built-in
+ * showcases' names, and the version list beside it stays inside the page.
+ */
+void TestBatchesTab::recipeListShowsWholeNames()
+{
+    QFETCH(int, width);
+    QFETCH(int, theme);
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    // The theme's sheet gives the list its padding and arrow room, as in the application.
+    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
+    const auto plain = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        qApp->setPalette(palette);
+    });
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    QList<RecipeVersionSnapshot> snapshots;
+    for (const char *name : {"Spring Robin Red Fishmeal v3", "QVN Showcase - Elite Balanced Fishmeal (boilie)",
+                             "QVN Showcase - Shelf Stable Krill Egg Powder Boilie",
+                             "QVN Showcase - Creamy Birdfood Nut Boilie"}) {
+        RecipeVersionSnapshot snapshot;
+        snapshot.name = QLatin1String(name);
+        snapshot.versionNumber = 1;
+        snapshots << snapshot;
+    }
+    workbench.setRecipeSource(source(snapshots));
+    // The Batches page of the window, below the tab bar and above the status bar.
+    tab.resize(width, width * 9 / 16);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot(snapshots);
+    QCoreApplication::processEvents();
+
+    auto *list = tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    auto *versions = tab.findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
+    QVERIFY(list && versions);
+    QCOMPARE(list->count(), snapshots.size());
+    QString longest;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > list->fontMetrics().horizontalAdvance(longest))
+            longest = list->itemText(i);
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const int needed = list->fontMetrics().horizontalAdvance(longest);
+    QVERIFY2(field.width() >= needed,
+             qPrintable(QStringLiteral("%1 px for \"%2\", which takes %3 px").arg(field.width()).arg(longest).arg(needed)));
+    const int listEnd = list->mapTo(&tab, QPoint(list->width(), 0)).x();
+    const int versionsStart = versions->mapTo(&tab, QPoint(0, 0)).x();
+    const int versionsEnd = versions->mapTo(&tab, QPoint(versions->width(), 0)).x();
+    QVERIFY2(listEnd <= versionsStart && versionsEnd <= tab.width(),
+             qPrintable(QStringLiteral("recipes end at %1, versions run from %2 to %3 of %4 px")
+                            .arg(listEnd)
+                            .arg(versionsStart)
+                            .arg(versionsEnd)
+                            .arg(tab.width())));
 }
 
 QTEST_MAIN(TestBatchesTab)
