@@ -4,7 +4,10 @@
 #include "core/ProductionRecord.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
+#include "storage/ProductionLogFile.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -66,6 +69,8 @@ private slots:
     void loggedOutcomeOnTheLabel();
     void moistureAsPlanned_data();
     void moistureAsPlanned();
+    void recordWithoutLineKinds_data();
+    void recordWithoutLineKinds();
     void exportFileNames_data();
     void exportFileNames();
 };
@@ -374,6 +379,96 @@ void TestBatchLabel::moistureAsPlanned()
     QVERIFY(label.hasNutrition);
     QVERIFY2(qAbs(label.moisturePct - planned.residualMoisturePct) < 0.05,
              qPrintable(QStringLiteral("label %1 %, plan %2 %").arg(label.moisturePct).arg(planned.residualMoisturePct)));
+}
+
+void TestBatchLabel::recordWithoutLineKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a liquid") << QStringLiteral("Liquid Liver") << QStringLiteral("liquid");
+    QTest::addRow("a flavour") << QStringLiteral("Scopex") << QStringLiteral("flavour");
+}
+
+/**
+ * A log written before the record kept each line's kind reads as the record that kept
+ * them, with the ingredients' stock rows gone since: the label's figures do not move.
+ */
+void TestBatchLabel::recordWithoutLineKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    Ingredient wet;
+    wet.id = name.toLower();
+    wet.name = name;
+    wet.tab = kind;
+    wet.protein.set(20.0);
+    const IngredientCatalog catalog{meal, wet};
+
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Krill");
+    snapshot.versionNumber = 1;
+    snapshot.eggsPerKg = 6.0;
+    snapshot.mlPerEgg = 55.0;
+    snapshot.items = {RecipeLine{0, meal.name, QStringLiteral("dry"), 1000.0, meal.id},
+                      RecipeLine{1, wet.name, kind, 60.0, wet.id}};
+    BatchCommitRequest commit;
+    commit.recipeName = snapshot.name;
+    commit.batchKg = 2.0;
+    commit.wetMixKg = 2.9;
+    commit.dryingProfile = QStringLiteral("Air dry");
+    commit.yieldFactor = 0.8;
+    commit.entry = snapshot;
+    commit.catalog = &catalog;
+    commit.nowUtc = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    commit.today = QDate(2026, 3, 1);
+    for (const RecipeLine &line : snapshot.items) {
+        commit.ingredientIndices << line.ingredientIndex;
+        commit.amounts << line.gramsPerKg * commit.batchKg;
+    }
+    const QList<double> costs(commit.amounts.size(), 0.01);
+    const BatchRecord batch = BatchCommitService::buildBatchRecord(commit, QStringLiteral("B1"), costs,
+                                                                   QStringLiteral("260301-001"));
+    const ProductionRecord record = BatchCommitService::buildProductionRecord(commit, batch, costs);
+    QCOMPARE(record.frozen.items.value(1).type, kind);
+
+    // The same record as an older file holds it: its lines without a "type".
+    QJsonObject file = writeProductionRecordJson(record);
+    QJsonObject frozen = file.value(QStringLiteral("frozen")).toObject();
+    QJsonArray items;
+    for (const QJsonValue &item : frozen.value(QStringLiteral("items")).toArray()) {
+        QJsonObject line = item.toObject();
+        line.remove(QStringLiteral("type"));
+        items.append(line);
+    }
+    frozen.insert(QStringLiteral("items"), items);
+    file.insert(QStringLiteral("frozen"), frozen);
+    const ProductionRecord old = readProductionRecordJson(file);
+    QCOMPARE(old.frozen.items.size(), 2);
+    QVERIFY(old.frozen.items.at(1).type.isEmpty());
+
+    const auto labelOf = [&](const ProductionRecord &r) {
+        BatchLabelRequest request;
+        request.batch = batch;
+        request.catalog = &catalog;
+        takeProductionRecord(request, r);
+        return buildBatchLabel(request);
+    };
+    const BatchLabel kept = labelOf(record);
+    const BatchLabel read = labelOf(old);
+    QVERIFY(kept.hasNutrition && read.hasNutrition);
+    for (const auto &[what, a, b] : {std::tuple{"protein", kept.proteinPct, read.proteinPct},
+                                     std::tuple{"fat", kept.fatPct, read.fatPct},
+                                     std::tuple{"moisture", kept.moisturePct, read.moisturePct}})
+        QVERIFY2(qAbs(a - b) < 1e-9, qPrintable(QStringLiteral("%1: %2 % with kinds, %3 % without").arg(QLatin1String(what)).arg(a).arg(b)));
+    QCOMPARE(read.finishedKgText, kept.finishedKgText);
+    QCOMPARE(read.yieldText, kept.yieldText);
 }
 
 void TestBatchLabel::exportFileNames_data()

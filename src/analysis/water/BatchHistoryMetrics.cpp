@@ -83,16 +83,27 @@ double RecipeMath::batchBasisKg(const BatchRecord &batch)
 QString RecipeMath::batchLineLiquidClass(const QString &hint, const InventoryIngredientRow *row,
                                          const Ingredient *ingredient)
 {
+    const auto lineKind = [](const QString &tab) {
+        const QString lower = tab.toLower();
+        const bool kind = lower == QLatin1String("dry") || lower == QLatin1String("liquid")
+                          || lower == QLatin1String("flavour");
+        return kind ? lower : QString();
+    };
     if (row) {
-        const QString tab = row->tab.toLower();
-        if (tab == QLatin1String("dry") || tab == QLatin1String("liquid") || tab == QLatin1String("flavour"))
-            return tab;
+        if (const QString kind = lineKind(row->tab); !kind.isEmpty())
+            return kind;
     }
     const QString lowerHint = hint.toLower();
     if (lowerHint.contains(QLatin1String("flavour")) || lowerHint.contains(QLatin1String("flavor")))
         return QStringLiteral("flavour");
     if (lowerHint.contains(QLatin1String("liquid")) || lowerHint.contains(QLatin1String("oil")))
         return QStringLiteral("liquid");
+    // A record written before lines kept their kind, of an ingredient no longer in stock: the
+    // catalog's tab is the kind the commit would have stored (it stored the tab where the line had none).
+    if (ingredient) {
+        if (const QString kind = lineKind(ingredient->tab); !kind.isEmpty())
+            return kind;
+    }
     if (ingredient && ingredient->isOil)
         return QStringLiteral("liquid");
     return QStringLiteral("dry");

@@ -60,8 +60,9 @@ BatchHistoryMetrics batchHistoryMetrics(const BatchRecord &batch, const AppSetti
 /**
  * Line kind of a batch line: the row's tab when it is "dry", "liquid" or
  * "flavour" (any case, returned lower-cased); else by the hint ("flavour" or
- * "flavor" → "flavour", "liquid" or "oil" → "liquid"); else "liquid" for an
- * oil ingredient and "dry" otherwise. Row and ingredient may be null.
+ * "flavor" → "flavour", "liquid" or "oil" → "liquid"); else the catalog
+ * ingredient's tab when it is one of the three; else "liquid" for an oil
+ * ingredient and "dry" otherwise. Row and ingredient may be null.
  */
 QString batchLineLiquidClass(const QString &hint, const InventoryIngredientRow *row, const Ingredient *ingredient);
 

@@ -258,14 +258,21 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("rowTab");
         QTest::addColumn<bool>("oilIngredient");
+        QTest::addColumn<QString>("catalogTab");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("oil hint") << "Fish Oil" << "" << false << "liquid";
-        QTest::addRow("flavor spelling") << "Strawberry Flavor" << "" << false << "flavour";
-        QTest::addRow("row tab wins") << "Fish Oil" << "LIQUID" << false << "liquid";
-        QTest::addRow("row dry wins over hint") << "Fish Oil" << "dry" << false << "dry";
-        QTest::addRow("other tab falls to hint") << "liquid liver" << "oil" << false << "liquid";
-        QTest::addRow("empty hint oil ingredient") << "" << "oil" << true << "liquid";
-        QTest::addRow("empty hint") << "" << "" << false << "dry";
+        QTest::addRow("oil hint") << "Fish Oil" << "" << false << "" << "liquid";
+        QTest::addRow("flavor spelling") << "Strawberry Flavor" << "" << false << "" << "flavour";
+        QTest::addRow("row tab wins") << "Fish Oil" << "LIQUID" << false << "" << "liquid";
+        QTest::addRow("row dry wins over hint") << "Fish Oil" << "dry" << false << "" << "dry";
+        QTest::addRow("other tab falls to hint") << "liquid liver" << "oil" << false << "" << "liquid";
+        QTest::addRow("empty hint oil ingredient") << "" << "oil" << true << "" << "liquid";
+        QTest::addRow("empty hint") << "" << "" << false << "" << "dry";
+        // A record from before lines kept their kind, its ingredient no longer in stock.
+        QTest::addRow("no row, no hint: the catalog's liquid") << "" << "" << false << "liquid" << "liquid";
+        QTest::addRow("no row, no hint: the catalog's flavour") << "" << "" << false << "Flavour" << "flavour";
+        QTest::addRow("row tab wins over the catalog") << "" << "dry" << false << "liquid" << "dry";
+        QTest::addRow("hint wins over the catalog") << "flavour" << "" << false << "liquid" << "flavour";
+        QTest::addRow("catalog word no kind, oil ingredient") << "" << "" << true << "oils" << "liquid";
     }
 
     void lineClass()
@@ -273,10 +280,12 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QString, rowTab);
         QFETCH(bool, oilIngredient);
+        QFETCH(QString, catalogTab);
         InventoryIngredientRow row;
         row.tab = rowTab;
         Ingredient ingredient;
         ingredient.isOil = oilIngredient;
+        ingredient.tab = catalogTab;
         QTEST(RecipeMath::batchLineLiquidClass(hint, rowTab.isEmpty() ? nullptr : &row, &ingredient), "expected");
     }
 
