@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -133,6 +134,29 @@ QLabel *valueLabel(QWidget *parent, bool wrap)
     label->setProperty("role", "nutrition-value");
     label->setWordWrap(wrap);
     return label;
+}
+
+// 24: the longest short value a section shows in English ("Member of My Ingredients"); a
+// longer text (a tag list, a note) may wrap in its column.
+constexpr int kPhraseCharacters = 24;
+
+/**
+ * The width `section` needs for each of its wrapping labels to hold its text on one line,
+ * as far as its first kPhraseCharacters characters: its minimum (the longest word of
+ * each) widened by what the widest such phrase lacks.
+ */
+int phraseWidth(QWidget *section)
+{
+    int lacking = 0;
+    for (const QLabel *label : section->findChildren<QLabel *>()) {
+        if (!label->wordWrap() || label->text().isEmpty() || !label->isVisibleTo(section))
+            continue;
+        const QMargins margins = label->contentsMargins();
+        const int phrase = label->fontMetrics().horizontalAdvance(label->text().left(kPhraseCharacters))
+            + margins.left() + margins.right() + 2 * label->margin();
+        lacking = std::max(lacking, phrase - label->minimumSizeHint().width());
+    }
+    return section->minimumSizeHint().width() + lacking;
 }
 
 QScrollArea *scrollPage(QTabWidget *tabs, QWidget *content, const QString &title, int *index)
@@ -541,17 +565,25 @@ void IngredientInfoPanel::arrangeSectionPairs()
         - margins.right();
     for (QBoxLayout *pair : std::as_const(m_sectionPairs)) {
         int needed = pair->spacing() * (pair->count() - 1);
+        QList<std::pair<QWidget *, int>> sections;
         for (int i = 0; i < pair->count(); ++i) {
             if (QWidget *section = pair->itemAt(i)->widget()) {
                 // A label's new text marks only its own grid stale; the section's layout
                 // would answer with the minimum of the texts before until the next pass.
                 section->layout()->invalidate();
-                needed += section->minimumSizeHint().width();
+                // Side by side only where each short value keeps its phrase on one line:
+                // squeezed to their longest words, "Not in My Ingredients" and "Showcase
+                // example stock" broke over lines in a column a third of the card wide.
+                sections.append({section, phraseWidth(section)});
+                needed += sections.last().second;
             }
         }
         const auto direction = available >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
         if (pair->direction() != direction)
             pair->setDirection(direction);
+        // Side by side the pair shares the row by its stretch; each section is held at its phrases' width.
+        for (const auto &[section, width] : std::as_const(sections))
+            section->setMinimumWidth(direction == QBoxLayout::LeftToRight ? width : 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "workbench/catalog/CatalogWorkbench.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -142,6 +144,8 @@ private slots:
     void showcaseStockSaysWhereItCameFrom();
     void aminoColumnHoldsItsWords_data();
     void aminoColumnHoldsItsWords();
+    void overviewValuesHoldTheirPhrases_data();
+    void overviewValuesHoldTheirPhrases();
 
 private:
     QTableView *selectRow(const QString &id);
@@ -749,6 +753,75 @@ void TestCatalogTab::aminoColumnHoldsItsWords()
                                     .arg(view->objectName(), word).arg(needed).arg(text.width())));
         }
     }
+}
+
+void TestCatalogTab::overviewValuesHoldTheirPhrases_data()
+{
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<int>("theme");
+    // The catalog page of the window, below the tab bar and above the status bar.
+    QTest::addRow("1280 x 800, light") << QSize(1280, 720) << int(StyleManager::Theme::Light);
+    QTest::addRow("1280 x 800, dark") << QSize(1280, 720) << int(StyleManager::Theme::Dark);
+    QTest::addRow("1280 x 800, gold") << QSize(1280, 720) << int(StyleManager::Theme::QvnGold);
+    QTest::addRow("1920 x 1080, light") << QSize(1920, 1000) << int(StyleManager::Theme::Light);
+}
+
+/**
+ * The overview's short values ("Not in My Ingredients", "Showcase example stock", a
+ * category) are each as wide as their text, not broken over lines in a narrow column,
+ * and every value stays inside the page.
+ */
+void TestCatalogTab::overviewValuesHoldTheirPhrases()
+{
+    QFETCH(QSize, page);
+    QFETCH(int, theme);
+    const QString sheet = qApp->styleSheet();
+    const QPalette palette = qApp->palette();
+    // The theme's sheet puts its border and padding around the overview's card.
+    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
+    const auto plain = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        qApp->setPalette(palette);
+    });
+    InventoryItem seed;
+    seed.ingredientIndex = indexOf(*m_session, QStringLiteral("krill_meal"));
+    seed.ingredientId = QStringLiteral("krill_meal");
+    seed.unit = QStringLiteral("g");
+    seed.quantity = 1000.0;
+    m_session->setInventoryItems({seed});
+    m_tab->resize(page);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    selectRow(QStringLiteral("krill_meal"));
+    QCoreApplication::processEvents();
+    QVERIFY(panelTexts().contains(QStringLiteral("Showcase example stock")));
+
+    const auto *panel = m_tab->findChild<IngredientInfoPanel *>();
+    QWidget *viewport = nullptr;
+    for (const QScrollArea *scroll : panel->findChildren<QScrollArea *>())
+        if (scroll->isVisible())
+            viewport = scroll->viewport();
+    QVERIFY(viewport);
+    QStringList cut;
+    int values = 0;
+    for (const QLabel *label : viewport->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty()
+            || label->property("role").toString() != QLatin1String("nutrition-value"))
+            continue;
+        ++values;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int right = label->mapTo(viewport, QPoint(label->width(), 0)).x();
+        // A phrase of a few words fits its column; a long text (a reference) may wrap.
+        if ((label->text().size() <= 24 && label->contentsRect().width() < needed) || right > viewport->width())
+            cut << QStringLiteral("\"%1\": %2 px of %3, ends at %4 of %5")
+                       .arg(label->text())
+                       .arg(label->contentsRect().width())
+                       .arg(needed)
+                       .arg(right)
+                       .arg(viewport->width());
+    }
+    QVERIFY(values >= 10);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestCatalogTab)
