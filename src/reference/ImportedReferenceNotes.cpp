@@ -6,7 +6,7 @@
 
 namespace {
 
-class Text
+class ImportedNotesText
 {
     Q_DECLARE_TR_FUNCTIONS(ImportedReferenceNotes)
 };
@@ -21,20 +21,20 @@ QStringList importedReferenceNotes(const ReferenceProfileSelection &selection, c
     const ImportedProfileReferencePreview preview = previewImportedProfileReference(selection, profile);
     notes.append(QStringLiteral("reference_profile_state=%1").arg(profileReferenceStateName(preview.state)));
     if (preview.invalidProfileId)
-        notes.append(Text::tr("Imported reference profile ID is invalid."));
+        notes.append(ImportedNotesText::tr("Imported reference profile ID is invalid."));
     if (preview.snapshotMalformed)
-        notes.append(Text::tr("Imported targetSnapshot is malformed; values were not replaced with zero."));
+        notes.append(ImportedNotesText::tr("Imported targetSnapshot is malformed; values were not replaced with zero."));
     if (preview.state == ProfileReferenceState::MissingWithoutSnapshot)
-        notes.append(Text::tr("Imported recipe references a missing profile without a usable target snapshot; "
+        notes.append(ImportedNotesText::tr("Imported recipe references a missing profile without a usable target snapshot; "
                               "comparison may be incomplete."));
     if (preview.state == ProfileReferenceState::MissingWithUsableSnapshot)
-        notes.append(Text::tr("Imported recipe references a missing profile; copied historical targets were "
+        notes.append(ImportedNotesText::tr("Imported recipe references a missing profile; copied historical targets were "
                               "preserved."));
     if (preview.fingerprintMismatch && preview.hasUsableSnapshot)
-        notes.append(Text::tr("Imported fingerprint differs from the library profile; snapshot was not silently "
+        notes.append(ImportedNotesText::tr("Imported fingerprint differs from the library profile; snapshot was not silently "
                               "refreshed."));
     if (profile && profile->archived)
-        notes.append(Text::tr("Imported recipe references an archived profile."));
+        notes.append(ImportedNotesText::tr("Imported recipe references an archived profile."));
     for (const QString &code : preview.issues)
         notes.append(QStringLiteral("reference_profile:") + code);
     return notes;

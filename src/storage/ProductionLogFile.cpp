@@ -1,5 +1,6 @@
 #include "ProductionLogFile.h"
 
+#include "core/RecipeLineType.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayStream.h"
@@ -139,7 +140,10 @@ ProductionRecordItem readItem(const QJsonObject &o)
     ProductionRecordItem item;
     item.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex");
     item.name = JsonFields::text(o, "name");
-    item.type = JsonFields::text(o, "type");
+    bool known = false;
+    const RecipeLineType type = recipeLineTypeFromWord(JsonFields::text(o, "type"), &known);
+    // A record without a known kind keeps none: its label asks the stock row then.
+    item.type = known ? recipeLineTypeWord(type) : QString();
     item.gramsPerKg = JsonFields::number(o, "gramsPerKg");
     item.totalGramsUsed = JsonFields::number(o, "totalGramsUsed");
     item.costAtProduction = JsonFields::number(o, "costAtProduction");

@@ -3,6 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
+#include "core/RecipeLineType.h"
 #include "analysis/catalogprep/IngredientResolution.h"
 #include "platform/JsonFields.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
@@ -60,7 +61,7 @@ void fillFromStock(RecipeLine &line, const InventoryIngredientRow &row, const QS
     line.ingredientIndex = row.ingredientIndex;
     line.ingredientId = id;
     line.name = row.name;
-    line.type = row.tab;
+    line.type = recipeLineTypeWord(recipeLineTypeFromWord(row.tab));
 }
 
 /** A hand-picked profile without a selection time came with the file: mark it as imported. */
@@ -239,9 +240,8 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         RecipeLine line;
         line.ingredientIndex = -1;
         line.name = importedName;
-        line.type = JsonFields::text(o, "type").trimmed();
-        if (line.type.isEmpty())
-            line.type = defaultType;
+        const QString word = JsonFields::text(o, "type");
+        line.type = word.trimmed().isEmpty() ? defaultType : recipeLineTypeWord(recipeLineTypeFromWord(word));
         const QJsonValue gramsValue = o.value(QLatin1String("grams"));
         double grams = 0.0;
         if (!readGrams(gramsValue, &grams) && unreadAmounts) {

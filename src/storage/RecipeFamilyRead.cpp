@@ -1,6 +1,7 @@
 #include "storage/RecipeFamilyRead.h"
 
 #include "core/RecipeFamilyFileLimits.h"
+#include "core/RecipeLineType.h"
 #include "core/ReferenceProfileSelection.h"
 #include "platform/CheckedNumber.h"
 #include "platform/JsonArrayStream.h"
@@ -146,6 +147,7 @@ bool readLine(FamilyText &in, RecipeLine &line)
     KeyTable<5> keys({"gramsPerKg", "ingredientId", "ingredientIndex", "name", "type"});
     // A missing index reads as 0, as the object's reader has always read it.
     line.ingredientIndex = 0;
+    line.type = recipeLineTypeWord(RecipeLineType::Dry);
     return readMembers(in, keys, [&](int index) {
         switch (index) {
         case 0:
@@ -156,8 +158,13 @@ bool readLine(FamilyText &in, RecipeLine &line)
             return readWholeNumber(in, line.ingredientIndex);
         case 3:
             return readText(in, line.name);
-        default:
-            return readText(in, line.type);
+        default: {
+            QString word;
+            if (!readText(in, word))
+                return false;
+            line.type = recipeLineTypeWord(recipeLineTypeFromWord(word));
+            return true;
+        }
         }
     });
 }

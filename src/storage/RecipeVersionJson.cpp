@@ -2,6 +2,7 @@
 #include "storage/RecipeVersionJson.h"
 
 #include "analysis/eggs/EggSourceInference.h"
+#include "core/RecipeLineType.h"
 #include "platform/JsonFields.h"
 #include "core/RecipeVersion.h"
 #include "core/ReferenceProfileSelection.h"
@@ -42,7 +43,7 @@ RecipeLine lineFromJson(const QJsonObject &object)
     // identity repair re-points or clears it after loading.
     line.ingredientIndex = JsonFields::wholeNumber(object, "ingredientIndex");
     line.name = JsonFields::text(object, "name");
-    line.type = JsonFields::text(object, "type");
+    line.type = recipeLineTypeWord(recipeLineTypeFromWord(JsonFields::text(object, "type")));
     line.gramsPerKg = JsonFields::number(object, "gramsPerKg");
     line.ingredientId = JsonFields::text(object, "ingredientId");
     return line;

@@ -305,8 +305,11 @@ void TestRecipeVersionJson::eggSourceFromStoredWord_data()
     QTest::addRow("missing word infers powder from a dry line")
         << QByteArray(R"({"items":[{"name":"Whole Egg Powder","type":"dry","gramsPerKg":25}]})")
         << EggSourceMode::WholeEggPowder << false << false;
-    QTest::addRow("inference needs the exact dry kind")
+    QTest::addRow("a capitalised dry kind infers powder too")
         << QByteArray(R"({"items":[{"name":"Whole Egg Powder","type":"Dry","gramsPerKg":25}]})")
+        << EggSourceMode::WholeEggPowder << false << false;
+    QTest::addRow("a liquid line infers no powder")
+        << QByteArray(R"({"items":[{"name":"Whole Egg Powder","type":"liquid","gramsPerKg":25}]})")
         << EggSourceMode::None << false << false;
     QTest::addRow("eggs and compound infer mixed")
         << QByteArray(R"({"eggsPerKg":3,"items":[{"ingredientId":"egg_compound","type":"dry"}]})")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+/**
+ * The kind of a recipe line: part of the dry mix, a liquid or a flavour. The
+ * program carries the kind as this value only; the words files hold for it
+ * are read and written by the two functions below, at the file readers and
+ * writers (recipe and production files, the recipe exchange, the catalog's
+ * form of an ingredient when a line is made from it).
+ */
+enum class RecipeLineType : qint32 {
+    Dry = 0,
+    Liquid = 1,
+    Flavour = 2,
+};
+
+/** The word files keep for `type`: "dry", "liquid" or "flavour". */
+QString recipeLineTypeWord(RecipeLineType type);
+
+/**
+ * The kind a stored word or a catalog form spells, trimmed and in any case:
+ * "dry"; "liquid" or "oil"; "flavour" or "flavor". Any other word, and a
+ * missing or empty one, reads as Dry with `*ok` (when given) false.
+ *
+ * Why Dry: the recipe editor files a line without a kind in the base mix, and
+ * the catalog shows an ingredient of an unknown form as dry, so a line made
+ * from it is dry as well. Before this one reader, the recipe and production
+ * files kept any word and most of the analysis compared it exactly, so a
+ * "Dry" or "oil" line counted neither as dry nor as a liquid there while the
+ * line-kind rules of the catalog and the batch labels read it case-blind.
+ */
+RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok = nullptr);
+
+Q_DECLARE_METATYPE(RecipeLineType)
