@@ -127,7 +127,7 @@ inline Recipe showcaseRecipeWithLines(const IngredientCatalog &catalog, int line
         RecipeLine line;
         line.ingredientId = ingredient.id;
         line.name = ingredient.name;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = paddingGrams;
         recipe.items.append(line);
         used.insert(ingredient.id);

@@ -15,7 +15,7 @@ inline RecipeLine benchDryLine(const char *id, const char *name, double grams)
     RecipeLine l;
     l.ingredientId = QString::fromLatin1(id);
     l.name = QString::fromLatin1(name);
-    l.type = QStringLiteral("dry");
+    l.type = RecipeLineType::Dry;
     l.gramsPerKg = grams;
     return l;
 }

@@ -53,7 +53,7 @@ inline QList<RecipeFamily> makeWorkspace(int families, bool staleLines)
                 const bool stale = staleLines && l % 7 == 0;
                 version.items.append(RecipeLine{stale ? (row + 1) % kCatalogRows : row,
                                                 QStringLiteral("Ingredient %1").arg(row),
-                                                QStringLiteral("dry"), 40.0,
+                                                RecipeLineType::Dry, 40.0,
                                                 QStringLiteral("ingredient_%1").arg(row)});
             }
             family.versions.append(version);

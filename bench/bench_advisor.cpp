@@ -69,7 +69,7 @@ HighOilSetup &highOilSetup()
         HighOilSetup made;
         const Setup &base = setup();
         made.recipe = base.recipe;
-        made.recipe.items.removeIf([](const RecipeLine &line) { return line.type != QLatin1String("dry"); });
+        made.recipe.items.removeIf([](const RecipeLine &line) { return line.type != RecipeLineType::Dry; });
         for (const char *id : {"hemp_seed_meal", "semolina"}) {
             const QString key = QString::fromLatin1(id);
             const bool present = std::any_of(made.recipe.items.cbegin(), made.recipe.items.cend(),
@@ -81,7 +81,7 @@ HighOilSetup &highOilSetup()
                 line.ingredientId = key;
                 line.ingredientIndex = int(i);
                 line.name = g_catalog.at(i).name;
-                line.type = QStringLiteral("dry");
+                line.type = RecipeLineType::Dry;
                 line.gramsPerKg = key == QLatin1String("hemp_seed_meal") ? 120.0 : 100.0;
                 made.recipe.items.append(line);
             }

@@ -61,7 +61,7 @@ struct Fixture
             line.ingredientIndex = index;
             line.ingredientId = catalog.at(index).id;
             line.name = catalog.at(index).name;
-            line.type = type;
+            line.type = recipeLineTypeFromWord(type);
             line.gramsPerKg = grams;
             recipe.items << line;
         };

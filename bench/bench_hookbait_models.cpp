@@ -40,7 +40,7 @@ struct Hookbait
             const bool liquid = i >= kDryLines;
             line.ingredientId = QStringLiteral("%1_%2").arg(stems.at(i % stems.size())).arg(i);
             line.name = QStringLiteral("Ingredient %1").arg(i);
-            line.type = liquid ? QStringLiteral("liquid") : QStringLiteral("dry");
+            line.type = liquid ? RecipeLineType::Liquid : RecipeLineType::Dry;
             line.gramsPerKg = liquid ? 15.0 : 1000.0 / kDryLines;
             recipe.items << line;
         }

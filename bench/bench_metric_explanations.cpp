@@ -61,7 +61,7 @@ struct Fixture
             line.ingredientIndex = index;
             line.ingredientId = catalog.at(index).id;
             line.name = catalog.at(index).name;
-            line.type = type;
+            line.type = recipeLineTypeFromWord(type);
             line.gramsPerKg = grams;
             recipe.items << line;
         };
@@ -78,7 +78,7 @@ struct Fixture
         for (const RecipeLine &line : std::as_const(recipe.items)) {
             ++n;
             ledgers.digestibilityRows.append({line.ingredientId, 0.002 * n});
-            if (line.type != QLatin1String("dry"))
+            if (line.type != RecipeLineType::Dry)
                 continue;
             for (const char *mechanism : {"dough_cohesion", "thermal_set", "elasticity"})
                 profile.attributions.append({line.ingredientId, line.name, QLatin1String(mechanism), 0.004 * (n % 9),

@@ -47,7 +47,7 @@ void BM_ClassifyRecipeDiff(benchmark::State &state)
     after.items[0].gramsPerKg -= 30.0;
     after.items.removeAt(3);
     after.items.append(g_catalog.isEmpty() ? RecipeLine{} : RecipeLine{-1, g_catalog.last().name,
-                                                                       QStringLiteral("dry"), 30.0,
+                                                                       RecipeLineType::Dry, 30.0,
                                                                        g_catalog.last().id});
     for (auto _ : state)
         benchmark::DoNotOptimize(classifyRecipeDiff(before, after));

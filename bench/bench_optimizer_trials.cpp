@@ -42,7 +42,7 @@ void BM_NormalizePopupDryMix(benchmark::State &state)
     // A typical trial: 40 g of a new dry ingredient, cut from two named lines and the rest.
     RecipeLine added;
     added.name = QStringLiteral("Trial addition");
-    added.type = QStringLiteral("dry");
+    added.type = RecipeLineType::Dry;
     added.gramsPerKg = 40.0;
     Recipe trial = source;
     trial.items.append(added);

@@ -88,7 +88,7 @@ struct Fixture
             line.ingredientIndex = index;
             line.ingredientId = withId ? catalog.at(index).id : QString();
             line.name = catalog.at(index).name;
-            line.type = type;
+            line.type = recipeLineTypeFromWord(type);
             line.gramsPerKg = grams;
             recipe.items << line;
         };

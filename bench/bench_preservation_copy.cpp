@@ -23,7 +23,7 @@ RecipeLine line(const QString &name, const QString &id, const QString &type, dou
     RecipeLine l;
     l.name = name;
     l.ingredientId = id;
-    l.type = type;
+    l.type = recipeLineTypeFromWord(type);
     l.gramsPerKg = grams;
     return l;
 }

@@ -51,7 +51,7 @@ public:
         for (const Ingredient &ingredient : session.catalog()) {
             if (version.items.size() == 20)
                 break;
-            version.items.append(RecipeLine{-1, ingredient.name, QStringLiteral("dry"), 50.0, ingredient.id});
+            version.items.append(RecipeLine{-1, ingredient.name, RecipeLineType::Dry, 50.0, ingredient.id});
         }
         version.eggsPerKg = 8.0;
         // Installed without a signal: the tab is pointed at the row below.

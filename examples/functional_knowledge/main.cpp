@@ -50,7 +50,7 @@ Recipe demoRecipe()
         RecipeLine line;
         line.ingredientId = QString::fromUtf8(demo.id);
         line.name = QString::fromUtf8(demo.name);
-        line.type = QString::fromUtf8(demo.kind);
+        line.type = recipeLineTypeFromWord(QString::fromUtf8(demo.kind));
         line.gramsPerKg = demo.gramsPerKg;
         recipe.items << line;
     }
@@ -153,7 +153,7 @@ private:
         for (int r = 0; r < recipe.items.size(); ++r) {
             const RecipeLine &line = recipe.items.at(r);
             table->setItem(r, 0, new QTableWidgetItem(line.name));
-            table->setItem(r, 1, new QTableWidgetItem(line.type));
+            table->setItem(r, 1, new QTableWidgetItem(recipeLineTypeWord(line.type)));
             table->setItem(r, 2, new QTableWidgetItem(QString::number(line.gramsPerKg)));
         }
         column->addWidget(table, 1);

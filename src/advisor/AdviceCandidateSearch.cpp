@@ -202,8 +202,7 @@ QList<HardnessDonor> collectHardnessDonors(const Recipe &recipe)
 
     QList<HardnessDonor> donors;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0
-            || line.gramsPerKg + 1e-9 < 20.0)
+        if (line.type != RecipeLineType::Dry || line.gramsPerKg + 1e-9 < 20.0)
             continue;
         const QString name = line.name.trimmed();
         const QString id = line.ingredientId.trimmed();

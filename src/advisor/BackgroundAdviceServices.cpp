@@ -280,7 +280,7 @@ void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRev
     line.ingredientIndex = -1;
     line.name = catalog.first().name;
     line.ingredientId = catalog.first().id;
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000.0;
     warm.items.append(line);
     InsightConfig config;

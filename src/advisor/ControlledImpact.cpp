@@ -46,7 +46,7 @@ QString recipeFingerprint(const Recipe &recipe)
     entries.reserve(recipe.items.size());
     for (const RecipeLine &line : recipe.items)
         entries.append(line.ingredientId.trimmed() + QLatin1Char('=') + QString::number(line.gramsPerKg, 'f', 4)
-                       + QLatin1Char('/') + line.type);
+                       + QLatin1Char('/') + recipeLineTypeWord(line.type));
     std::sort(entries.begin(), entries.end());
     const QString text = recipe.name + QLatin1Char('|') + baitTypeWord(recipe.baitType) + QLatin1Char('|')
                          + QString::number(recipe.eggsPerKg, 'f', 4) + QLatin1Char('|')
@@ -73,20 +73,20 @@ void uiDiag(const QString &event, const QString &detail)
     qCInfo(lcControlledImpact).noquote() << QStringLiteral("[QVN_INGREDIENT_IMPACT_UI_DIAG] %1 %2").arg(event, detail);
 }
 
-QString lineTypeFor(const QString &id, const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog)
+RecipeLineType lineTypeFor(const QString &id, const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog)
 {
     const QString key = id.trimmed();
     for (const InventoryIngredientRow &row : rows) {
         if (ingredientLookupKey(row).trimmed() == key && !row.tab.trimmed().isEmpty())
-            return row.tab.trimmed();
+            return recipeLineTypeFromWord(row.tab);
     }
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
             if (ingredient.id.trimmed() == key && !ingredient.tab.trimmed().isEmpty())
-                return ingredient.tab.trimmed();
+                return recipeLineTypeFromWord(ingredient.tab);
         }
     }
-    return QStringLiteral("dry");
+    return RecipeLineType::Dry;
 }
 
 } // namespace ControlledIngredientImpact

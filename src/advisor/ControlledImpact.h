@@ -166,7 +166,7 @@ struct ControlledImpactContext
     DiminishingReturnsClass diminishingClass = DiminishingReturnsClass::InsufficientEvidence;
     QHash<QString, ControlledImpactResult> resultCache;
     /** Line type of each known ingredient id, for lines that applying appends. */
-    QHash<QString, QString> lineTypes;
+    QHash<QString, RecipeLineType> lineTypes;
 
     /** Installs a baseline: fills a missing identity and capture time, clears cache and result. */
     void setBaseline(const ControlledImpactBaseline &newBaseline);
@@ -232,9 +232,9 @@ void uiDiag(const QString &event, const QString &detail = QString());
 
 /**
  * Line type for a line of `id` that has to be appended: the ingredient's own
- * type from the analysis rows, else from the catalog, else "dry". Liquids and
- * flavours must not land in the dry mix.
+ * form from the analysis rows, else from the catalog, read as a line kind;
+ * else dry. Liquids and flavours must not land in the dry mix.
  */
-QString lineTypeFor(const QString &id, const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog);
+RecipeLineType lineTypeFor(const QString &id, const QList<InventoryIngredientRow> &rows, const IngredientCatalog *catalog);
 
 } // namespace ControlledIngredientImpact

@@ -173,13 +173,13 @@ void ControlledImpactContext::setLineTypes(const QList<InventoryIngredientRow> &
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
             if (!ingredient.id.trimmed().isEmpty() && !ingredient.tab.trimmed().isEmpty())
-                lineTypes.insert(ingredient.id.trimmed(), ingredient.tab.trimmed());
+                lineTypes.insert(ingredient.id.trimmed(), recipeLineTypeFromWord(ingredient.tab));
         }
     }
     for (const InventoryIngredientRow &row : rows) {
         const QString key = ingredientLookupKey(row).trimmed();
         if (!key.isEmpty() && !row.tab.trimmed().isEmpty())
-            lineTypes.insert(key, row.tab.trimmed());
+            lineTypes.insert(key, recipeLineTypeFromWord(row.tab));
     }
 }
 
@@ -230,7 +230,7 @@ std::optional<Recipe> ControlledImpactContext::appliedRecipe(const ControlledImp
 {
     const Recipe &recipe = baseline.recipe;
     const auto typeOf = [this](const QString &id) {
-        return lineTypes.value(id.trimmed(), QStringLiteral("dry"));
+        return lineTypes.value(id.trimmed(), RecipeLineType::Dry);
     };
     switch (req.mode) {
     case ControlledImpactMode::Add:

@@ -88,7 +88,7 @@ QJsonObject jsonReport(const ControlledImpactContext &context, bool includeBasel
         for (const RecipeLine &line : context.baseline.recipe.items)
             formula.append(QJsonObject{{QStringLiteral("ingredientId"), line.ingredientId},
                                        {QStringLiteral("gramsPerKg"), line.gramsPerKg},
-                                       {QStringLiteral("type"), line.type}});
+                                       {QStringLiteral("type"), recipeLineTypeWord(line.type)}});
         o.insert(QStringLiteral("baselineFormula"), formula);
     }
     return o;

@@ -78,13 +78,13 @@ double dryMassTotal(const Recipe &recipe)
 {
     double sum = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type.isEmpty() || line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             sum += std::max(0.0, line.gramsPerKg);
     }
     return sum;
 }
 
-Recipe withIngredientAmount(const Recipe &recipe, const QString &id, double grams, const QString &lineType)
+Recipe withIngredientAmount(const Recipe &recipe, const QString &id, double grams, RecipeLineType lineType)
 {
     Recipe copy = recipe;
     const QString key = id.trimmed();

@@ -14,7 +14,7 @@ namespace ControlledIngredientImpact {
 /** Sum of the grams of the lines of `id`; 0 when there is none. */
 double ingredientAmount(const Recipe &recipe, const QString &id);
 
-/** Sum of the grams of the "dry" (or untyped) lines, negative amounts as 0. */
+/** Sum of the grams of the dry lines, negative amounts as 0. */
 double dryMassTotal(const Recipe &recipe);
 
 /**
@@ -24,7 +24,7 @@ double dryMassTotal(const Recipe &recipe);
  * the copy unchanged. A present ingredient set to 0 keeps its lines at 0 g.
  */
 Recipe withIngredientAmount(const Recipe &recipe, const QString &id, double grams,
-                            const QString &lineType = QStringLiteral("dry"));
+                            RecipeLineType lineType = RecipeLineType::Dry);
 
 /** Copy without the lines of `id`; the other lines keep their order. */
 Recipe withoutIngredient(const Recipe &recipe, const QString &id);

@@ -147,7 +147,7 @@ QString attributionDisplayClassText(AttributionDisplayClass cls)
 }
 
 Recipe withIngredientAmountNamed(const Recipe &recipe, const QString &id, double grams, const QString &displayName,
-                                 const QString &lineType)
+                                 RecipeLineType lineType)
 {
     Recipe copy = withIngredientAmount(recipe, id, grams, lineType);
     if (copy.items.size() > recipe.items.size() && !displayName.isEmpty())

@@ -37,7 +37,7 @@ QString attributionDisplayClassText(AttributionDisplayClass cls);
  * (the id when empty) and takes `lineType`.
  */
 Recipe withIngredientAmountNamed(const Recipe &recipe, const QString &id, double grams, const QString &displayName,
-                                 const QString &lineType);
+                                 RecipeLineType lineType);
 
 /** A number with one decimal, "+" in front when above 1e-9. */
 QString signedOneDecimal(double value);

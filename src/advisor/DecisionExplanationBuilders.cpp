@@ -28,8 +28,7 @@ struct Text
 
 bool isLiquidOrFlavour(const RecipeLine &line)
 {
-    const QString kind = line.type.trimmed().toLower();
-    return kind == QLatin1String("liquid") || kind == QLatin1String("flavour");
+    return line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour;
 }
 
 bool sameText(const QString &a, const QString &b)
@@ -576,7 +575,7 @@ bool addGramsToLine(Recipe &recipe, const QString &id, const QString &name, doub
     RecipeLine added;
     added.ingredientIndex = -1;
     added.name = name.isEmpty() ? key : name;
-    added.type = QStringLiteral("dry");
+    added.type = RecipeLineType::Dry;
     added.gramsPerKg = grams;
     added.ingredientId = key;
     recipe.items.append(added);
@@ -610,7 +609,7 @@ bool moveGramsBetweenDryLines(Recipe &recipe, const QString &source, double gram
     added.ingredientIndex = -1;
     added.name = to;
     added.ingredientId = to;
-    added.type = QStringLiteral("dry");
+    added.type = RecipeLineType::Dry;
     added.gramsPerKg = grams;
     recipe.items.append(added);
     return true;

@@ -18,8 +18,7 @@ const QString kSimulationTag = QStringLiteral("AQR1.OilCandidateSim");
 
 bool isDryLine(const RecipeLine &line)
 {
-    const QString type = line.type.trimmed().toLower();
-    return type != QLatin1String("liquid") && type != QLatin1String("flavour");
+    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
 }
 
 bool sameKey(const QString &id, const QString &normalizedKey)
@@ -77,7 +76,7 @@ bool applyFixedTotalDryMove(Recipe &recipe, const QString &from, const QString &
         RecipeLine line;
         line.ingredientIndex = -1;
         line.name = to;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = grams;
         line.ingredientId = to;
         recipe.items.append(line);

@@ -34,11 +34,6 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
     return std::any_of(words.begin(), words.end(), [&text](const char *w) { return text.contains(QLatin1String(w)); });
 }
 
-QString lineType(const RecipeLine &line)
-{
-    return line.type.trimmed().toLower();
-}
-
 double largerValue(const OptionalNumber &rowValue, const OptionalNumber &ingredientValue)
 {
     return std::max(rowValue.valueOr(0.0), ingredientValue.valueOr(0.0));
@@ -386,9 +381,8 @@ bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, 
 {
     if (ingredient && ingredient->isOil)
         return true;
-    const QString type = lineType(line);
-    const bool liquid = type == QLatin1String("liquid");
-    if (liquid || type == QLatin1String("flavour")) {
+    const bool liquid = line.type == RecipeLineType::Liquid;
+    if (liquid || line.type == RecipeLineType::Flavour) {
         // Whole words: "oil" inside "boiled" or "boilie" names no oil.
         static const QStringList oilWords = normalizeKeywordList(
             {QStringLiteral("fish oil"), QStringLiteral("salmon oil"), QStringLiteral("hemp oil"),
@@ -404,7 +398,7 @@ bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, 
 bool isHighFatDryLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
                       const DisplayLanguage &language)
 {
-    if (lineType(line) == QLatin1String("liquid") || (ingredient && ingredient->isOil))
+    if (line.type == RecipeLineType::Liquid || (ingredient && ingredient->isOil))
         return false;
     const QString name = normalizeMatchText(lineDisplayName(line, row, ingredient, language));
     const QString text = name + QLatin1Char(' ') + normalizeMatchKey(line.ingredientId);

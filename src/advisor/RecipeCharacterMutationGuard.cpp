@@ -42,7 +42,7 @@ QString familyLabel(const QString &family)
 
 bool isDryLine(const RecipeLine &line)
 {
-    return line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return line.type == RecipeLineType::Dry;
 }
 
 /** The key a donor is chosen by: the line's id, or its name when it has none. */

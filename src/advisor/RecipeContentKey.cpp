@@ -14,7 +14,7 @@ QString recipeAnalysisContentKey(const Recipe &recipe, double eggLiquidMlPerEgg,
     for (const RecipeLine &line : recipe.items) {
         const QString id = line.ingredientId.trimmed().isEmpty() ? line.name.trimmed() : line.ingredientId.trimmed();
         parts.append(QStringLiteral("%1|%2|%3")
-                         .arg(line.type.trimmed().toLower(), id.toLower(), QString::number(line.gramsPerKg, 'f', 3)));
+                         .arg(recipeLineTypeWord(line.type), id.toLower(), QString::number(line.gramsPerKg, 'f', 3)));
     }
     std::sort(parts.begin(), parts.end());
     return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")

@@ -29,7 +29,7 @@ bool sameIgnoringCase(QStringView text, QStringView key)
 
 bool isDry(const RecipeLine &line)
 {
-    return sameIgnoringCase(QStringView(line.type).trimmed(), u"dry");
+    return line.type == RecipeLineType::Dry;
 }
 
 bool matchesKey(const RecipeLine &line, const QString &key)
@@ -154,7 +154,7 @@ bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString
     RecipeLine added;
     added.ingredientIndex = -1;
     added.name = candidateName.isEmpty() ? key : candidateName;
-    added.type = QStringLiteral("dry");
+    added.type = RecipeLineType::Dry;
     added.gramsPerKg = grams;
     added.ingredientId = key;
     recipe.items.append(added);

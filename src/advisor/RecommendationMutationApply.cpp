@@ -57,9 +57,9 @@ QString mutationApplyStatusName(int status)
     return QString::fromLatin1(names[status]);
 }
 
-bool isDryType(const QString &type)
+bool isDryType(RecipeLineType type)
 {
-    return type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return type == RecipeLineType::Dry;
 }
 
 bool recipeLineMatchesKey(const RecipeLine &line, const QString &key)

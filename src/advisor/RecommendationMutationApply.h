@@ -98,8 +98,8 @@ struct RecommendationMutationApplyResult
 /** "None" … "SimulationIncomplete"; a number outside 0..14 reads "UnsupportedMutation". */
 QString mutationApplyStatusName(int status);
 
-/** The line type is "dry", ignoring case. */
-bool isDryType(const QString &type);
+/** The line is part of the dry mix. */
+bool isDryType(RecipeLineType type);
 
 /** False for a blank key; else the line's id or name equals the key, ignoring case. */
 bool recipeLineMatchesKey(const RecipeLine &line, const QString &key);

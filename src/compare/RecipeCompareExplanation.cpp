@@ -44,7 +44,7 @@ DryMixNutrition nutritionOf(const Recipe &recipe, const InventoryByIndex &invent
     double fat = 0.0;
     double fibre = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             continue;
         dryMass += line.gramsPerKg;
         const InventoryIngredientRow *row = inventory.value(line.ingredientIndex, nullptr);
@@ -73,9 +73,9 @@ QString RecipeCompareExplanation::amountText(double grams)
     return QString::number(grams, 'f', grams <= 10.0 ? 1 : 0);
 }
 
-bool RecipeCompareExplanation::isLiquidKind(const QString &kind)
+bool RecipeCompareExplanation::isLiquidKind(RecipeLineType kind)
 {
-    return kind == QLatin1String("liquid") || kind == QLatin1String("flavour");
+    return kind == RecipeLineType::Liquid || kind == RecipeLineType::Flavour;
 }
 
 QString RecipeCompareExplanation::normalizedNameKey(const QString &text)
@@ -89,7 +89,7 @@ QString RecipeCompareExplanation::normalizedNameKey(const QString &text)
     return key;
 }
 
-QString RecipeCompareExplanation::lineKindForRow(const CompareIngredientRow &row, const Recipe &recipe)
+std::optional<RecipeLineType> RecipeCompareExplanation::lineKindForRow(const CompareIngredientRow &row, const Recipe &recipe)
 {
     const QString rowKey = normalizedNameKey(row.name);
     for (const RecipeLine &line : recipe.items) {
@@ -104,7 +104,7 @@ QString RecipeCompareExplanation::lineKindForRow(const CompareIngredientRow &row
 }
 
 IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngredientRow &row,
-                                                              const QString &lineKind,
+                                                              RecipeLineType lineKind,
                                                               const InventoryIngredientRow *inventoryRow)
 {
     if (isLiquidKind(lineKind))
@@ -129,7 +129,7 @@ IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngre
     return IngredientChangeRole::Other;
 }
 
-QString RecipeCompareExplanation::ingredientChangeLine(const CompareIngredientRow &row, const QString &lineKind,
+QString RecipeCompareExplanation::ingredientChangeLine(const CompareIngredientRow &row, RecipeLineType lineKind,
                                                        IngredientChangeRole role, bool added, bool removed,
                                                        bool increased)
 {
@@ -231,9 +231,11 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
     for (const CompareIngredientRow &row : compareRows) {
         if (row.unchanged)
             continue;
-        QString kind = lineKindForRow(row, recipeB);
-        if (kind.isEmpty())
-            kind = lineKindForRow(row, recipeA);
+        std::optional<RecipeLineType> found = lineKindForRow(row, recipeB);
+        if (!found)
+            found = lineKindForRow(row, recipeA);
+        // A row no line stands for is weighed, as a dry line is.
+        const RecipeLineType kind = found.value_or(RecipeLineType::Dry);
         const InventoryIngredientRow *inventoryRow =
             row.ingredientIndex >= 0 ? inventory.value(row.ingredientIndex, nullptr) : nullptr;
         const IngredientChangeRole role = ingredientRole(row, kind, inventoryRow);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "compare/CompareRecords.h"
+#include "core/RecipeLineType.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct InventoryIngredientRow;
 struct Recipe;
@@ -79,18 +82,18 @@ public:
     static QString html(const RecipeCompareSummary &summary);
 
     /** The role of a row by its line kind, its inventory row's binding and oil values and keywords. */
-    static IngredientChangeRole ingredientRole(const CompareIngredientRow &row, const QString &lineKind,
+    static IngredientChangeRole ingredientRole(const CompareIngredientRow &row, RecipeLineType lineKind,
                                                const InventoryIngredientRow *inventoryRow);
 
     /** The sentence of one changed row; exactly one of the three flags may be set (none: decreased). */
-    static QString ingredientChangeLine(const CompareIngredientRow &row, const QString &lineKind,
+    static QString ingredientChangeLine(const CompareIngredientRow &row, RecipeLineType lineKind,
                                         IngredientChangeRole role, bool added, bool removed, bool increased);
 
-    /** The kind of the first line matching the row by index, id (any case) or name key; empty when none. */
-    static QString lineKindForRow(const CompareIngredientRow &row, const Recipe &recipe);
+    /** The kind of the first line matching the row by index, id (any case) or name key; none when none. */
+    static std::optional<RecipeLineType> lineKindForRow(const CompareIngredientRow &row, const Recipe &recipe);
 
-    /** "liquid" or "flavour", exactly. */
-    static bool isLiquidKind(const QString &kind);
+    /** A liquid or a flavour line. */
+    static bool isLiquidKind(RecipeLineType kind);
 
     /** Trimmed, lower case, white-space runs and "-" as "_", other characters outside [a-z0-9_] dropped. */
     static QString normalizedNameKey(const QString &text);

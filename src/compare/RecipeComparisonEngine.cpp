@@ -87,7 +87,7 @@ QList<CompareIngredientRow> buildCompareIngredientRows(const RecipeVersionSnapsh
         // Repeated lines of one recipe add up, so the row agrees with the totals.
         row.amountA = row.presentInA ? row.amountA + line.gramsPerKg : line.gramsPerKg;
         row.presentInA = true;
-        row.weighed = line.type == QLatin1String("dry");
+        row.weighed = line.type == RecipeLineType::Dry;
     }
     for (const RecipeLine &line : b.items) {
         const bool skipped = line.name.trimmed().isEmpty();
@@ -101,7 +101,7 @@ QList<CompareIngredientRow> buildCompareIngredientRows(const RecipeVersionSnapsh
         row.name = line.name;
         row.amountB = row.presentInB ? row.amountB + line.gramsPerKg : line.gramsPerKg;
         row.presentInB = true;
-        row.weighed = line.type == QLatin1String("dry");
+        row.weighed = line.type == RecipeLineType::Dry;
     }
 
     QList<CompareIngredientRow> rows;

@@ -59,7 +59,7 @@ QString RecipeVersionDiff::lineKey(const RecipeLine &line)
     const QString id = line.ingredientId.trimmed().toLower();
     if (!id.isEmpty())
         return QStringLiteral("id:") + id;
-    return QStringLiteral("name:") + line.name.trimmed().toLower() + QLatin1Char('|') + line.type.trimmed().toLower();
+    return QStringLiteral("name:") + line.name.trimmed().toLower() + QLatin1Char('|') + recipeLineTypeWord(line.type);
 }
 
 QString RecipeVersionDiff::changeKindLabel(IngredientChangeKind kind)

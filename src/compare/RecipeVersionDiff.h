@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -35,8 +37,7 @@ public:
         QString ingredientId;
         /** The line's name, or its ingredient id when the name is blank. */
         QString displayName;
-        /** "dry", "liquid" or "flavour", as stored. */
-        QString lineType;
+        RecipeLineType lineType = RecipeLineType::Dry;
         double oldGramsPerKg = 0.0;
         double newGramsPerKg = 0.0;
         /** new − old. */

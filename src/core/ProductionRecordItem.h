@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 /** One ingredient line of a committed production run. */
 struct ProductionRecordItem
@@ -9,8 +13,12 @@ struct ProductionRecordItem
     /** Catalog index at commit. */
     int ingredientIndex = -1;
     QString name;
-    /** Line kind: "dry", "liquid" or "flavour". */
-    QString type;
+    /**
+     * The recipe line's kind at commit; none when the record names no known
+     * kind (stored as an empty word), and a label rebuilt from the record asks
+     * the stock row then.
+     */
+    std::optional<RecipeLineType> type;
     /** Planned grams per kilogram of dry mix. */
     double gramsPerKg = 0.0;
     /** Grams deducted for the batch. */

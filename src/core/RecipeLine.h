@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QString>
 
 /** One ingredient line of a recipe or recipe version. */
@@ -8,8 +10,8 @@ struct RecipeLine
     /** Position in the effective catalog; −1 while unresolved. */
     int ingredientIndex = -1;
     QString name;
-    /** Line kind: "dry" (part of the dry mix), "liquid" or "flavour". */
-    QString type;
+    /** Part of the dry mix, a liquid or a flavour; files keep it as a word (`recipeLineTypeWord`). */
+    RecipeLineType type = RecipeLineType::Dry;
     double gramsPerKg = 0.0;
     /** Stable id; loading repairs a stale `ingredientIndex` from it. */
     QString ingredientId;

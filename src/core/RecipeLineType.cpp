@@ -44,3 +44,10 @@ RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok)
         *ok = false;
     return RecipeLineType::Dry;
 }
+
+std::optional<RecipeLineType> knownRecipeLineType(QStringView word)
+{
+    bool known = false;
+    const RecipeLineType type = recipeLineTypeFromWord(word, &known);
+    return known ? std::optional<RecipeLineType>(type) : std::nullopt;
+}

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
+
 /**
  * The kind of a recipe line: part of the dry mix, a liquid or a flavour. The
  * program carries the kind as this value only; the words files hold for it
@@ -34,5 +36,8 @@ QString recipeLineTypeWord(RecipeLineType type);
  * line-kind rules of the catalog and the batch labels read it case-blind.
  */
 RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok = nullptr);
+
+/** The kind `word` spells as `recipeLineTypeFromWord` reads it; none for any other word and an empty one. */
+std::optional<RecipeLineType> knownRecipeLineType(QStringView word);
 
 Q_DECLARE_METATYPE(RecipeLineType)

@@ -61,14 +61,9 @@ bool guidedIsLiquidIngredient(const Ingredient &ingredient, const QString &searc
     return liquidWords.foundIn(searchText);
 }
 
-QString guidedRecipeSectionOf(const Ingredient &ingredient)
+RecipeLineType guidedRecipeSectionOf(const Ingredient &ingredient)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil"))
-        return QStringLiteral("liquid");
-    if (form == QLatin1String("flavour") || form == QLatin1String("flavor"))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
+    return recipeLineTypeFromWord(ingredient.tab);
 }
 
 bool guidedFormMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid)

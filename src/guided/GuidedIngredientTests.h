@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ingredient.h"
+#include "core/RecipeLineType.h"
 
 #include <QList>
 #include <QString>
@@ -31,8 +32,8 @@ QString guidedIngredientSearchText(const Ingredient &ingredient);
 GuidedIngredientPhase guidedIngredientPhase(const Ingredient &ingredient);
 /** Liquid or flavour phase is liquid, dry is not; an unknown phase is liquid by its hydrolysate and liquid words. */
 bool guidedIsLiquidIngredient(const Ingredient &ingredient, const QString &searchText);
-/** "liquid" for the forms liquid and oil, "flavour" for flavour/flavor, else "dry"; only the form decides. */
-QString guidedRecipeSectionOf(const Ingredient &ingredient);
+/** A liquid for the forms liquid and oil, a flavour for flavour/flavor, else dry; only the form decides. */
+RecipeLineType guidedRecipeSectionOf(const Ingredient &ingredient);
 /**
  * Whether the ingredient may stand for a reference line that expects a liquid
  * (`expectLiquid`) or a dry ingredient. `searchText` is its guided search text.

@@ -372,8 +372,7 @@ double guidedVersionDryTotal(const RecipeVersion &version, const GuidedCatalog &
             if (guidedIsLiquidIngredient(*ingredient, guidedIngredientSearchText(*ingredient)))
                 continue;
         } else {
-            const QString type = line.type.trimmed().toLower();
-            if (type == QLatin1String("liquid") || type == QLatin1String("flavour") || type == QLatin1String("flavor"))
+            if (line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour)
                 continue;
         }
         total += line.gramsPerKg;

@@ -174,7 +174,7 @@ void ensureGuidedWafterBaseLine(RecipeVersion &version, const GuidedCatalog &cat
     if (matches.isEmpty()) {
         RecipeLine base;
         base.ingredientIndex = -1;
-        base.type = QStringLiteral("dry");
+        base.type = RecipeLineType::Dry;
         base.gramsPerKg = kWafterBaseGramsPerKg;
         const int index = guidedFindPopupPlainBaseMix(catalog);
         if (index >= 0) {

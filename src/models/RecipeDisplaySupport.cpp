@@ -49,7 +49,7 @@ const Ingredient *catalogIngredientForLine(const RecipeLine &line, const QList<I
 
 namespace RecipeDisplaySupport {
 
-bool countsTowardBaseMix(const QString &type)
+bool countsTowardBaseMix(RecipeLineType type)
 {
     return RecipeAmountEntry::countsTowardBaseMix(type);
 }
@@ -60,7 +60,7 @@ double totalDryMass(const RecipeVersion *version)
         return 0.0;
     double total = 0.0;
     for (const RecipeLine &line : version->items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             total += line.gramsPerKg;
     }
     return total;
@@ -72,7 +72,7 @@ double totalNonDryMass(const Recipe *recipe)
         return 0.0;
     double total = 0.0;
     for (const RecipeLine &line : recipe->items) {
-        if (line.type != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             total += line.gramsPerKg;
     }
     return total;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,18 +15,17 @@ struct RecipeVersion;
  * Small read-outs the recipes tab's display refresh, table rebuild and status
  * displays share. Stateless; the tab's members of the same names forward here
  * with its selected version, current recipe, inventory rows and catalog.
- * Amounts are grams per kilogram of dry mix. Line types are compared exactly
- * ("Dry" is not "dry"), as the editor stores them.
+ * Amounts are grams per kilogram of dry mix.
  */
 namespace RecipeDisplaySupport {
 
-/** True for a line type that forms the Base Mix: empty, exactly "dry" or "flavour" (`RecipeAmountEntry`'s rule). */
-bool countsTowardBaseMix(const QString &type);
+/** True for a line type that forms the Base Mix: dry and flavour lines (`RecipeAmountEntry`'s rule). */
+bool countsTowardBaseMix(RecipeLineType type);
 
-/** Sum of the version's lines typed exactly "dry"; 0 without a version. */
+/** Sum of the version's dry lines; 0 without a version. */
 double totalDryMass(const RecipeVersion *version);
 
-/** Sum of the recipe's lines whose type is not exactly "dry"; 0 without a recipe. */
+/** Sum of the recipe's lines that are not dry; 0 without a recipe. */
 double totalNonDryMass(const Recipe *recipe);
 
 /**

@@ -23,8 +23,7 @@ constexpr double kProteinWarnPct = 20.0;
 
 bool isDryLine(const RecipeLine &line)
 {
-    const QString type = line.type.trimmed().toLower();
-    return type != QStringView(u"liquid") && type != QStringView(u"flavour");
+    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
 }
 
 /** Grams of the dry lines whose catalog ingredient passes `counts`, summed as max(grams, 0). */

@@ -13,8 +13,7 @@ QString heaviestLineNaming(const Recipe &recipe, std::initializer_list<QStringVi
     QString best;
     double bestGrams = -1.0;
     for (const RecipeLine &line : recipe.items) {
-        const QString type = line.type.trimmed().toLower();
-        if (type == QStringView(u"liquid") || type == QStringView(u"flavour"))
+        if (line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour)
             continue;
         const QString name = line.name.toLower();
         if (std::none_of(words.begin(), words.end(), [&name](QStringView word) { return name.contains(word); }))

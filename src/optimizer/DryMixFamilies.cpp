@@ -151,8 +151,7 @@ DryMixFamilyShares classifyFlavourMarine(const Recipe &recipe, const QList<Ingre
     if (dryTotal <= 1e-9)
         return shares;
     for (const RecipeLine &line : recipe.items) {
-        const QString type = line.type.trimmed().toLower();
-        const bool dry = type != QStringView(u"liquid") && type != QStringView(u"flavour");
+        const bool dry = line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
         const double share = std::max(0.0, line.gramsPerKg) / dryTotal;
         const Ingredient *ingredient = baseMixCatalogIngredient(line, catalog);
         if (!ingredient)

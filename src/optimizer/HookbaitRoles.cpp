@@ -184,7 +184,7 @@ double buoyancyIssueReasons(const Ingredient &ingredient, const QSet<QString> &g
     return adjust;
 }
 
-QString ingredientLiquidKind(const Ingredient &ingredient)
+RecipeLineType ingredientLiquidKind(const Ingredient &ingredient)
 {
     const QString text = QStringList{ingredient.category, ingredient.tab, ingredient.functionalTags,
                                      ingredient.intelligenceTags, ingredient.name, ingredient.id}
@@ -193,8 +193,8 @@ QString ingredientLiquidKind(const Ingredient &ingredient)
     if (ingredient.isHumectant
         || containsAny(text, {QLatin1String("humectant"), QLatin1String("glycol"), QLatin1String("glycer"),
                               QLatin1String("liquid")}))
-        return QStringLiteral("liquid");
+        return RecipeLineType::Liquid;
     if (text.contains(QLatin1String("flavour")) || text.contains(QLatin1String("flavor")))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
+        return RecipeLineType::Flavour;
+    return RecipeLineType::Dry;
 }

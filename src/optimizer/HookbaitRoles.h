@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -55,5 +57,5 @@ bool hasBuoyancyDirectionProblem(const QSet<QString> &goalKeys);
  */
 double buoyancyIssueReasons(const Ingredient &ingredient, const QSet<QString> &goalKeys, QString &supportReason);
 
-/** The line kind an added ingredient gets: "liquid" (humectants too), "flavour" or "dry". */
-QString ingredientLiquidKind(const Ingredient &ingredient);
+/** The line kind an added ingredient gets: liquid (humectants too), flavour or dry. */
+RecipeLineType ingredientLiquidKind(const Ingredient &ingredient);

@@ -29,8 +29,7 @@ double dryMixTotalGrams(const Recipe &recipe)
 
 bool isDryRecipeLine(const RecipeLine &line)
 {
-    const QString type = line.type.trimmed().toLower();
-    return type != QLatin1String("liquid") && type != QLatin1String("flavour");
+    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
 }
 
 bool isEmulsifierIngredient(const Ingredient &ingredient)

@@ -17,13 +17,12 @@ struct RecipeLine;
  */
 
 /**
- * Sum of max(grams, 0) over the lines whose kind, trimmed and lower-cased, is
- * neither "liquid" nor "flavour" (so "dry", "" and "flavor" count); 0 for an
- * empty recipe.
+ * Sum of max(grams, 0) over the dry lines (neither liquid nor flavour); 0 for
+ * an empty recipe.
  */
 double dryMixTotalGrams(const Recipe &recipe);
 
-/** The line's kind, trimmed and lower-cased, is neither "liquid" nor "flavour". */
+/** The line is neither a liquid nor a flavour. */
 bool isDryRecipeLine(const RecipeLine &line);
 
 /** Name, id, category, tab, functional tags or tags mention "emulsifier", "polysorbate" or "tween". */

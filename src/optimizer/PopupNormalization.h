@@ -10,8 +10,8 @@ struct Recipe;
 
 /*
  * Brings a pop-up or wafter trial back to its 1000 g dry mix, and changes single
- * lines by key. Dry lines are those whose kind, trimmed and lower-cased, is neither
- * "liquid" nor "flavour"; negative amounts count as 0 in every dry measure.
+ * lines by key. Dry lines are those that are neither liquids nor flavours;
+ * negative amounts count as 0 in every dry measure.
  */
 
 /** Grams within this of the target count as on target. */

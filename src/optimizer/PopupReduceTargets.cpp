@@ -128,8 +128,7 @@ QStringList popupReduceTargets(const Recipe &recipe, int profile, const QList<In
     int structHardSkips = 0;
     QList<ReduceTargetCandidate> candidates;
     for (const RecipeLine &line : recipe.items) {
-        const QString type = line.type.trimmed().toLower();
-        if (type == QStringView(u"liquid") || type == QStringView(u"flavour"))
+        if (line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour)
             continue;
         if (line.name.trimmed().isEmpty() || line.gramsPerKg < minimumGrams - 1e-9)
             continue;

@@ -53,8 +53,7 @@ ShelfHydrationMode shelfHydrationMode(const Recipe &recipe)
 
 bool isPlainWaterLine(const RecipeLine &line)
 {
-    const QString type = line.type.trimmed().toLower();
-    if (type == QLatin1String("flavour") || type == QLatin1String("flavor"))
+    if (line.type == RecipeLineType::Flavour)
         return false;
     const QString name = line.name.toLower();
     if (!namesWater(name))

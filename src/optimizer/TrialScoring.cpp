@@ -49,7 +49,7 @@ Recipe recipeWithAddedIngredient(const Recipe &recipe, const Ingredient &ingredi
     line.type = ingredientLiquidKind(ingredient);
     line.gramsPerKg = std::max(grams, 0.0);
     line.ingredientId = ingredient.id;
-    qCDebug(lcOptimizer).noquote() << "[OPT_APPLY_LINE_TYPE] ingredient=" + line.name << "type=" + line.type
+    qCDebug(lcOptimizer).noquote() << "[OPT_APPLY_LINE_TYPE] ingredient=" + line.name << "type=" + recipeLineTypeWord(line.type)
                                    << "grams=" + QString::number(line.gramsPerKg);
     copy.items.append(line);
     return copy;

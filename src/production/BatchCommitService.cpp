@@ -212,14 +212,14 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
         item.ingredientIndex = r.ingredientIndices.at(i);
         if (const Ingredient *ingredient = catalogIngredient(r.catalog, item.ingredientIndex)) {
             item.name = ingredient->name;
-            item.type = ingredient->tab;
+            // The catalog's form stands in for a line the entry does not give.
+            item.type = knownRecipeLineType(ingredient->tab);
         }
         if (r.entry && i < r.entry->items.size()) {
             item.gramsPerKg = r.entry->items.at(i).gramsPerKg;
             // The line's own kind, as the recipe puts it: a flavour in the liquid section dries
             // differently, and the label rebuilt from this record must dry it as the plan did.
-            if (!r.entry->items.at(i).type.isEmpty())
-                item.type = r.entry->items.at(i).type;
+            item.type = r.entry->items.at(i).type;
         }
         item.totalGramsUsed = r.amounts.value(i);
         item.costAtProduction = costPerUnit.value(i);

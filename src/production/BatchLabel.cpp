@@ -26,12 +26,6 @@ struct Text
 
 constexpr double kTiny = 1e-9;
 
-/** One of the kinds a recipe line has ("dry", "liquid", "flavour"). */
-bool isRecipeLineKind(const QString &type)
-{
-    return type == QLatin1String("dry") || type == QLatin1String("liquid") || type == QLatin1String("flavour");
-}
-
 QString orMissing(const QString &text)
 {
     return text.isEmpty() ? batchLabelMissing() : text;
@@ -207,8 +201,7 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe)
             line.name = item.name;
             // The kind the commit froze is the recipe line's own; the stock row only answers for
             // records that kept none.
-            line.type = isRecipeLineKind(item.type) ? item.type
-                                                    : RecipeMath::batchLineLiquidClass(item.type, row, ingredient);
+            line.type = item.type ? *item.type : RecipeMath::batchLineLiquidClass(std::nullopt, row, ingredient);
             const BatchItem *batchItem = batchItemFor(batch, item.ingredientIndex, false);
             line.ingredientId = batchItem ? batchItem->ingredientId : QString();
             if (line.ingredientId.isEmpty() && row)
@@ -230,7 +223,7 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe)
             line.ingredientIndex = item.ingredientIndex;
             line.name = item.ingredientName;
             line.ingredientId = item.ingredientId;
-            line.type = RecipeMath::batchLineLiquidClass(QString(), rowFor(request.inventoryRows, item.ingredientIndex),
+            line.type = RecipeMath::batchLineLiquidClass(std::nullopt, rowFor(request.inventoryRows, item.ingredientIndex),
                                                          ingredientAt(request.catalog, item.ingredientIndex));
             line.gramsPerKg = item.amount / kg;
             recipe->items.append(line);

@@ -50,7 +50,7 @@ QString lineDisplayName(const RecipeLine &line, const DisplayLanguage &language)
 
 QString lineUnit(const RecipeLine &line)
 {
-    return line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    return line.type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
 }
 
 // The same tolerance as the deduction's, so the planner never calls short what the commit takes.
@@ -156,7 +156,7 @@ Recipe recipeFromBatchRecord(const BatchRecord &batch)
             line.name = item.ingredientName;
             line.ingredientId = item.ingredientId;
             line.ingredientIndex = -1;
-            line.type = QStringLiteral("dry");
+            line.type = RecipeLineType::Dry;
             line.gramsPerKg = std::max(0.0, item.amount / batch.batchKg);
             recipe.items.append(line);
         }
@@ -405,7 +405,7 @@ ProductionSheetContent productionSheet(const PlanRequest &request, const PlanSta
         const RecipeLine &line = snapshot.items.at(i);
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        sheet.lines << ProductionSheetLine{lineDisplayName(line, request.language), line.type, line.gramsPerKg,
+        sheet.lines << ProductionSheetLine{lineDisplayName(line, request.language), recipeLineTypeWord(line.type), line.gramsPerKg,
                                            line.gramsPerKg * request.batchKg, lineUnit(line),
                                            request.lineLots.value(i).join(QStringLiteral(", "))};
     }

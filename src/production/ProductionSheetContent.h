@@ -13,7 +13,7 @@
 struct ProductionSheetLine
 {
     QString name;
-    /** The recipe line's kind. */
+    /** The recipe line's kind as the sheet prints it, its stored word. */
     QString type;
     double perKg = 0.0;
     double batchAmount = 0.0;

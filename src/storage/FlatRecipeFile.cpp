@@ -21,7 +21,7 @@ QJsonObject itemToJson(const RecipeLine &line, const QList<Ingredient> &catalog)
     object.insert(QLatin1String("ingredientId"),
                   indexInCatalog ? catalog.at(line.ingredientIndex).id : line.ingredientId);
     object.insert(QLatin1String("name"), line.name);
-    object.insert(QLatin1String("type"), line.type);
+    object.insert(QLatin1String("type"), recipeLineTypeWord(line.type));
     object.insert(QLatin1String("gramsPerKg"), line.gramsPerKg);
     return object;
 }

@@ -140,10 +140,8 @@ ProductionRecordItem readItem(const QJsonObject &o)
     ProductionRecordItem item;
     item.ingredientIndex = JsonFields::wholeNumber(o, "ingredientIndex");
     item.name = JsonFields::text(o, "name");
-    bool known = false;
-    const RecipeLineType type = recipeLineTypeFromWord(JsonFields::text(o, "type"), &known);
     // A record without a known kind keeps none: its label asks the stock row then.
-    item.type = known ? recipeLineTypeWord(type) : QString();
+    item.type = knownRecipeLineType(JsonFields::text(o, "type"));
     item.gramsPerKg = JsonFields::number(o, "gramsPerKg");
     item.totalGramsUsed = JsonFields::number(o, "totalGramsUsed");
     item.costAtProduction = JsonFields::number(o, "costAtProduction");
@@ -159,7 +157,7 @@ QJsonObject writeItem(const ProductionRecordItem &item)
     QJsonObject o;
     o.insert(QStringLiteral("ingredientIndex"), item.ingredientIndex);
     o.insert(QStringLiteral("name"), item.name);
-    o.insert(QStringLiteral("type"), item.type);
+    o.insert(QStringLiteral("type"), item.type ? recipeLineTypeWord(*item.type) : QString());
     o.insert(QStringLiteral("gramsPerKg"), item.gramsPerKg);
     o.insert(QStringLiteral("totalGramsUsed"), item.totalGramsUsed);
     o.insert(QStringLiteral("costAtProduction"), item.costAtProduction);
@@ -250,7 +248,6 @@ private:
         size_t key = qHash(items.size());
         for (ProductionRecordItem &item : items) {
             text(item.name);
-            text(item.type);
             key = qHashMulti(key, item.ingredientIndex, item.name, item.gramsPerKg, item.totalGramsUsed,
                              item.costAtProduction);
         }

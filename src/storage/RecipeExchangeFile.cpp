@@ -20,10 +20,9 @@ class RecipeExchangeFile
 
 constexpr char kAppVersion[] = QVN_VERSION;
 
-bool isLiquidSide(const QString &type)
+bool isLiquidSide(RecipeLineType type)
 {
-    const QString t = type.trimmed().toLower();
-    return t == QLatin1String("liquid") || t == QLatin1String("flavour");
+    return type == RecipeLineType::Liquid || type == RecipeLineType::Flavour;
 }
 
 QString isoText(const QDateTime &dt)
@@ -45,7 +44,7 @@ QJsonObject recipeLineExportJson(const RecipeLine &line, const QList<Ingredient>
     QJsonObject o;
     o.insert(QStringLiteral("ingredientId"), copy.ingredientId);
     o.insert(QStringLiteral("ingredientName"), copy.name);
-    o.insert(QStringLiteral("type"), copy.type);
+    o.insert(QStringLiteral("type"), recipeLineTypeWord(copy.type));
     o.insert(QStringLiteral("grams"), copy.gramsPerKg);
     return o;
 }

@@ -36,8 +36,8 @@ QJsonObject recipeLineExportJson(const RecipeLine &line, const QList<Ingredient>
 
 /**
  * The whole document of `version` of `family`, exported at `exportedAtUtc`.
- * Lines whose type, trimmed and lower-cased, is "liquid" or "flavour" go to
- * "liquids", all others to "ingredients", in recipe order.
+ * Liquid and flavour lines go to "liquids", all others to "ingredients", in
+ * recipe order.
  */
 QJsonObject recipeExportDocument(const RecipeFamily &family, const RecipeVersion &version,
                                  const QDateTime &exportedAtUtc, const QList<Ingredient> *catalog = nullptr);

@@ -61,7 +61,7 @@ void fillFromStock(RecipeLine &line, const InventoryIngredientRow &row, const QS
     line.ingredientIndex = row.ingredientIndex;
     line.ingredientId = id;
     line.name = row.name;
-    line.type = recipeLineTypeWord(recipeLineTypeFromWord(row.tab));
+    line.type = recipeLineTypeFromWord(row.tab);
 }
 
 /** A hand-picked profile without a selection time came with the file: mark it as imported. */
@@ -157,7 +157,7 @@ QStringList mergeRepeatedLines(QList<RecipeLine> &lines, int *limitedAmounts)
             merged.append(line);
             continue;
         }
-        const QString key = QString::number(line.ingredientIndex) + QLatin1Char('|') + line.type.trimmed().toLower();
+        const QString key = QString::number(line.ingredientIndex) + QLatin1Char('|') + QString::number(int(line.type));
         const auto found = firstOf.constFind(key);
         if (found == firstOf.cend()) {
             firstOf.insert(key, int(merged.size()));
@@ -215,7 +215,7 @@ bool matchImportedIngredient(const QString &importedName, const QString &importe
     return true;
 }
 
-void importRecipeLines(const QJsonArray &array, const QString &defaultType,
+void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
                        const IngredientKeyIndex *catalogIndex, int *limitedAmounts, QStringList *unreadAmounts)
@@ -241,11 +241,11 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         line.ingredientIndex = -1;
         line.name = importedName;
         const QString word = JsonFields::text(o, "type");
-        line.type = word.trimmed().isEmpty() ? defaultType : recipeLineTypeWord(recipeLineTypeFromWord(word));
+        line.type = word.trimmed().isEmpty() ? defaultType : recipeLineTypeFromWord(word);
         const QJsonValue gramsValue = o.value(QLatin1String("grams"));
         double grams = 0.0;
         if (!readGrams(gramsValue, &grams) && unreadAmounts) {
-            const QString where = defaultType == QLatin1String("liquid")
+            const QString where = defaultType == RecipeLineType::Liquid
                                       ? RecipeExchangeImport::tr("liquid line %1 (%2)")
                                       : RecipeExchangeImport::tr("ingredient line %1 (%2)");
             const QString label = where.arg(position).arg(importedName.isEmpty() ? importedId : importedName);
@@ -279,7 +279,8 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
                 catalogIndex = &*ownIndex;
             }
             const IngredientResolution resolution =
-                IngredientIdentity::resolve(importedId, importedName, line.type, *catalog, *catalogIndex);
+                IngredientIdentity::resolve(importedId, importedName, recipeLineTypeWord(line.type), *catalog,
+                                            *catalogIndex);
             if (resolution.resolved && !resolution.ingredientId.isEmpty()) {
                 line.ingredientIndex = resolution.catalogIndex;
                 line.ingredientId = resolution.ingredientId;
@@ -380,10 +381,10 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         index.emplace(*catalog);
     const IngredientKeyIndex *indexPtr = index ? &*index : nullptr;
     QStringList unreadAmounts;
-    importRecipeLines(JsonFields::array(recipe, "ingredients"), QStringLiteral("dry"), stockRows,
+    importRecipeLines(JsonFields::array(recipe, "ingredients"), RecipeLineType::Dry, stockRows,
                       catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
     if (recipe.value(QLatin1String("liquids")).isArray()) {
-        importRecipeLines(JsonFields::array(recipe, "liquids"), QStringLiteral("liquid"), stockRows,
+        importRecipeLines(JsonFields::array(recipe, "liquids"), RecipeLineType::Liquid, stockRows,
                           catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
     }
     if (r.lines.isEmpty())

@@ -107,7 +107,7 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
  * `catalogIndex`, which must be built from it; without one, one index is built
  * for the whole call.
  */
-void importRecipeLines(const QJsonArray &array, const QString &defaultType,
+void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
                        const IngredientKeyIndex *catalogIndex = nullptr, int *limitedAmounts = nullptr,

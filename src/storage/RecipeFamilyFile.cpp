@@ -32,7 +32,7 @@ public:
 
 /**
  * The texts a workspace repeats line after line and version after version
- * (ingredient names, ids and kinds; a family's name, notes and goal in each of
+ * (ingredient names and ids; a family's name, notes and goal in each of
  * its versions), made one string each.
  */
 void shareRepeatedTexts(RecipeFamily &family, SharedTexts &texts)
@@ -44,7 +44,6 @@ void shareRepeatedTexts(RecipeFamily &family, SharedTexts &texts)
             texts.share(*text);
         for (RecipeLine &line : version.items) {
             texts.share(line.name);
-            texts.share(line.type);
             texts.share(line.ingredientId);
         }
     }

@@ -147,7 +147,7 @@ bool readLine(FamilyText &in, RecipeLine &line)
     KeyTable<5> keys({"gramsPerKg", "ingredientId", "ingredientIndex", "name", "type"});
     // A missing index reads as 0, as the object's reader has always read it.
     line.ingredientIndex = 0;
-    line.type = recipeLineTypeWord(RecipeLineType::Dry);
+    line.type = RecipeLineType::Dry;
     return readMembers(in, keys, [&](int index) {
         switch (index) {
         case 0:
@@ -162,7 +162,7 @@ bool readLine(FamilyText &in, RecipeLine &line)
             QString word;
             if (!readText(in, word))
                 return false;
-            line.type = recipeLineTypeWord(recipeLineTypeFromWord(word));
+            line.type = recipeLineTypeFromWord(word);
             return true;
         }
         }

@@ -30,7 +30,7 @@ QJsonObject lineToJson(const RecipeLine &line)
     QJsonObject object;
     object.insert(QLatin1String("ingredientIndex"), line.ingredientIndex);
     object.insert(QLatin1String("name"), line.name);
-    object.insert(QLatin1String("type"), line.type);
+    object.insert(QLatin1String("type"), recipeLineTypeWord(line.type));
     object.insert(QLatin1String("gramsPerKg"), line.gramsPerKg);
     object.insert(QLatin1String("ingredientId"), line.ingredientId);
     return object;
@@ -43,7 +43,7 @@ RecipeLine lineFromJson(const QJsonObject &object)
     // identity repair re-points or clears it after loading.
     line.ingredientIndex = JsonFields::wholeNumber(object, "ingredientIndex");
     line.name = JsonFields::text(object, "name");
-    line.type = recipeLineTypeWord(recipeLineTypeFromWord(JsonFields::text(object, "type")));
+    line.type = recipeLineTypeFromWord(JsonFields::text(object, "type"));
     line.gramsPerKg = JsonFields::number(object, "gramsPerKg");
     line.ingredientId = JsonFields::text(object, "ingredientId");
     return line;

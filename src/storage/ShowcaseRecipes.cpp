@@ -36,7 +36,8 @@ Recipe makeRecipe(const char *name, const char *notes, double eggsPerKg, double 
         line.ingredientIndex = -1;
         line.ingredientId = QString::fromLatin1(l.id);
         line.name = QString::fromUtf8(l.name);
-        line.type = QString::fromLatin1(l.kind);
+        // The table spells each kind as the recipe files do (the catalog checks read it too).
+        line.type = recipeLineTypeFromWord(QString::fromLatin1(l.kind));
         line.gramsPerKg = l.gramsPerKg;
         recipe.items.append(line);
     }

@@ -215,7 +215,7 @@ private slots:
         QTest::addColumn<QString>("noteMessage");
         Recipe liquidOnly = dryRecipe();
         for (RecipeLine &line : liquidOnly.items)
-            line.type = QStringLiteral("liquid");
+            line.type = RecipeLineType::Liquid;
         QTest::addRow("proven binder") << dryRecipe() << true << 0.002 << "" << "";
         QTest::addRow("no binder") << dryRecipe() << false << 0.002 << "NoCandidate"
                                    << "No suitable binder candidate was available, so QVN could not evaluate an "

@@ -218,7 +218,7 @@ private slots:
 
         const Recipe added = withIngredientAmount(baseRecipe(), QStringLiteral("krill"), 20.0);
         QCOMPARE(added.items.size(), 5);
-        QCOMPARE(added.items.last().type, QStringLiteral("dry"));
+        QCOMPARE(added.items.last().type, RecipeLineType::Dry);
         QCOMPARE(added.items.last().name, QStringLiteral("krill"));
         QCOMPARE(added.items.last().ingredientIndex, -1);
         QCOMPARE(withIngredientAmount(baseRecipe(), QStringLiteral("krill"), 0.0).items.size(), 4);
@@ -242,9 +242,9 @@ private slots:
         oil.tab = QStringLiteral("liquid");
         rows.append(oil);
         IngredientCatalog catalog{TestSupport::identityRow("betaine", "Betaine", "flavour")};
-        QCOMPARE(lineTypeFor("cod_liver_oil", rows, &catalog), QStringLiteral("liquid"));
-        QCOMPARE(lineTypeFor("betaine", rows, &catalog), QStringLiteral("flavour"));
-        QCOMPARE(lineTypeFor("krill", rows, &catalog), QStringLiteral("dry"));
+        QCOMPARE(lineTypeFor("cod_liver_oil", rows, &catalog), RecipeLineType::Liquid);
+        QCOMPARE(lineTypeFor("betaine", rows, &catalog), RecipeLineType::Flavour);
+        QCOMPARE(lineTypeFor("krill", rows, &catalog), RecipeLineType::Dry);
     }
 
     void raisingOneIngredientRenormalizes()
@@ -590,7 +590,7 @@ private slots:
         }
         QVERIFY(line);
         QVN_COMPARE_NEAR(line->gramsPerKg, grams, 1e-9);
-        QCOMPARE(line->type, type);
+        QCOMPARE(recipeLineTypeWord(line->type), type);
         QCOMPARE(line->name, name);
     }
 

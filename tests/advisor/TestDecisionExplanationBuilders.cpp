@@ -322,7 +322,7 @@ private slots:
         QVERIFY(moveGramsBetweenDryLines(recipe, QStringLiteral("Fishmeal"), 30.0, QStringLiteral("semolina")));
         QCOMPARE(recipe.items.size(), 5);
         QCOMPARE(recipe.items.last().ingredientId, QStringLiteral("semolina"));
-        QCOMPARE(recipe.items.last().type, QStringLiteral("dry"));
+        QCOMPARE(recipe.items.last().type, RecipeLineType::Dry);
         QCOMPARE(recipe.items.last().ingredientIndex, -1);
         QVERIFY2(std::abs(recipe.items.first().gramsPerKg - 270.0) < 1e-9, "fishmeal gave 30 g");
         QVERIFY(!moveGramsBetweenDryLines(recipe, QStringLiteral("fishmeal"), 270.01, QStringLiteral("semolina")));

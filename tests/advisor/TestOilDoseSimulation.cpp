@@ -138,7 +138,7 @@ private slots:
         const RecipeLine &added = toLiquid.items.last();
         QCOMPARE(added.ingredientId, QStringLiteral("salmon_oil"));
         QCOMPARE(added.name, QStringLiteral("salmon_oil"));
-        QCOMPARE(added.type, QStringLiteral("dry"));
+        QCOMPARE(added.type, RecipeLineType::Dry);
         QCOMPARE(added.ingredientIndex, -1);
         QCOMPARE(added.gramsPerKg, 20.0);
         QCOMPARE(toLiquid.items.at(3).gramsPerKg, 10.0);

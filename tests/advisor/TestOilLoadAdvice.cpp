@@ -325,7 +325,7 @@ private slots:
         QFETCH(bool, catalogOil);
         QFETCH(bool, isOil);
         const InventoryIngredientRow row = rowWith(line.ingredientId, line.name, oil, fat);
-        Ingredient ingredient = identityRow(line.ingredientId, line.name, line.type);
+        Ingredient ingredient = identityRow(line.ingredientId, line.name, recipeLineTypeWord(line.type));
         ingredient.isOil = catalogOil;
         QCOMPARE(RecipeImprovementAdvisor::isLiquidOilLine(line, &row, catalogOil ? &ingredient : nullptr, english), isOil);
     }
@@ -361,7 +361,7 @@ private slots:
         const InventoryIngredientRow row = rowWith(line.ingredientId, line.name, oil, fat);
         QCOMPARE(RecipeImprovementAdvisor::isHighFatDryLine(line, &row, nullptr, english), highFat);
         // The catalog's values count as well as the row's.
-        Ingredient ingredient = identityRow(line.ingredientId, line.name, line.type);
+        Ingredient ingredient = identityRow(line.ingredientId, line.name, recipeLineTypeWord(line.type));
         if (oil >= 0.0)
             ingredient.oilContent.set(oil);
         if (fat >= 0.0)

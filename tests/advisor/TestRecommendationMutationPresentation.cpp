@@ -49,7 +49,7 @@ Recipe dryMix(double whey_gPerKg)
         RecipeLine line;
         line.ingredientId = id;
         line.name = name;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = grams;
         recipe.items.append(line);
     };

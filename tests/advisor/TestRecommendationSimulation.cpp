@@ -226,7 +226,7 @@ void TestRecommendationSimulation::donorLimits()
     QFETCH(bool, applies);
     QFETCH(double, donorAfter);
     Recipe changed = recipe;
-    const QString donor = recipe.items.size() > 1 && recipe.items.at(1).type == QLatin1String("dry")
+    const QString donor = recipe.items.size() > 1 && recipe.items.at(1).type == RecipeLineType::Dry
                               ? QStringLiteral("rice")
                               : QString();
     QString used;
@@ -235,7 +235,7 @@ void TestRecommendationSimulation::donorLimits()
         QCOMPARE(used, donor);
         QVN_COMPARE_NEAR(gramsOf(changed, donor), donorAfter, 1e-9);
         QCOMPARE(changed.items.size(), recipe.items.size() + 1);
-        QCOMPARE(changed.items.last().type, QStringLiteral("dry"));
+        QCOMPARE(changed.items.last().type, RecipeLineType::Dry);
         QCOMPARE(changed.items.last().ingredientIndex, -1);
     } else {
         QCOMPARE(changed.items.size(), recipe.items.size());

@@ -349,7 +349,7 @@ void TestCompositionCore::recipesWithoutDryMixGiveTheDefault_data()
     QTest::addColumn<bool>("withLines");
     QTest::addRow("no lines") << "dry" << false;
     QTest::addRow("liquids only") << "liquid" << true;
-    QTest::addRow("Dry with a capital D") << "Dry" << true;
+    QTest::addRow("flavours and liquids only") << "flavour" << true;
 }
 
 void TestCompositionCore::recipesWithoutDryMixGiveTheDefault()
@@ -359,7 +359,7 @@ void TestCompositionCore::recipesWithoutDryMixGiveTheDefault()
     Recipe recipe;
     if (withLines) {
         recipe = makeRecipe({{"semolina", "Semolina", "dry", 600}, {"whey_protein", "Whey Protein", "liquid", 40}});
-        recipe.items[0].type = firstKind;
+        recipe.items[0].type = recipeLineTypeFromWord(firstKind);
     }
     const CoreAnalysisResult result =
         runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false);

@@ -458,7 +458,7 @@ void TestCompositionWarnings::gramAdjustments()
     QFETCH(QStringList, texts);
     Recipe recipe = makeRecipe({{"x", "x", "dry", 0}});
     recipe.items[0].name = name;
-    recipe.items[0].type = kind;
+    recipe.items[0].type = recipeLineTypeFromWord(kind);
     recipe.items[0].gramsPerKg = grams;
     WarningFixture f(recipe);
     f->bindingScore = binding;

@@ -273,7 +273,7 @@ void TestDoughStructure::entriesOfARecipe()
                                 {"", "Loose A", "dry", 100},
                                 {"semolina", "Semolina again", "dry", 200},
                                 {"", "Loose B", "dry", 50},
-                                {"ignored", "Capital kind", "Dry", 100},
+                                {"ignored", "A flavour line", "flavour", 100},
                                 {"nothing", "Zero grams", "dry", 0}});
     const DoughStructureEntryMap entries = collectDoughStructureEntries(recipe, &map, InsightConfig{});
     QCOMPARE(entries.keys(), (QStringList{"__unresolved_1", "__unresolved_2", "semolina"}));

@@ -118,7 +118,8 @@ private slots:
         QTest::addRow("liquid binder protein") << 0.5 << "liquid" << QStringList{} << true << 0.5;
         QTest::addRow("extract fifth") << 0.5 << "dry" << QStringList{"extract"} << false << 0.1;
         QTest::addRow("attractor fifth") << 0.5 << "dry" << QStringList{"attractor"} << false << 0.1;
-        QTest::addRow("kind compared exactly") << 0.5 << "Liquid" << QStringList{} << false << 0.5;
+        // The word a file holds is read as its kind, in any case.
+        QTest::addRow("kind read in any case") << 0.5 << "Liquid" << QStringList{} << false << 0.0;
     }
     void bindingEffect()
     {
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QStringList, tags);
         QFETCH(bool, binder);
         QFETCH(double, expected);
-        const double got = RecipeInsightsService::bindingEffect(binding, kind, tags, binder);
+        const double got = RecipeInsightsService::bindingEffect(binding, recipeLineTypeFromWord(kind), tags, binder);
         QVERIFY2(qAbs(got - expected) < 1e-12, qPrintable(QStringLiteral("got %1 expected %2").arg(got).arg(expected)));
     }
 

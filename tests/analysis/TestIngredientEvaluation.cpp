@@ -251,7 +251,7 @@ void TestIngredientEvaluation::fatAndOxidation()
     CompositionCoreState &s = f.begin();
     RecipeLine l = catalogLine("item", "", grams);
     l.name = name;
-    l.type = kind;
+    l.type = recipeLineTypeFromWord(kind);
     evaluateIngredientLine(s, l);
     QVN_COMPARE_NEAR(s.fatPercent, fatPercent, 1e-9);
     QVN_COMPARE_NEAR(s.freeOilPercent, freeOil, 1e-9);

@@ -27,11 +27,11 @@ Recipe recipe(int variant)
     r.name = QStringLiteral("Thread recipe %1").arg(variant);
     RecipeLine a;
     a.ingredientId = QStringLiteral("ingredient_1");
-    a.type = QStringLiteral("dry");
+    a.type = RecipeLineType::Dry;
     a.gramsPerKg = 300 + variant;
     RecipeLine b;
     b.name = QStringLiteral("Semolina");
-    b.type = QStringLiteral("dry");
+    b.type = RecipeLineType::Dry;
     b.gramsPerKg = 700;
     r.items = {a, b};
     return r;

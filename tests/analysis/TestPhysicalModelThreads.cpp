@@ -52,7 +52,7 @@ Recipe makeRecipe()
         RecipeLine line;
         line.ingredientId = i % 4 ? QStringLiteral("meal %1").arg(i * 5) : QString();
         line.name = i == 29 ? QStringLiteral("Whole egg powder") : QStringLiteral("Meal %1").arg(i * 5);
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = 1000.0 / 30.0;
         recipe.items << line;
     }

@@ -101,7 +101,7 @@ void TestRecipeAggregates::liquidReleaseFactors()
     Recipe recipe = makeRecipe({{"base", "Base", "dry", 1000}, {"", "", "liquid", 0}});
     recipe.items[1].ingredientId = id;
     recipe.items[1].name = id;
-    recipe.items[1].type = kind;
+    recipe.items[1].type = recipeLineTypeFromWord(kind);
     recipe.items[1].gramsPerKg = grams;
     const CoreAnalysisResult result =
         runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false);

@@ -984,7 +984,7 @@ private slots:
             call.recipe.items[1].ingredientId.clear();
             break;
         case 2:
-            call.recipe.items[2].type = QStringLiteral("dry");
+            call.recipe.items[2].type = RecipeLineType::Dry;
             break;
         case 3: {
             Ingredient red = catalogRow(QStringLiteral("haiths_super_red"), 0.2);
@@ -1038,7 +1038,7 @@ private slots:
             call.recipe.items[3].ingredientId.clear();
             break;
         case 3:
-            call.recipe.items[2].type = QStringLiteral("dry");
+            call.recipe.items[2].type = RecipeLineType::Dry;
             break;
         }
         const QString cached = analyse(call, true);

@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, type);
         QFETCH(QString, expected);
-        QCOMPARE(splitText(roleSplitFromKeywords(key, name, type)), expected);
+        QCOMPARE(splitText(roleSplitFromKeywords(key, name, recipeLineTypeFromWord(type))), expected);
     }
 
     void tagSplits_data()
@@ -145,10 +145,10 @@ private slots:
     void fallbackPrefersKeywords()
     {
         QCOMPARE(splitText(roleSplitFallback(QStringLiteral("semolina"), QString(), {QStringLiteral("oil")},
-                                             QStringLiteral("dry"))),
+                                             RecipeLineType::Dry)),
                  QStringLiteral("binder:0.85,cereal:0.15"));
         QCOMPARE(splitText(roleSplitFallback(QStringLiteral("x"), QString(), {QStringLiteral("oil")},
-                                             QStringLiteral("dry"))),
+                                             RecipeLineType::Dry)),
                  QStringLiteral("oil:1"));
     }
 

@@ -67,9 +67,9 @@ private slots:
             << QList<RecipeLine>{catalogLine("mystery", "Wheat flour", 100)} << false << "additive:100.00";
         QTest::addRow("keyword rules without entry or category")
             << QList<RecipeLine>{recipeLine("Wheat flour", 100)} << false << "binder:85.00,cereal:15.00";
-        QTest::addRow("dry type compared exactly")
+        QTest::addRow("dry type read in any case")
             << QList<RecipeLine>{catalogLine("maize_meal", "", 100), catalogLine("maize_meal", "", 100, "Dry")} << false
-            << "binder:35.00,cereal:65.00";
+            << "binder:70.00,cereal:130.00";
         QTest::addRow("tags with spaces and empty parts")
             << QList<RecipeLine>{catalogLine("albumin_spaced", "", 100)} << true << "binder:45.00,protein:55.00";
         QTest::addRow("tags in capitals are not the lower-case tags")

@@ -194,7 +194,7 @@ void TestShowcaseAnalysis::rememberedLinesMatchFreshOnes()
         }
     }
     QVERIFY(std::any_of(copy.items.cbegin(), copy.items.cend(), [](const RecipeLine &line) {
-        return line.type != QLatin1String("dry");
+        return line.type != RecipeLineType::Dry;
     }));
 
     // The core analyses the copy as it is (no second scaling), so its stages read the list given.

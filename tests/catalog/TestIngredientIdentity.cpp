@@ -178,6 +178,8 @@ void TestIngredientIdentity::kindCompatibility_data()
     QTest::addRow("empty kind takes any") << "" << "dry" << true;
     QTest::addRow("liquid takes liquid") << "liquid" << "liquid" << true;
     QTest::addRow("liquid takes flavour") << "liquid" << "flavour" << true;
+    // A file's "oil" line is read as a liquid: it must still meet the row filed as oil.
+    QTest::addRow("liquid takes oil") << "liquid" << "oil" << true;
     QTest::addRow("liquid refuses dry") << "liquid" << "dry" << false;
     QTest::addRow("dry takes dry") << "dry" << "dry" << true;
     QTest::addRow("dry refuses flavour") << "dry" << "flavour" << false;

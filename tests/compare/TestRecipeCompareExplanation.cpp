@@ -152,7 +152,7 @@ void TestRecipeCompareExplanation::role()
         inventory.bindingStrength = OptionalNumber(binding);
     if (oilContent >= 0.0)
         inventory.oilContent = OptionalNumber(oilContent);
-    QCOMPARE(RecipeCompareExplanation::ingredientRole(row, kind, &inventory), role);
+    QCOMPARE(RecipeCompareExplanation::ingredientRole(row, recipeLineTypeFromWord(kind), &inventory), role);
 }
 
 void TestRecipeCompareExplanation::changeLine_data()
@@ -196,8 +196,9 @@ void TestRecipeCompareExplanation::changeLine()
     row.presentInA = presentA;
     row.presentInB = true;
     row.delta = amountB - amountA;
-    const IngredientChangeRole role = RecipeCompareExplanation::ingredientRole(row, kind, nullptr);
-    QCOMPARE(RecipeCompareExplanation::ingredientChangeLine(row, kind, role, !presentA, false, row.delta > 0.0),
+    const RecipeLineType lineKind = recipeLineTypeFromWord(kind);
+    const IngredientChangeRole role = RecipeCompareExplanation::ingredientRole(row, lineKind, nullptr);
+    QCOMPARE(RecipeCompareExplanation::ingredientChangeLine(row, lineKind, role, !presentA, false, row.delta > 0.0),
              line);
 }
 

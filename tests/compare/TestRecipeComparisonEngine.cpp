@@ -244,7 +244,7 @@ void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage()
     const QList<RecipeCompareTableRow> table = RecipeCompareViewBuilder::tableRows(rows, false, nullptr);
     QCOMPARE(table.size(), 1);
     QCOMPARE(table.first().name, shown);
-    const QString line = RecipeCompareExplanation::ingredientChangeLine(rows.first(), QStringLiteral("dry"),
+    const QString line = RecipeCompareExplanation::ingredientChangeLine(rows.first(), RecipeLineType::Dry,
                                                                         IngredientChangeRole::Other, false, false, true);
     QVERIFY2(line.startsWith(shown), qPrintable(line));
     QCOMPARE(summarizeCompareRows(rows).biggestIncreaseName, shown);

@@ -84,7 +84,7 @@ void TestRecipeRecords::defaultLineIsUnresolved()
     const RecipeLine line;
     QCOMPARE(line.ingredientIndex, -1);
     QCOMPARE(line.gramsPerKg, 0.0);
-    QVERIFY(line.type.isEmpty());
+    QCOMPARE(line.type, RecipeLineType::Dry);
     QVERIFY(line.ingredientId.isEmpty());
 }
 
@@ -140,7 +140,7 @@ void TestRecipeRecords::recipeFromVersionCopiesFieldsAndSetsBaitType()
     v.eggSourceReviewRequired = true;
     v.eggSourceModeSet = true;
     v.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
-    v.items = {{3, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 250.0, QStringLiteral("krill_meal")}};
+    v.items = {{3, QStringLiteral("Krill Meal"), RecipeLineType::Dry, 250.0, QStringLiteral("krill_meal")}};
     v.inventoryFingerprint = QStringLiteral("fp1");
     v.lastCalculatedAtUtc = QStringLiteral("2026-01-01T10:00:00Z");
     v.costLines = {{3, 0.012, QStringLiteral("Krill Meal")}};

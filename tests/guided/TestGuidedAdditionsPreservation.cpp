@@ -22,7 +22,7 @@ RecipeLine line(const QString &name, const QString &type, double amount)
     RecipeLine l;
     l.name = name;
     l.ingredientId = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-    l.type = type;
+    l.type = recipeLineTypeFromWord(type);
     l.gramsPerKg = amount;
     return l;
 }

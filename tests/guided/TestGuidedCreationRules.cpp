@@ -26,7 +26,7 @@ RecipeLine lineOf(const Ingredient &ingredient, double grams)
     RecipeLine line;
     line.name = ingredient.name;
     line.ingredientId = ingredient.id;
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = grams;
     return line;
 }

@@ -63,7 +63,7 @@ private slots:
         ingredient.isOil = isOil;
         ingredient.isHumectant = isHumectant;
         QCOMPARE(int(guidedIngredientPhase(ingredient)), phase);
-        QCOMPARE(guidedRecipeSectionOf(ingredient), section);
+        QCOMPARE(recipeLineTypeWord(guidedRecipeSectionOf(ingredient)), section);
     }
 
     void dryOilFlagIsLiquidOnlyForLiquidLines()

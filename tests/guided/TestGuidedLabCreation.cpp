@@ -148,7 +148,7 @@ void TestGuidedLabCreation::eggSystem()
     RecipeLine base;
     base.name = QStringLiteral("Semolina");
     base.ingredientId = QStringLiteral("semolina");
-    base.type = QStringLiteral("dry");
+    base.type = RecipeLineType::Dry;
     base.gramsPerKg = dryTotal;
     version.items.append(base);
 

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(describe(version.items), expectedLines);
         for (const RecipeLine &l : std::as_const(version.items)) {
             if (l.gramsPerKg == 300.0) {
-                QCOMPARE(l.type, QStringLiteral("dry"));
+                QCOMPARE(l.type, RecipeLineType::Dry);
                 QCOMPARE(l.ingredientIndex, -1);
             }
         }

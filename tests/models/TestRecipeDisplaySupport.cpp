@@ -77,11 +77,12 @@ void TestRecipeDisplaySupport::massTotals_data()
         << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300),
                              recipeLine("Sweetener", 20, "flavour"), recipeLine("Liver liquid", 50, "liquid")}
         << 700.0 << 70.0 << 720.0;
-    QTest::addRow("upper-case Dry counts only as non-dry")
-        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300, "Dry")} << 400.0 << 300.0
-        << 400.0;
+    // A file's word for the kind is read in any case; a line without one is dry.
+    QTest::addRow("upper-case Dry is dry")
+        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300, "Dry")} << 700.0 << 0.0
+        << 700.0;
     QTest::addRow("empty type joins the Base Mix")
-        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Mystery", 100, "")} << 400.0 << 100.0 << 500.0;
+        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Mystery", 100, "")} << 500.0 << 0.0 << 500.0;
     QTest::addRow("no lines") << QList<RecipeLine>{} << 0.0 << 0.0 << 0.0;
 }
 

@@ -140,7 +140,7 @@ private slots:
     void liquidKind()
     {
         QFETCH(Ingredient, ingredient);
-        QTEST(ingredientLiquidKind(ingredient), "kind");
+        QTEST(recipeLineTypeWord(ingredientLiquidKind(ingredient)), "kind");
     }
 };
 

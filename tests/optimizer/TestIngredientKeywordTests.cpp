@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::addRow("liquid") << "liquid" << 50.0 << 100.0;
         QTest::addRow("padded Flavour") << "Flavour " << 50.0 << 100.0;
-        QTest::addRow("flavor spelling counts") << "flavor" << 50.0 << 150.0;
+        QTest::addRow("flavor spelling is a flavour") << "flavor" << 50.0 << 100.0;
         QTest::addRow("empty kind counts") << "" << 50.0 << 150.0;
         QTest::addRow("negative dry line adds 0") << "dry" << -20.0 << 100.0;
     }

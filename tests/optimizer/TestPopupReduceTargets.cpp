@@ -182,9 +182,9 @@ private slots:
         QTest::addRow("padded Flavour type skipped")
             << recipeOf({recipeLine("Cereal flavour", 90.0, "Flavour "), recipeLine("Semolina", 10.0)}) << "boilie"
             << "Semolina";
-        QTest::addRow("flavor spelling is not skipped")
+        QTest::addRow("flavor spelling skipped")
             << recipeOf({recipeLine("Cereal flavour", 90.0, "flavor"), recipeLine("Semolina", 10.0)}) << "boilie"
-            << "Cereal flavour";
+            << "Semolina";
         QTest::addRow("0 g can be chosen") << recipeOf({recipeLine("Semolina", 0.0)}) << "boilie" << "Semolina";
         QTest::addRow("pop-up text uses the hook-bait chooser")
             << recipeOf({recipeLine("Fishmeal", 300.0), recipeLine("Rice flour", 100.0)}) << "pop-up" << "Fishmeal";

@@ -50,7 +50,7 @@ struct Fixture
         context.seenStates = &seen;
         double total = 0.0;
         for (const RecipeLine &line : source.items)
-            total += line.type == QLatin1String("dry") ? line.gramsPerKg : 0.0;
+            total += line.type == RecipeLineType::Dry ? line.gramsPerKg : 0.0;
         context.baselineDryTotal = total;
         context.maxChangePct = 25.0;
         context.baseline = &baseline;
@@ -240,12 +240,12 @@ private slots:
         const Recipe a = recipeWithAddedIngredient(base, glycerol, -5.0);
         QCOMPARE(a.items.size(), 2);
         QCOMPARE(a.items.at(1).gramsPerKg, 0.0);
-        QCOMPARE(a.items.at(1).type, QStringLiteral("liquid"));
+        QCOMPARE(a.items.at(1).type, RecipeLineType::Liquid);
         QCOMPARE(a.items.at(1).ingredientIndex, -1);
         const Recipe b = recipeWithAddedIngredient(base, unnamed, 12.0);
         QCOMPARE(b.items.at(1).name, QStringLiteral("lt94_fishmeal"));
         QCOMPARE(b.items.at(1).ingredientId, QStringLiteral("lt94_fishmeal"));
-        QCOMPARE(b.items.at(1).type, QStringLiteral("dry"));
+        QCOMPARE(b.items.at(1).type, RecipeLineType::Dry);
         QCOMPARE(base.items.size(), 1);
     }
 };

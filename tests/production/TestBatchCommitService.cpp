@@ -10,7 +10,7 @@ RecipeLine line(int index, const QString &name, const QString &type, double gram
     RecipeLine l;
     l.ingredientIndex = index;
     l.name = name;
-    l.type = type;
+    l.type = recipeLineTypeFromWord(type);
     l.gramsPerKg = gramsPerKg;
     return l;
 }

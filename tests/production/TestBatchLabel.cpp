@@ -162,7 +162,7 @@ void TestBatchLabel::rebuildFromFrozenLines()
 {
     BatchLabelRequest request = requestFor(5.0, 0.0);
     request.hasFrozen = true;
-    request.frozen.items = {ProductionRecordItem{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.0, 250.0, 0.0, {}}};
+    request.frozen.items = {ProductionRecordItem{0, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 0.0, 250.0, 0.0, {}}};
     Recipe recipe;
     QVERIFY(rebuildRecipeFromBatch(request, &recipe));
     QCOMPARE(recipe.items.size(), 1);
@@ -340,9 +340,9 @@ void TestBatchLabel::moistureAsPlanned()
     snapshot.eggsPerKg = eggsPerKg;
     snapshot.mlPerEgg = 55.0;
     snapshot.extraWaterMlPerKg = extraWaterMlPerKg;
-    snapshot.items = {RecipeLine{0, meal.name, QStringLiteral("dry"), 1000.0, meal.id}};
+    snapshot.items = {RecipeLine{0, meal.name, RecipeLineType::Dry, 1000.0, meal.id}};
     if (flavourGramsPerKg > 0.0)
-        snapshot.items.append(RecipeLine{1, flavour.name, QStringLiteral("flavour"), flavourGramsPerKg, flavour.id});
+        snapshot.items.append(RecipeLine{1, flavour.name, RecipeLineType::Flavour, flavourGramsPerKg, flavour.id});
 
     BatchPlanning::PlanRequest plan;
     plan.snapshot = snapshot;
@@ -416,8 +416,8 @@ void TestBatchLabel::recordWithoutLineKinds()
     snapshot.versionNumber = 1;
     snapshot.eggsPerKg = 6.0;
     snapshot.mlPerEgg = 55.0;
-    snapshot.items = {RecipeLine{0, meal.name, QStringLiteral("dry"), 1000.0, meal.id},
-                      RecipeLine{1, wet.name, kind, 60.0, wet.id}};
+    snapshot.items = {RecipeLine{0, meal.name, RecipeLineType::Dry, 1000.0, meal.id},
+                      RecipeLine{1, wet.name, recipeLineTypeFromWord(kind), 60.0, wet.id}};
     BatchCommitRequest commit;
     commit.recipeName = snapshot.name;
     commit.batchKg = 2.0;
@@ -436,7 +436,7 @@ void TestBatchLabel::recordWithoutLineKinds()
     const BatchRecord batch = BatchCommitService::buildBatchRecord(commit, QStringLiteral("B1"), costs,
                                                                    QStringLiteral("260301-001"));
     const ProductionRecord record = BatchCommitService::buildProductionRecord(commit, batch, costs);
-    QCOMPARE(record.frozen.items.value(1).type, kind);
+    QVERIFY(record.frozen.items.value(1).type == knownRecipeLineType(kind));
 
     // The same record as an older file holds it: its lines without a "type".
     QJsonObject file = writeProductionRecordJson(record);
@@ -451,7 +451,7 @@ void TestBatchLabel::recordWithoutLineKinds()
     file.insert(QStringLiteral("frozen"), frozen);
     const ProductionRecord old = readProductionRecordJson(file);
     QCOMPARE(old.frozen.items.size(), 2);
-    QVERIFY(old.frozen.items.at(1).type.isEmpty());
+    QVERIFY(!old.frozen.items.at(1).type.has_value());
 
     const auto labelOf = [&](const ProductionRecord &r) {
         BatchLabelRequest request;

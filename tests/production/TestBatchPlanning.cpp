@@ -15,7 +15,7 @@ RecipeLine line(int index, const QString &name, const QString &type, double gram
     RecipeLine l;
     l.ingredientIndex = index;
     l.name = name;
-    l.type = type;
+    l.type = recipeLineTypeFromWord(type);
     l.gramsPerKg = gramsPerKg;
     return l;
 }
@@ -286,7 +286,8 @@ void TestBatchPlanning::planCostsAndRepeatedNames()
     request.lineCosts = {2500 * 0.002, 1250 * 0.004};
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.ingredientRows.at(0).costText, QStringLiteral("€ 5.00"));
-    QCOMPARE(plan.ingredientRows.at(1).amountText, QStringLiteral("1250.0 ml"));
+    // "Dry" is read as a dry line, weighed in grams.
+    QCOMPARE(plan.ingredientRows.at(1).amountText, QStringLiteral("1250.0 g"));
     QCOMPARE(plan.ingredientRows.at(2).costText, QStringLiteral("—"));
     QCOMPARE(plan.totalCost, 10.0);
     QCOMPARE(plan.costShare.size(), 2);
@@ -424,10 +425,13 @@ void TestBatchPlanning::textureGradeInTheInterfaceLanguage_data()
     QTest::addColumn<QList<RecipeLine>>("liquids");
     QTest::addColumn<QString>("grade");
     QTest::addRow("soft") << QList<RecipeLine>{line(1, "Liver", "liquid", 220)} << "[x] Soft / [x] Medium";
-    QTest::addRow("very soft, low")
+    // A line's kind is dry, liquid or flavour: a "glycerine" kind word reads as dry and
+    // "oil" as a liquid, so neither softens or firms the grade as its own kind.
+    QTest::addRow("soft, low")
         << QList<RecipeLine>{line(1, "Glycerine", "glycerine", 40), line(2, "Liver", "liquid", 260)}
-        << "[x] Very soft / [x] Low";
-    QTest::addRow("firm, high") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)} << "[x] Firm / [x] High";
+        << "[x] Soft / [x] Low";
+    QTest::addRow("oil word, balanced") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)}
+                                        << "[x] Balanced / [x] Medium";
     QTest::addRow("dry only") << QList<RecipeLine>{} << "[x] Balanced / [x] Medium";
 }
 
@@ -462,7 +466,7 @@ void TestBatchPlanning::recipeOfACommittedBatch()
     QCOMPARE(recipe.mlPerEgg, 55.0);
     QCOMPARE(recipe.items.size(), 2);
     QCOMPARE(recipe.items.at(0).gramsPerKg, 350.0);
-    QCOMPARE(recipe.items.at(0).type, QStringLiteral("dry"));
+    QCOMPARE(recipe.items.at(0).type, RecipeLineType::Dry);
     QCOMPARE(recipe.items.at(1).gramsPerKg, 0.0);
 
     batch.batchKg = 0.0;

@@ -361,7 +361,7 @@ private slots:
         recipe.extraWaterMlPerKg = 40.0;
         RecipeLine meal;
         meal.name = QStringLiteral("Semolina");
-        meal.type = QStringLiteral("dry");
+        meal.type = RecipeLineType::Dry;
         meal.gramsPerKg = 1000.0;
         recipe.items = {meal};
         const AppSettings settings;

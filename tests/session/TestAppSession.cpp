@@ -30,7 +30,7 @@ RecipeFamily family(const QString &name, int versions = 1, int lines = 1)
         version.versionNumber = v + 1;
         version.name = name;
         for (int l = 0; l < lines; ++l)
-            version.items.append(RecipeLine{-1, QStringLiteral("Line %1").arg(l), QStringLiteral("dry"), 40.0,
+            version.items.append(RecipeLine{-1, QStringLiteral("Line %1").arg(l), RecipeLineType::Dry, 40.0,
                                             QStringLiteral("unknown_%1").arg(l)});
         result.versions.append(version);
     }

@@ -232,9 +232,9 @@ void TestAppSessionCatalog::removeKeepsStockAndLinesOnTheirIngredients()
     before.ingredientId = QStringLiteral("fishmeal");
     before.quantity = 5000.0;
     session->setInventoryItems({byId, byPositionOnly, before});
-    session->setRecipeFamilies({familyWith({RecipeLine{second, "Second Mix", "dry", 100.0, "second_mix"},
-                                            RecipeLine{second, "Second Mix", "dry", 50.0, QString()},
-                                            RecipeLine{first, "First Mix", "dry", 30.0, "first_mix"}})});
+    session->setRecipeFamilies({familyWith({RecipeLine{second, "Second Mix", RecipeLineType::Dry, 100.0, "second_mix"},
+                                            RecipeLine{second, "Second Mix", RecipeLineType::Dry, 50.0, QString()},
+                                            RecipeLine{first, "First Mix", RecipeLineType::Dry, 30.0, "first_mix"}})});
 
     // Whoever hears of the new catalog already finds every holder on its ingredient.
     QList<int> seenByListeners;

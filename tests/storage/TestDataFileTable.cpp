@@ -50,7 +50,7 @@ RecipeFamily oneFamily()
     family.familyName = QStringLiteral("Krill");
     RecipeVersion version;
     version.name = QStringLiteral("Krill");
-    version.items.append(RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0,
+    version.items.append(RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 400.0,
                                     QStringLiteral("fishmeal")});
     family.versions.append(version);
     family.ensureValidIds();

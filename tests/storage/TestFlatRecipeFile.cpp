@@ -63,7 +63,7 @@ void TestFlatRecipeFile::lineIdFromCatalog()
     QFETCH(QString, ownId);
     QFETCH(QString, written);
     Recipe recipe;
-    recipe.items.append(RecipeLine{index, QStringLiteral("Line"), QStringLiteral("dry"), 100, ownId});
+    recipe.items.append(RecipeLine{index, QStringLiteral("Line"), RecipeLineType::Dry, 100, ownId});
     const QJsonObject root = parse(serializeFlatRecipesJson({recipe}, catalog()));
     const QJsonObject item =
         root.value("recipes").toArray().at(0).toObject().value("items").toArray().at(0).toObject();

@@ -1014,9 +1014,9 @@ void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
 void TestPersistenceManager::unmatchedLinesNoticedForMyRecipesOnly()
 {
     const QList<RecipeLine> lines = {
-        RecipeLine{2, "Gone One", "dry", 100, "gone_one"},
-        RecipeLine{0, "Fish Meal LT94", "dry", 400, "fish_meal_lt94"},
-        RecipeLine{-1, "Gone Two", "dry", 50, "gone_two"},
+        RecipeLine{2, "Gone One", RecipeLineType::Dry, 100, "gone_one"},
+        RecipeLine{0, "Fish Meal LT94", RecipeLineType::Dry, 400, "fish_meal_lt94"},
+        RecipeLine{-1, "Gone Two", RecipeLineType::Dry, 50, "gone_two"},
     };
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine", lines)}).ok);
     QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab", lines)}).ok);
@@ -1039,7 +1039,7 @@ void TestPersistenceManager::repairedLinesHandedBackWithoutNewSave()
     m_recipes->hasCatalog = true;
     m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
                           identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
-    m_recipes->myFamilies = {family("Clean", {RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
+    m_recipes->myFamilies = {family("Clean", {RecipeLine{1, "Krill Meal", RecipeLineType::Dry, 200, "krill_meal"}})};
 
     PersistenceManager manager;
     attach(manager);
@@ -1065,9 +1065,9 @@ void TestPersistenceManager::repairLeavesUnchangedVersionsShared()
     m_recipes->catalog = {identityRow("salmon_oil", "Salmon Oil", "oil"),
                           identityRow("krill_meal", "Krill Meal", QStringLiteral("dry"))};
     // One line of one family points at the wrong row; the other family is sound.
-    m_recipes->myFamilies = {family("Stale", {RecipeLine{0, "Krill Meal", "dry", 200, "krill_meal"}}),
-                             family("Sound", {RecipeLine{0, "Salmon Oil", "oil", 30, "salmon_oil"},
-                                              RecipeLine{1, "Krill Meal", "dry", 200, "krill_meal"}})};
+    m_recipes->myFamilies = {family("Stale", {RecipeLine{0, "Krill Meal", RecipeLineType::Dry, 200, "krill_meal"}}),
+                             family("Sound", {RecipeLine{0, "Salmon Oil", RecipeLineType::Liquid, 30, "salmon_oil"},
+                                              RecipeLine{1, "Krill Meal", RecipeLineType::Dry, 200, "krill_meal"}})};
     const QList<RecipeLine> soundLines = m_recipes->myFamilies[1].versions[0].items;
 
     PersistenceManager manager;

@@ -305,8 +305,8 @@ void TestProductionLogFile::runsOfOneVersionShareTheirLines()
         r.batchId = batchId;
         r.recipeName = QStringLiteral("Spring mix");
         r.frozen.recipeName = r.recipeName;
-        r.frozen.items = {ProductionRecordItem{4, name, QStringLiteral("dry"), gramsPerKg, 2.0 * gramsPerKg, cost, {}},
-                          ProductionRecordItem{9, QStringLiteral("Semolina"), QStringLiteral("dry"), 80.0, 160.0,
+        r.frozen.items = {ProductionRecordItem{4, name, RecipeLineType::Dry, gramsPerKg, 2.0 * gramsPerKg, cost, {}},
+                          ProductionRecordItem{9, QStringLiteral("Semolina"), RecipeLineType::Dry, 80.0, 160.0,
                                                0.002, {}}};
         return r;
     };
@@ -376,7 +376,7 @@ void TestProductionLogFile::recordWithAndWithoutEvidence()
     ProductionRecordItem item;
     item.ingredientIndex = 3;
     item.name = QStringLiteral("Fishmeal");
-    item.type = QStringLiteral("dry");
+    item.type = RecipeLineType::Dry;
     item.gramsPerKg = 250;
     item.totalGramsUsed = 500;
     item.costAtProduction = 0.004;
@@ -898,7 +898,7 @@ void TestProductionLogFile::fullRecordRoundTrip()
     r.frozen.hasFreshEggsExact = true;
     r.frozen.freshEggsExact = 20;
     r.frozen.producedAtUtc = r.producedAtUtc;
-    r.frozen.items = {ProductionRecordItem{4, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 80, 200, 0.004, {}}};
+    r.frozen.items = {ProductionRecordItem{4, QStringLiteral("Krill Meal"), RecipeLineType::Dry, 80, 200, 0.004, {}}};
 
     const QByteArray text = productionLogJson({r});
     QList<ProductionRecord> back;

@@ -156,12 +156,13 @@ void TestRecipeExchangeFile::linesGoToTheirArrays()
         recipeExportDocument(RecipeFamily(), version, QDateTime()).value(QLatin1String("recipe")).toObject();
     const QJsonArray ingredients = recipe.value(QLatin1String("ingredients")).toArray();
     const QJsonArray liquids = recipe.value(QLatin1String("liquids")).toArray();
-    QCOMPARE(ingredients.size(), 2);
-    QCOMPARE(liquids.size(), 2);
-    QCOMPARE(ingredients.at(0).toObject().value(QLatin1String("ingredientId")).toString(), QStringLiteral("hemp_oil"));
-    QCOMPARE(ingredients.at(1).toObject().value(QLatin1String("grams")).toDouble(), 500.0);
-    QCOMPARE(liquids.at(0).toObject().value(QLatin1String("type")).toString(), QStringLiteral(" Liquid "));
-    QCOMPARE(liquids.at(1).toObject().value(QLatin1String("ingredientName")).toString(), QStringLiteral("Scopex"));
+    // A line's kind is written as its stored word; an "oil" line is a liquid.
+    QCOMPARE(ingredients.size(), 1);
+    QCOMPARE(liquids.size(), 3);
+    QCOMPARE(ingredients.at(0).toObject().value(QLatin1String("grams")).toDouble(), 500.0);
+    QCOMPARE(liquids.at(0).toObject().value(QLatin1String("type")).toString(), QStringLiteral("liquid"));
+    QCOMPARE(liquids.at(1).toObject().value(QLatin1String("ingredientId")).toString(), QStringLiteral("hemp_oil"));
+    QCOMPARE(liquids.at(2).toObject().value(QLatin1String("ingredientName")).toString(), QStringLiteral("Scopex"));
 
     const QJsonObject empty =
         recipeExportDocument(RecipeFamily(), RecipeVersion(), QDateTime()).value(QLatin1String("recipe")).toObject();
@@ -448,7 +449,7 @@ void TestRecipeExchangeFile::lineMatching()
     QCOMPARE(l.ingredientIndex, index);
     QCOMPARE(l.ingredientId, id);
     QCOMPARE(l.name, name);
-    QCOMPARE(l.type, type);
+    QCOMPARE(recipeLineTypeWord(l.type), type);
     QCOMPARE(r.unmatchedIngredients.size(), unmatched);
 }
 
@@ -491,8 +492,8 @@ void TestRecipeExchangeFile::unmatchedLabelsListedOnceInFirstSeenOrder()
     QList<RecipeLine> lines;
     int unmatched = 0;
     QStringList labels{"Mystery Mix"};
-    importRecipeLines(dry, QStringLiteral("dry"), stockRows(), &cat, lines, unmatched, &labels);
-    importRecipeLines(liquids, QStringLiteral("liquid"), stockRows(), &cat, lines, unmatched, &labels);
+    importRecipeLines(dry, RecipeLineType::Dry, stockRows(), &cat, lines, unmatched, &labels);
+    importRecipeLines(liquids, RecipeLineType::Liquid, stockRows(), &cat, lines, unmatched, &labels);
     QCOMPARE(lines.size(), 505);
     QCOMPARE(unmatched, 505);
     QStringList expected{"Mystery Mix", "Bloodworm"};
@@ -661,9 +662,9 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     QCOMPARE(r.lines.at(0).ingredientIndex, 0);
     QCOMPARE(r.lines.at(1).ingredientIndex, 1);
     QCOMPARE(r.lines.at(2).ingredientIndex, 2);
-    QCOMPARE(r.lines.at(2).type, QStringLiteral("liquid"));
+    QCOMPARE(r.lines.at(2).type, RecipeLineType::Liquid);
     QCOMPARE(r.lines.at(3).name, QStringLiteral("Garden Secret"));
-    QCOMPARE(r.lines.at(3).type, QStringLiteral("flavour"));
+    QCOMPARE(r.lines.at(3).type, RecipeLineType::Flavour);
     QCOMPARE(r.lines.at(3).gramsPerKg, 2.5);
     QCOMPARE(r.unmatchedIngredients, QStringList{"Garden Secret"});
     QCOMPARE(r.warnings, (QStringList{"The file holds version 4 without the versions it was made from; it starts a "

@@ -167,7 +167,7 @@ void TestRecipeFamily::cloneVersion()
     source.versionNote = QStringLiteral("Production");
     source.name = QStringLiteral("Krill Red");
     source.eggsPerKg = 6;
-    source.items.append(RecipeLine{5, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 200,
+    source.items.append(RecipeLine{5, QStringLiteral("Krill Meal"), RecipeLineType::Dry, 200,
                                    QStringLiteral("krill_meal")});
 
     const RecipeVersion copy = RecipeFamily::cloneVersion(source, family, QStringLiteral("Tweak"));

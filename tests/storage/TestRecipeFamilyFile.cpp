@@ -229,7 +229,6 @@ void TestRecipeFamilyFile::repeatedTextsShareOneString()
     QCOMPARE(spring.items.at(0).name, QStringLiteral("Krill meal"));
     // One copy of what both families hold, whichever road read them.
     QCOMPARE(spring.items.at(0).name.constData(), autumn.items.at(0).name.constData());
-    QCOMPARE(spring.items.at(0).type.constData(), autumn.items.at(0).type.constData());
     QCOMPARE(spring.items.at(0).ingredientId.constData(), autumn.items.at(0).ingredientId.constData());
     QCOMPARE(spring.notes.constData(), autumn.notes.constData());
     QCOMPARE(families.at(0).familyName.constData(), spring.name.constData());

@@ -55,11 +55,11 @@ QByteArray everyFieldFamily()
         version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
         version.inventoryFingerprint = QStringLiteral("ab12cd34");
         version.lastCalculatedAtUtc = QStringLiteral("2026-03-14T09:30:00Z");
-        version.items = {RecipeLine{3, QStringLiteral("Krill meal"), QStringLiteral("dry"), 120.25,
+        version.items = {RecipeLine{3, QStringLiteral("Krill meal"), RecipeLineType::Dry, 120.25,
                                     QStringLiteral("krill_meal")},
-                         RecipeLine{17, QStringLiteral("Salmon oil"), QStringLiteral("liquid"), 1e-3,
+                         RecipeLine{17, QStringLiteral("Salmon oil"), RecipeLineType::Liquid, 1e-3,
                                     QStringLiteral("salmon_oil")},
-                         RecipeLine{0, QString(), QStringLiteral("dry"), 0.0, QString()}};
+                         RecipeLine{0, QString(), RecipeLineType::Dry, 0.0, QString()}};
         version.costLines = {RecipeCostLine{3, 4.75, QStringLiteral("Krill meal")},
                              RecipeCostLine{17, 0.0, QStringLiteral("Salmon oil")}};
         version.analyticalCoverage.hasCoverage = true;

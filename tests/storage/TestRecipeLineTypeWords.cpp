@@ -1,6 +1,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/ProductionRecord.h"
 #include "core/RecipeFamily.h"
+#include "production/BatchLabel.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
@@ -15,11 +16,27 @@
 #include <QtTest>
 
 // A line's kind is a word in every file that holds recipe lines. Each reader
-// must read a word the same way, and what it read must be written back as one
-// of the three stored words, so a file that came in with "Dry", "oil" or
+// must read a word as the same kind, and what it read must be written back as
+// one of the three stored words, so a file that came in with "Dry", "oil" or
 // "flavor" keeps the kind its line had and not a second spelling of it.
 
 namespace {
+
+/** A kind as a number for the data tables; a production record that keeps none, and a line not read. */
+constexpr int kNoKind = -1;
+constexpr int kNotRead = -2;
+
+int kindNumber(std::optional<RecipeLineType> type)
+{
+    return type ? int(*type) : kNoKind;
+}
+
+/** The kind a reader made of a word, and the word written back for it. */
+struct RoundTrip
+{
+    int kind = kNotRead;
+    QString written;
+};
 
 enum class Reader {
     FamiliesFile,
@@ -43,34 +60,37 @@ QString firstItemType(const QJsonArray &items)
     return type.isString() ? type.toString() : QStringLiteral("<no text: %1>").arg(int(type.type()));
 }
 
-/** The word the families file holds after reading `word` and saving the families again. */
-QString familiesWordAfterSave(const QString &word, const QByteArray &prefix)
+/** The kind read from `word` and the word the families file holds after saving the families again. */
+RoundTrip familiesRoundTrip(const QString &word, const QByteArray &prefix)
 {
     const QByteArray text = prefix + R"([{"familyName":"Spring","versions":[{"name":"Spring","items":[{"ingredientIndex":-1,"name":"Krill meal",)"
                             + typeMember(word) + R"("ingredientId":"krill_meal","gramsPerKg":120}]}]}])";
     QList<RecipeFamily> families;
     const OperationStatus status = parseRecipeFamiliesJson(text, families);
-    if (!status.ok || families.size() != 1)
-        return QStringLiteral("<not read: %1>").arg(status.message);
+    if (!status.ok || families.size() != 1 || families.at(0).versions.value(0).items.size() != 1)
+        return {kNotRead, QStringLiteral("<not read: %1>").arg(status.message)};
     const QJsonArray saved = QJsonDocument::fromJson(serializeRecipeFamiliesJson(families)).array();
     const QJsonObject version = saved.at(0).toObject().value(QLatin1String("versions")).toArray().at(0).toObject();
-    return firstItemType(version.value(QLatin1String("items")).toArray());
+    return {kindNumber(families.at(0).versions.at(0).items.at(0).type),
+            firstItemType(version.value(QLatin1String("items")).toArray())};
 }
 
-QString productionLogWordAfterSave(const QString &word)
+RoundTrip productionLogRoundTrip(const QString &word)
 {
     const QByteArray text = R"([{"batchId":"b1","recipeName":"Spring","frozen":{"items":[{"ingredientIndex":2,"name":"Krill meal",)"
                             + typeMember(word) + R"("gramsPerKg":120,"totalGramsUsed":600}]}}])";
     QList<ProductionRecord> records;
     const OperationStatus status = parseProductionLogJson(text, records);
-    if (!status.ok || records.size() != 1)
-        return QStringLiteral("<not read: %1>").arg(status.message);
+    if (!status.ok || records.size() != 1 || records.at(0).frozen.items.size() != 1)
+        return {kNotRead, QStringLiteral("<not read: %1>").arg(status.message)};
     const QJsonArray saved = QJsonDocument::fromJson(productionLogJson(records)).array();
-    return firstItemType(saved.at(0).toObject().value(QLatin1String("frozen")).toObject().value(QLatin1String("items")).toArray());
+    return {kindNumber(records.at(0).frozen.items.at(0).type),
+            firstItemType(
+                saved.at(0).toObject().value(QLatin1String("frozen")).toObject().value(QLatin1String("items")).toArray())};
 }
 
-/** The word an export of the imported recipe gives its line; `section` is the exchange file's array. */
-QString exchangeWordAfterExport(const QString &word, const char *section)
+/** The kind the import gives the line and the word an export writes for it; `section` is the exchange file's array. */
+RoundTrip exchangeRoundTrip(const QString &word, const char *section)
 {
     // Written by hand as another program would: the importer must not rely on our own writer's layout.
     const QByteArray line = "{" + typeMember(word) + R"("ingredientName":"Krill meal","grams":120})";
@@ -81,30 +101,30 @@ QString exchangeWordAfterExport(const QString &word, const char *section)
         text += line + "]}}";
     TestSupport::TemporaryDataFolder folder;
     if (!folder.write(QStringLiteral("spring.qvnrecipe"), text))
-        return QStringLiteral("<not written>");
+        return {kNotRead, QStringLiteral("<not written>")};
     const RecipeImportResult imported =
         readRecipeImportFile(folder.filePath(QStringLiteral("spring.qvnrecipe")), {}, nullptr);
     for (const RecipeLine &read : imported.lines) {
         if (read.name == QLatin1String("Krill meal"))
-            return recipeLineExportJson(read).value(QLatin1String("type")).toString();
+            return {int(read.type), recipeLineExportJson(read).value(QLatin1String("type")).toString()};
     }
-    return QStringLiteral("<line not imported: %1>").arg(imported.errorMessage);
+    return {kNotRead, QStringLiteral("<line not imported: %1>").arg(imported.errorMessage)};
 }
 
-QString wordAfterRoundTrip(Reader reader, const QString &word)
+RoundTrip roundTrip(Reader reader, const QString &word)
 {
     switch (reader) {
     case Reader::FamiliesFile:
-        return familiesWordAfterSave(word, {});
+        return familiesRoundTrip(word, {});
     case Reader::FamiliesDocument:
         // A byte-order mark sends the file to the whole-document reader.
-        return familiesWordAfterSave(word, "\xef\xbb\xbf");
+        return familiesRoundTrip(word, "\xef\xbb\xbf");
     case Reader::ProductionLog:
-        return productionLogWordAfterSave(word);
+        return productionLogRoundTrip(word);
     case Reader::ExchangeIngredients:
-        return exchangeWordAfterExport(word, "ingredients");
+        return exchangeRoundTrip(word, "ingredients");
     case Reader::ExchangeLiquids:
-        return exchangeWordAfterExport(word, "liquids");
+        return exchangeRoundTrip(word, "liquids");
     }
     return {};
 }
@@ -137,22 +157,37 @@ private slots:
     void stockedLineTakesTheKindOfItsStockForm();
     void filesWrittenWithTheThreeWords_data();
     void filesWrittenWithTheThreeWords();
+    void recordWithoutAKindAsksTheStockRow_data();
+    void recordWithoutAKindAsksTheStockRow();
 };
 
 void TestRecipeLineTypeWords::everyReaderReadsAWordAsOneKind_data()
 {
     QTest::addColumn<int>("reader");
     QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("written");
 
+    constexpr int dry = int(RecipeLineType::Dry);
+    constexpr int liquid = int(RecipeLineType::Liquid);
+    constexpr int flavour = int(RecipeLineType::Flavour);
     const struct
     {
         const char *spelling;
+        int kind;
         const char *written;
     } words[] = {
-        {"dry", "dry"},         {"Dry", "dry"},        {" DRY ", "dry"},       {"liquid", "liquid"},
-        {"LIQUID", "liquid"},   {"oil", "liquid"},     {"Oil", "liquid"},      {"flavour", "flavour"},
-        {"Flavour", "flavour"}, {"flavor", "flavour"}, {" FLAVOR", "flavour"},
+        {"dry", dry, "dry"},
+        {"Dry", dry, "dry"},
+        {" DRY ", dry, "dry"},
+        {"liquid", liquid, "liquid"},
+        {"LIQUID", liquid, "liquid"},
+        {"oil", liquid, "liquid"},
+        {"Oil", liquid, "liquid"},
+        {"flavour", flavour, "flavour"},
+        {"Flavour", flavour, "flavour"},
+        {"flavor", flavour, "flavour"},
+        {" FLAVOR", flavour, "flavour"},
     };
     const char *const unknownWords[] = {"Fishmeal", "Base", "powder"};
     const char *const missingWords[] = {"", "  ", nullptr};
@@ -160,31 +195,36 @@ void TestRecipeLineTypeWords::everyReaderReadsAWordAsOneKind_data()
     {
         Reader reader;
         const char *name;
+        int unknownKind;
         const char *unknownWritten;
+        int missingKind;
         const char *missingWritten;
     } readers[] = {
-        {Reader::FamiliesFile, "recipe file", "dry", "dry"},
-        {Reader::FamiliesDocument, "recipe document", "dry", "dry"},
-        // A production record without a known kind keeps none: its label asks the stock row then.
-        {Reader::ProductionLog, "production log", "", ""},
+        {Reader::FamiliesFile, "recipe file", dry, "dry", dry, "dry"},
+        {Reader::FamiliesDocument, "recipe document", dry, "dry", dry, "dry"},
+        // A production record without a known kind keeps none, as the records of
+        // older files without the member do: its label asks the stock row then.
+        {Reader::ProductionLog, "production log", kNoKind, "", kNoKind, ""},
         // The exchange file says a line's kind by the list it is in when the line names none.
-        {Reader::ExchangeIngredients, "exchange ingredients", "dry", "dry"},
-        {Reader::ExchangeLiquids, "exchange liquids", "dry", "liquid"},
+        {Reader::ExchangeIngredients, "exchange ingredients", dry, "dry", dry, "dry"},
+        {Reader::ExchangeLiquids, "exchange liquids", dry, "dry", liquid, "liquid"},
     };
     for (const auto &reader : readers) {
         for (const auto &word : words) {
             QTest::addRow("%s: \"%s\"", reader.name, word.spelling)
-                << int(reader.reader) << QString::fromLatin1(word.spelling) << QString::fromLatin1(word.written);
+                << int(reader.reader) << QString::fromLatin1(word.spelling) << word.kind
+                << QString::fromLatin1(word.written);
         }
         for (const char *word : unknownWords) {
             QTest::addRow("%s: unknown \"%s\"", reader.name, word)
-                << int(reader.reader) << QString::fromLatin1(word) << QString::fromLatin1(reader.unknownWritten);
+                << int(reader.reader) << QString::fromLatin1(word) << reader.unknownKind
+                << QString::fromLatin1(reader.unknownWritten);
         }
         for (const char *word : missingWords) {
             // A null text leaves the member out.
             const QString text = word ? QString::fromLatin1(word, qstrlen(word)) : QString();
             QTest::addRow("%s: %s", reader.name, !word ? "no member" : *word ? "blanks" : "empty")
-                << int(reader.reader) << (word && !*word ? QString(QLatin1String("")) : text)
+                << int(reader.reader) << (word && !*word ? QString(QLatin1String("")) : text) << reader.missingKind
                 << QString::fromLatin1(reader.missingWritten);
         }
     }
@@ -194,8 +234,11 @@ void TestRecipeLineTypeWords::everyReaderReadsAWordAsOneKind()
 {
     QFETCH(int, reader);
     QFETCH(QString, word);
+    QFETCH(int, kind);
     QFETCH(QString, written);
-    QCOMPARE(wordAfterRoundTrip(Reader(reader), word), written);
+    const RoundTrip actual = roundTrip(Reader(reader), word);
+    QCOMPARE(actual.written, written);
+    QCOMPARE(actual.kind, kind);
 }
 
 void TestRecipeLineTypeWords::stockedLineTakesTheKindOfItsStockForm_data()
@@ -261,6 +304,50 @@ void TestRecipeLineTypeWords::filesWrittenWithTheThreeWords()
     }
     // What was written once reads back to the same bytes.
     QCOMPARE(writtenAfterReading(FileKind(kind), actual), actual);
+}
+
+void TestRecipeLineTypeWords::recordWithoutAKindAsksTheStockRow_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("stockForm");
+    QTest::addColumn<int>("kind");
+    QTest::addRow("no member, liquid stock") << QString() << QStringLiteral("liquid") << int(RecipeLineType::Liquid);
+    QTest::addRow("no member, dry stock") << QString() << QStringLiteral("dry") << int(RecipeLineType::Dry);
+    QTest::addRow("unknown word, flavour stock")
+        << QStringLiteral("Fishmeal") << QStringLiteral("Flavour") << int(RecipeLineType::Flavour);
+    // The kind the record kept is the recipe line's own, whatever the stock says now.
+    QTest::addRow("dry record, liquid stock") << QStringLiteral("dry") << QStringLiteral("liquid")
+                                              << int(RecipeLineType::Dry);
+    QTest::addRow("\"Flavor\" record, dry stock") << QStringLiteral("Flavor") << QStringLiteral("dry")
+                                                 << int(RecipeLineType::Flavour);
+}
+
+void TestRecipeLineTypeWords::recordWithoutAKindAsksTheStockRow()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, stockForm);
+    QFETCH(int, kind);
+    const QByteArray text = R"([{"batchId":"b1","recipeName":"Spring","frozen":{"items":[{"ingredientIndex":2,"name":"Krill meal",)"
+                            + typeMember(word) + R"("gramsPerKg":120,"totalGramsUsed":240}]}}])";
+    QList<ProductionRecord> records;
+    const OperationStatus status = parseProductionLogJson(text, records);
+    QVERIFY2(status.ok, qPrintable(status.message));
+    QCOMPARE(records.size(), 1);
+
+    BatchLabelRequest request;
+    request.batch.batchId = QStringLiteral("b1");
+    request.batch.batchKg = 2.0;
+    InventoryIngredientRow stock;
+    stock.ingredientIndex = 2;
+    stock.name = QStringLiteral("Krill meal");
+    stock.tab = stockForm;
+    request.inventoryRows = {stock};
+    takeProductionRecord(request, records.at(0));
+    Recipe recipe;
+    QVERIFY(rebuildRecipeFromBatch(request, &recipe));
+    QCOMPARE(recipe.items.size(), 1);
+    QCOMPARE(int(recipe.items.at(0).type), kind);
+    QCOMPARE(recipe.items.at(0).gramsPerKg, 120.0);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeLineTypeWords)

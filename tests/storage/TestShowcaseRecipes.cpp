@@ -72,14 +72,14 @@ void TestShowcaseRecipes::recipes()
         QVERIFY2(!line.ingredientId.isEmpty(), qPrintable(line.name));
         QVERIFY(!line.name.isEmpty());
         QVERIFY(line.gramsPerKg > 0.0);
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dry += line.gramsPerKg;
-        else if (line.type == QLatin1String("liquid"))
+        else if (line.type == RecipeLineType::Liquid)
             liquid += line.gramsPerKg;
-        else if (line.type == QLatin1String("flavour"))
+        else if (line.type == RecipeLineType::Flavour)
             flavour += line.gramsPerKg;
         else
-            QFAIL(qPrintable(QStringLiteral("unexpected kind %1").arg(line.type)));
+            QFAIL(qPrintable(QStringLiteral("unexpected kind %1").arg(int(line.type))));
     }
     QVERIFY2(qAbs(dry - 1000.0) < 1e-9, qPrintable(QStringLiteral("dry lines sum to %1 g").arg(dry)));
     QCOMPARE(liquid, liquidSum);
@@ -131,7 +131,7 @@ void TestShowcaseRecipes::eggPowderRecipeCarriesItsEggAsDryLine()
         return l.ingredientId == QLatin1String("whole_egg_powder");
     });
     QVERIFY(it != r.items.cend());
-    QCOMPARE(it->type, QStringLiteral("dry"));
+    QCOMPARE(it->type, RecipeLineType::Dry);
     QCOMPARE(it->gramsPerKg, 75.0);
 }
 

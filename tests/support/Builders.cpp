@@ -9,7 +9,7 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type, co
     RecipeLine line;
     line.name = name;
     line.gramsPerKg = grams;
-    line.type = type;
+    line.type = recipeLineTypeFromWord(type);
     line.ingredientId = id;
     line.ingredientIndex = index;
     return line;

@@ -24,7 +24,10 @@ Q_DECLARE_METATYPE(RecipeLine)
 
 namespace TestSupport {
 
-/** A recipe line of `grams` per kg; `index` is the catalog row index (−1: none). */
+/**
+ * A recipe line of `grams` per kg; `index` is the catalog row index (−1: none).
+ * `type` is the word a recipe file holds for the line's kind, read as the files are.
+ */
 RecipeLine recipeLine(const QString &name, double grams, const QString &type = QStringLiteral("dry"),
                       const QString &id = QString(), int index = -1);
 

@@ -95,7 +95,7 @@ BatchCommitRequest lockedBatchRequest(const AppSession &session, const QStringLi
         line.ingredientIndex = r.ingredientIndices.at(i);
         line.name = session.catalog().at(line.ingredientIndex).name;
         line.ingredientId = session.catalog().at(line.ingredientIndex).id;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = r.amounts.at(i);
         entry.items.append(line);
     }

@@ -51,8 +51,7 @@ SearchRun::SearchRun(const Recipe &recipe, BaitType baitType, int profile)
     s.popupLike = !baseline.isBoilie;
     s.baselineDryTotal = 0.0;
     for (const RecipeLine &line : start.items) {
-        const QString type = line.type.trimmed().toLower();
-        if (type != QLatin1String("liquid") && type != QLatin1String("flavour"))
+        if (line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour)
             s.baselineDryTotal += std::max(line.gramsPerKg, 0.0);
     }
     s.baselineTrialScore = 60.0;

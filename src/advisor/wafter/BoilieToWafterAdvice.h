@@ -3,6 +3,7 @@
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/RecipeLineType.h"
 
 #include <QList>
 #include <QString>
@@ -207,8 +208,7 @@ struct WafterCandidateIngredient
 {
     QString ingredientId;
     QString displayName;
-    /** "dry", "liquid" or "flavour". */
-    QString lineKind;
+    RecipeLineType lineKind = RecipeLineType::Dry;
     /** Into the request's catalog; never null for a registered candidate. */
     const Ingredient *ingredient = nullptr;
     bool inRecipe = false;

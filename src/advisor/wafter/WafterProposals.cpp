@@ -97,29 +97,29 @@ void structureLoop(WafterProposalGeneration &generation, const WafterCandidateLi
 
 } // namespace
 
-QString normalizeWafterLineKind(const QString &kind)
+RecipeLineType normalizeWafterLineKind(const QString &kind)
 {
     const QString text = kind.trimmed().toLower();
     if (text.startsWith(QLatin1String("liq")))
-        return QStringLiteral("liquid");
+        return RecipeLineType::Liquid;
     if (text.startsWith(QLatin1String("flav")) || text.startsWith(QLatin1String("atr")))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
+        return RecipeLineType::Flavour;
+    return RecipeLineType::Dry;
 }
 
 bool isDryLineKind(const QString &kind)
 {
-    return normalizeWafterLineKind(kind) == QLatin1String("dry");
+    return normalizeWafterLineKind(kind) == RecipeLineType::Dry;
 }
 
 bool isLiquidLineKind(const QString &kind)
 {
-    return normalizeWafterLineKind(kind) == QLatin1String("liquid");
+    return normalizeWafterLineKind(kind) == RecipeLineType::Liquid;
 }
 
 bool isFlavourLineKind(const QString &kind)
 {
-    return normalizeWafterLineKind(kind) == QLatin1String("flavour");
+    return normalizeWafterLineKind(kind) == RecipeLineType::Flavour;
 }
 
 double recipeLineGrams(const Recipe &recipe, const QString &ingredientId)
@@ -135,7 +135,7 @@ double recipeDryMassGrams(const Recipe &recipe)
 {
     double total = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryLineKind(line.type))
+        if (line.type == RecipeLineType::Dry)
             total += line.gramsPerKg;
     }
     return total;
@@ -145,7 +145,7 @@ double recipeLiquidBasisGrams(const Recipe &recipe)
 {
     double total = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryLineKind(line.type))
+        if (line.type != RecipeLineType::Dry)
             total += line.gramsPerKg;
     }
     return total;
@@ -214,14 +214,13 @@ bool isWafterCarrierIngredient(const Ingredient &ingredient)
 }
 
 void registerWafterCandidateIngredient(WafterCandidateLists &lists, const Recipe &recipe, const QString &ingredientId,
-                                       const QString &displayName, const QString &lineKind,
+                                       const QString &displayName, RecipeLineType lineKind,
                                        const Ingredient *ingredient, bool inRecipe, bool inInventory)
 {
     if (!ingredient)
         return;
-    const WafterCandidateIngredient candidate{ingredientId, displayName, normalizeWafterLineKind(lineKind),
-                                              ingredient,   inRecipe,    inInventory};
-    const bool dry = candidate.lineKind == QLatin1String("dry");
+    const WafterCandidateIngredient candidate{ingredientId, displayName, lineKind, ingredient, inRecipe, inInventory};
+    const bool dry = candidate.lineKind == RecipeLineType::Dry;
     if (dry && isBuoyancyAidIngredient(*ingredient))
         lists.buoyancyAids << candidate;
     if (dry && isWafterBinderIngredient(*ingredient))
@@ -272,7 +271,7 @@ WafterCandidateLists collectWafterCandidateIngredients(const Recipe &recipe, con
                 lists.buoyancyAids.size() + lists.binders.size() + lists.solubleFoods.size();
             if (!inInventory && admitted > kCatalogAdmissionLimit)
                 continue;
-            registerWafterCandidateIngredient(lists, recipe, ingredient.id, ingredient.name, QStringLiteral("dry"),
+            registerWafterCandidateIngredient(lists, recipe, ingredient.id, ingredient.name, RecipeLineType::Dry,
                                               &ingredient, false, inInventory);
         }
     }
@@ -283,12 +282,11 @@ WafterCandidateLists collectWafterCandidateIngredients(const Recipe &recipe, con
     return lists;
 }
 
-WafterDosageWindow wafterDosageWindow(const Ingredient &ingredient, const QString &lineKind)
+WafterDosageWindow wafterDosageWindow(const Ingredient &ingredient, RecipeLineType lineKind)
 {
     WafterDosageWindow window;
-    const QString kind = normalizeWafterLineKind(lineKind);
-    const bool flavourLike = kind == QLatin1String("flavour") || isWafterFlavourIngredient(ingredient);
-    const bool liquid = kind == QLatin1String("liquid");
+    const bool flavourLike = lineKind == RecipeLineType::Flavour || isWafterFlavourIngredient(ingredient);
+    const bool liquid = lineKind == RecipeLineType::Liquid;
     const bool minimumKnown = knownFinite(ingredient.usageMin) && ingredient.usageMin.value >= 0.0;
     const bool maximumKnown = knownFinite(ingredient.usageMax);
     const double usageMaximum = ingredient.usageMax.value * kPercentToGramsPerKg;
@@ -398,7 +396,7 @@ OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulat
             line->gramsPerKg = op.projectedAmount;
         } else {
             recipe->items << RecipeLine{-1, op.displayName,
-                                        op.liquid == 1 ? QStringLiteral("liquid") : QStringLiteral("dry"),
+                                        op.liquid == 1 ? RecipeLineType::Liquid : RecipeLineType::Dry,
                                         op.projectedAmount, op.ingredientId};
         }
     }
@@ -445,7 +443,7 @@ void proposeReleaseAlignment(WafterProposalGeneration &generation, const WafterC
     const double candidateGrams = recipeLineGrams(recipe, candidate.ingredientId);
     if (!add && (dose > candidateGrams + kGramsEpsilon || !candidate.inRecipe))
         return;
-    if (candidate.lineKind == QLatin1String("liquid") || lists.carriers.isEmpty())
+    if (candidate.lineKind == RecipeLineType::Liquid || lists.carriers.isEmpty())
         return;
     const WafterCandidateIngredient &carrier = lists.carriers.first();
     const double carrierGrams = recipeLineGrams(recipe, carrier.ingredientId);
@@ -520,7 +518,7 @@ void generateWafterProposals(WafterProposalGeneration &generation, const WafterC
             const Ingredient *ingredient = findWafterCatalogIngredient(catalog, line.ingredientId);
             if (!ingredient || !isWafterLiquidFoodIngredient(*ingredient) || isWafterFlavourIngredient(*ingredient))
                 continue;
-            const WafterCandidateIngredient candidate{line.ingredientId, line.name, normalizeWafterLineKind(line.type),
+            const WafterCandidateIngredient candidate{line.ingredientId, line.name, line.type,
                                                       ingredient, true, isIngredientInInventory(rows, line.ingredientId)};
             for (double dose : ladder) {
                 if (generation.proposals.size() >= 8)

@@ -24,8 +24,8 @@ struct WafterProposalGeneration
     QList<WafterDevelopmentProposal> proposals;
 };
 
-/** "dry", "liquid" or "flavour" of a line kind text ("liq…" liquid, "flav…"/"atr…" flavour, else dry). */
-QString normalizeWafterLineKind(const QString &kind);
+/** The line kind a kind text names ("liq…" liquid, "flav…"/"atr…" flavour, else dry). */
+RecipeLineType normalizeWafterLineKind(const QString &kind);
 bool isDryLineKind(const QString &kind);
 bool isLiquidLineKind(const QString &kind);
 bool isFlavourLineKind(const QString &kind);
@@ -51,7 +51,7 @@ bool isWafterCarrierIngredient(const Ingredient &ingredient);
  * least 20 g/kg of it in `recipe`. Nothing happens for a null ingredient.
  */
 void registerWafterCandidateIngredient(WafterCandidateLists &lists, const Recipe &recipe, const QString &ingredientId,
-                                       const QString &displayName, const QString &lineKind,
+                                       const QString &displayName, RecipeLineType lineKind,
                                        const Ingredient *ingredient, bool inRecipe, bool inInventory);
 
 /** Stable sort: in the recipe, then in the inventory, then the rest; ties by ingredient id. */
@@ -66,7 +66,7 @@ WafterCandidateLists collectWafterCandidateIngredients(const Recipe &recipe, con
                                                        const QList<InventoryIngredientRow> *rows);
 
 /** The dose bounds of `ingredient` on a line of `lineKind`, g/kg. */
-WafterDosageWindow wafterDosageWindow(const Ingredient &ingredient, const QString &lineKind);
+WafterDosageWindow wafterDosageWindow(const Ingredient &ingredient, RecipeLineType lineKind);
 
 /** The doses of `doses`, in order, that lie inside `window`; none for an invalid window. */
 QList<double> dosesWithinWindow(const QList<double> &doses, const WafterDosageWindow &window);

@@ -43,7 +43,7 @@ public:
     static AminoLimitingResult analyze(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
                                        const InsightConfig &config);
     /**
-     * The limiting analysis. Only "dry" lines count; each adds its protein
+     * The limiting analysis. Only dry lines count; each adds its protein
      * (catalog percentage, else the row's, else 0) with the resolved profile of
      * its catalog ingredient or an estimate from its text. A recipe without dry
      * protein gives a result that is not valid, with a warning. Never fails.
@@ -205,7 +205,7 @@ AminoProfileKind aminoProfileKindFromKey(const QString &key);
 /** The key of a protein source class, e.g. "MarineFish"; "Unknown" outside 1 to 12. */
 QString proteinSourceClassKey(ProteinSourceClass proteinClass);
 
-/** A line that never counts as dry-mix protein: not "dry", or propylene glycol by name. */
+/** A line that never counts as dry-mix protein: not dry, or propylene glycol by name. */
 bool isExcludedFromDryProtein(const RecipeLine &line);
 
 /** True when an ingredient can never add to the free amino signal. */

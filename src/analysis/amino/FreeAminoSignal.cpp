@@ -288,7 +288,7 @@ double freeAminoContribution(const Ingredient &ingredient, FreeAminoContributorT
 
 bool isExcludedFromDryProtein(const RecipeLine &line)
 {
-    if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
+    if (line.type != RecipeLineType::Dry)
         return true;
     // The same propylene glycol test as the dry nutrition, so both count the
     // same protein; a pure test of the name, remembered for every thread.
@@ -360,8 +360,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
 
     for (int position = 0; position < recipe.items.size(); ++position) {
         const RecipeLine &line = recipe.items.at(position);
-        const QString type = line.type.toLower();
-        if (type != QLatin1String("liquid") && type != QLatin1String("flavour"))
+        if (line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour)
             continue;
         const LineSource source = classifyLine(line, rows, config, index.get());
         if (source.type != FreeAminoContributorType::Hydrolysate)

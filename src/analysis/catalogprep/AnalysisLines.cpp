@@ -13,8 +13,7 @@ namespace {
 
 bool isDryKind(const RecipeLine &line)
 {
-    // The length first: the dry total is taken several times per analysis and per trial.
-    return line.type.size() == 3 && line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return line.type == RecipeLineType::Dry;
 }
 
 QString groupKey(const RecipeLine &line)
@@ -71,7 +70,7 @@ std::pair<QString, QString> RecipeMath::analysisMergeKey(const RecipeLine &line)
     QString group = groupKey(line);
     if (group.isEmpty())
         return {};
-    return {std::move(group), line.type.trimmed().toLower()};
+    return {std::move(group), recipeLineTypeWord(line.type)};
 }
 
 double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)

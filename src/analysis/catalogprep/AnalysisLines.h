@@ -19,8 +19,7 @@ struct DryKilogramNormalization
 
 /*
  * The per-kilogram analysis copy of a recipe: lines of one ingredient and kind
- * merged, dry lines scaled to 1000 g. A line is dry here when its kind equals
- * "dry" without regard to case (untrimmed).
+ * merged, dry lines scaled to 1000 g.
  */
 namespace RecipeMath {
 
@@ -34,9 +33,8 @@ Recipe buildAnalysisLines(const Recipe &recipe);
 
 /**
  * What `buildAnalysisLines` merges a line on: its preferred canonical id (else
- * "idx:" and its catalog index) and its kind, trimmed and lower-cased. Lines
- * merge when both parts are equal; a line with an empty first part (and an
- * empty kind) merges with none.
+ * "idx:" and its catalog index) and its kind's stored word. Lines merge when
+ * both parts are equal; a line with an empty first part merges with none.
  */
 std::pair<QString, QString> analysisMergeKey(const RecipeLine &line);
 

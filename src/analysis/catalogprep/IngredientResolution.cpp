@@ -135,7 +135,7 @@ IngredientResolution familyCandidates(const IngredientLineQuery &line, const QLi
 
 IngredientLineQuery IngredientLineQuery::of(const RecipeLine &line)
 {
-    return {line.ingredientId, line.name, line.type, line.ingredientIndex};
+    return {line.ingredientId, line.name, recipeLineTypeWord(line.type), line.ingredientIndex};
 }
 
 QString ingredientResolutionKindName(IngredientResolutionKind kind)
@@ -165,8 +165,9 @@ bool isKindCompatible(const Ingredient &ingredient, const QString &lineKind)
     const QString tab = ingredient.tab.trimmed().toLower();
     if (kind.isEmpty())
         return true;
+    // Recipe files read an "oil" line as a liquid, so a liquid line still meets a row filed as oil.
     if (kind == QLatin1String("liquid"))
-        return tab == QLatin1String("liquid") || tab == QLatin1String("flavour");
+        return tab == QLatin1String("liquid") || tab == QLatin1String("flavour") || tab == QLatin1String("oil");
     if (kind == QLatin1String("dry"))
         return tab == QLatin1String("dry");
     if (kind == QLatin1String("oil"))

@@ -118,7 +118,7 @@ bool RecipeMath::isWaterLine(const RecipeLine &line, const InventoryIngredientRo
 
 bool RecipeMath::isOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
 {
-    if (line.type != QLatin1String("liquid") && line.type != QLatin1String("flavour"))
+    if (line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour)
         return false;
     const QLatin1String oil("oil");
     if (ingredient) {
@@ -162,7 +162,7 @@ bool MoistureModel::isHumectantText(const QString &text)
 bool MoistureModel::isHumectantLine(const RecipeLine &line, const InventoryIngredientRow *row,
                                     const Ingredient *ingredient)
 {
-    if (line.type == QLatin1String("dry"))
+    if (line.type == RecipeLineType::Dry)
         return false;
     if (ingredient) {
         if (ingredient->isHumectant)

@@ -54,7 +54,7 @@ const Ingredient *resolveLineIngredient(const QList<Ingredient> *catalog, const 
                                         const InventoryIngredientRow *row);
 
 /**
- * Humectant: never a "dry" line; by the ingredient's humectant flag or tags,
+ * Humectant: never a dry line; by the ingredient's humectant flag or tags,
  * or by humectant words in the ingredient's or the line's and row's identity
  * texts.
  */

@@ -70,7 +70,7 @@ double RecipeStyle::computeCompositionShares(const Recipe &recipe, const QList<I
     double grams = 0.0;
     double weighted = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0 || !(line.gramsPerKg > 0.0))
+        if (line.type != RecipeLineType::Dry || !(line.gramsPerKg > 0.0))
             continue;
         QString id = line.ingredientId;
         QString name = line.name;

@@ -404,7 +404,7 @@ bool RecipeCharacter::isLiquidMeasure(const QString &text)
 }
 
 IngredientCharacterParticipation RecipeCharacter::technicalExclusion(const Ingredient &ingredient,
-                                                                     const QString &lineKind)
+                                                                     RecipeLineType lineKind)
 {
     namespace Level = CharacterParticipationLevel;
 
@@ -423,7 +423,6 @@ IngredientCharacterParticipation RecipeCharacter::technicalExclusion(const Ingre
     }
     const QString tagText = (ingredient.functionalTags + QLatin1Char(' ') + ingredient.intelligenceTags
                              + QLatin1Char(' ') + idText).toLower();
-    const QString kind = lineKind.trimmed().toLower();
 
     // "water" is a word here: "spring_water" is water, "watermelon_flavour" is a flavour.
     const bool water = containsWord(idText, u"water") || containsWord(tagText, u"water")
@@ -441,7 +440,7 @@ IngredientCharacterParticipation RecipeCharacter::technicalExclusion(const Ingre
     const bool binderOrFibre = primary == QLatin1String("BINDER") || primary == QLatin1String("FIBRE");
     const bool cereal = primary == QLatin1String("CEREAL");
     const bool egg = secondary.contains(QLatin1String("EGG")) || containsAny(idText, {"egg", "albumin"});
-    const bool liquidLine = kind == QLatin1String("liquid") || kind.contains(QLatin1String("flavour"));
+    const bool liquidLine = lineKind == RecipeLineType::Liquid || lineKind == RecipeLineType::Flavour;
     const bool liquidFood = primary == QLatin1String("LIQUID_FOOD") || primary == QLatin1String("LIQUID");
 
     IngredientCharacterParticipation p;
@@ -496,9 +495,9 @@ IngredientCharacterClassification IngredientCharacterMemo::classification(const 
 }
 
 IngredientCharacterParticipation IngredientCharacterMemo::participation(const Ingredient &ingredient,
-                                                                        const QString &lineKind)
+                                                                        RecipeLineType lineKind)
 {
-    const std::pair<QString, QString> key(ingredient.id, lineKind);
+    const std::pair<QString, int> key(ingredient.id, int(lineKind));
     {
         QMutexLocker locker(&m_mutex);
         const auto found = m_participations.constFind(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/character/CharacterLanes.h"
+#include "core/RecipeLineType.h"
 
 #include <QHash>
 #include <QList>
@@ -80,11 +81,11 @@ IngredientCharacterClassification normalizeAssignments(const IngredientCharacter
 bool hasSensoryAssignment(const IngredientCharacterClassification &assignments, int lane);
 
 /**
- * How far a recipe line of kind `lineKind` ("dry", "liquid", "flavour") with
+ * How far a recipe line of kind `lineKind` with
  * the catalog ingredient `ingredient` takes part in each lane group. Water and
  * technical additives take part little or not at all.
  */
-IngredientCharacterParticipation technicalExclusion(const Ingredient &ingredient, const QString &lineKind);
+IngredientCharacterParticipation technicalExclusion(const Ingredient &ingredient, RecipeLineType lineKind);
 
 /** True for "ml", "l", "liquid", "flavour" and "flavor", trimmed and in any case. */
 bool isLiquidMeasure(const QString &text);
@@ -103,11 +104,11 @@ public:
     /** `RecipeCharacter::classifyIngredient(ingredient)`. */
     IngredientCharacterClassification classification(const Ingredient &ingredient);
     /** `RecipeCharacter::technicalExclusion(ingredient, lineKind)`. */
-    IngredientCharacterParticipation participation(const Ingredient &ingredient, const QString &lineKind);
+    IngredientCharacterParticipation participation(const Ingredient &ingredient, RecipeLineType lineKind);
 
 private:
     QMutex m_mutex;
     QHash<QString, IngredientCharacterClassification> m_classifications;
     /** By id and line kind. */
-    QHash<std::pair<QString, QString>, IngredientCharacterParticipation> m_participations;
+    QHash<std::pair<QString, int>, IngredientCharacterParticipation> m_participations;
 };

@@ -103,8 +103,7 @@ double confidenceScore(int confidence)
 
 QString RecipeCharacter::lineUnit(const RecipeLine &line, const Ingredient *ingredient)
 {
-    const QString kind = line.type.trimmed().toLower();
-    if (kind.contains(QLatin1String("liquid")) || kind.contains(QLatin1String("flavour")))
+    if (line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour)
         return QStringLiteral("ml");
     if (ingredient) {
         const QString unit = ingredient->unit.trimmed();
@@ -219,7 +218,7 @@ RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, con
         }
         facts.unit = lineUnit(line, facts.ingredient);
         facts.liquidUnit = isLiquidMeasure(facts.unit);
-        if (facts.liquidUnit || isLiquidMeasure(line.type)) {
+        if (facts.liquidUnit || line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour) {
             liquidMass += facts.w;
             hasLiquid = true;
         } else {

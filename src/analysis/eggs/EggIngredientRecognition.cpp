@@ -42,7 +42,7 @@ QStringList dryLineNames(const QList<RecipeLine> &lines, const std::function<boo
 {
     QStringList names;
     for (const RecipeLine &line : lines) {
-        if (line.type != QLatin1String("dry") || !predicate(line))
+        if (line.type != RecipeLineType::Dry || !predicate(line))
             continue;
         const QString trimmed = line.name.trimmed();
         const QString name = trimmed.isEmpty() ? line.ingredientId : trimmed;

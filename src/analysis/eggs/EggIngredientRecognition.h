@@ -35,7 +35,7 @@ bool lineIsWholeEggPowder(const RecipeLine &line);
 bool lineMentionsAlbumin(const RecipeLine &line);
 
 /**
- * Display names of the lines whose kind is exactly "dry" and that satisfy
+ * Display names of the dry lines that satisfy
  * `predicate`: the trimmed name, else the id; empty names are skipped and a
  * name already listed (compared without case) is not added again. Order of
  * first appearance.

@@ -285,7 +285,7 @@ EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, cons
     summary.eggDataSource = EggDataSource::NotRecorded;
     for (const BatchItem &item : batch.items) {
         RecipeLine line;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.name = item.ingredientName;
         line.ingredientId = item.ingredientId;
         line.gramsPerKg = item.amount;

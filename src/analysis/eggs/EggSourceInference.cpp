@@ -25,7 +25,7 @@ EggSourceMode inferEggSourceMode(double eggsPerKg, const QList<RecipeLine> &line
 {
     bool dryEgg = false;
     for (const RecipeLine &line : lines) {
-        if (line.type == QLatin1String("dry") && lineIsWholeEggReplacement(line)) {
+        if (line.type == RecipeLineType::Dry && lineIsWholeEggReplacement(line)) {
             dryEgg = true;
             break;
         }

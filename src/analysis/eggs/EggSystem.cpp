@@ -228,7 +228,7 @@ EggSystemState RecipeMath::detectEggSources(const Recipe &recipe, const AppSetti
         const Ingredient *ingredient = lineClass.ingredientRow >= 0 ? &catalog->at(lineClass.ingredientRow) : nullptr;
         const double grams = nonNegativeAmount(line.gramsPerKg);
 
-        if (line.type != QLatin1String("dry")) {
+        if (line.type != RecipeLineType::Dry) {
             if (text.liquidEgg) {
                 state.liquidEggG += grams;
                 liquidEggBinding += grams / 100.0 * 0.08;

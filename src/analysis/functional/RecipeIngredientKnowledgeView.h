@@ -34,8 +34,8 @@ struct RecipeIngredientKnowledgeEntry
 {
     QString ingredientId;
     QString displayName;
-    /** "dry", "liquid" or "flavour", as stored on the line. */
-    QString kind;
+    /** The line's kind. */
+    RecipeLineType kind = RecipeLineType::Dry;
     double gramsPerKg = 0.0;
     double percent = 0.0;
     /** Position of the line in the recipe; -1 in an empty entry. */

@@ -32,10 +32,9 @@ struct RecipeIngredientAggregate
     int lineCount = 0;
 };
 
-bool isLiquidLineType(const QString &type)
+bool isLiquidLineType(RecipeLineType type)
 {
-    const QString t = type.trimmed().toLower();
-    return t == QLatin1String("liquid") || t == QLatin1String("flavour");
+    return type == RecipeLineType::Liquid || type == RecipeLineType::Flavour;
 }
 
 QList<RecipeIngredientAggregate> aggregateRecipeIngredients(const Recipe &recipe)

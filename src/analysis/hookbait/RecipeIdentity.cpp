@@ -29,7 +29,7 @@ QString recipeContentFingerprint(const Recipe &recipe)
         // Keyed by id alone, two custom lines would collide and a swap would keep a stale candidate valid.
         const QString key = id.isEmpty() ? QStringLiteral("n:") + canonicalIngredientKey(line.name) : id;
         entries << key + QLatin1Char('=') + fixed4(line.gramsPerKg) + QLatin1Char('/')
-                       + line.type.trimmed().toLower();
+                       + recipeLineTypeWord(line.type);
     }
     std::sort(entries.begin(), entries.end());
     text += entries.join(QLatin1Char(';'));

@@ -65,8 +65,8 @@ bool isOilLine(const RecipeLine &line, const ResolvedLine &resolved)
     const QStringList &tags = resolved.knowledgeTags.lowerCase;
     if (!resolved.knowledge || !tags.contains(QLatin1String("oil")))
         return false;
-    return !tags.contains(QLatin1String("hydrolysate")) || line.type == QLatin1String("liquid")
-        || line.type == QLatin1String("flavour");
+    return !tags.contains(QLatin1String("hydrolysate")) || line.type == RecipeLineType::Liquid
+        || line.type == RecipeLineType::Flavour;
 }
 
 double liquidOilPrePass(const Recipe &recipe, const ResolvedLines &resolved)
@@ -74,7 +74,7 @@ double liquidOilPrePass(const Recipe &recipe, const ResolvedLines &resolved)
     double grams = 0.0;
     for (qsizetype i = 0; i < recipe.items.size(); ++i) {
         const RecipeLine &line = recipe.items.at(i);
-        if (line.type == QLatin1String("dry") || RecipeInsightsService::isHumectant(resolved.at(i).lowerName))
+        if (line.type == RecipeLineType::Dry || RecipeInsightsService::isHumectant(resolved.at(i).lowerName))
             continue;
         if (isOilLine(line, resolved.at(i)))
             grams += line.gramsPerKg;
@@ -89,7 +89,7 @@ QList<RecipeLine> mergedLines(const Recipe &recipe, const ResolvedLines &resolve
     const QChar separator(0x1F);
     for (qsizetype i = 0; i < recipe.items.size(); ++i) {
         const RecipeLine &line = recipe.items.at(i);
-        const QString key = line.type.trimmed().toLower() + separator + resolved.at(i).key;
+        const QString key = QString::number(int(line.type)) + separator + resolved.at(i).key;
         const auto it = positions.constFind(key);
         if (it == positions.constEnd()) {
             positions.insert(key, lines.size());
@@ -240,11 +240,11 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     double liquidGrams = 0.0;
     double flavourGrams = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dryGrams += line.gramsPerKg;
-        else if (line.type == QLatin1String("liquid"))
+        else if (line.type == RecipeLineType::Liquid)
             liquidGrams += line.gramsPerKg;
-        else if (line.type == QLatin1String("flavour"))
+        else if (line.type == RecipeLineType::Flavour)
             flavourGrams += line.gramsPerKg;
     }
     if (recipe.items.isEmpty() || !(dryGrams > 0.0))

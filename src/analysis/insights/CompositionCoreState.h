@@ -114,9 +114,9 @@ struct CoreLine
     /** The tag factors of `tags`, set with the word bits. */
     RecipeInsightsService::LineTagFactors tagFactors;
 
-    bool isDry() const { return line.type == QLatin1String("dry"); }
-    bool isLiquid() const { return line.type == QLatin1String("liquid"); }
-    bool isFlavour() const { return line.type == QLatin1String("flavour"); }
+    bool isDry() const { return line.type == RecipeLineType::Dry; }
+    bool isLiquid() const { return line.type == RecipeLineType::Liquid; }
+    bool isFlavour() const { return line.type == RecipeLineType::Flavour; }
     /** Whether `tags` holds `tag`. */
     bool hasTag(LineTagWord tag) const
     {

@@ -684,7 +684,7 @@ void writeGramAdjustments(CompositionCoreState &state)
     const ResolvedLines &resolved = state.resolved();
     for (qsizetype i = 0; i < state.recipe.items.size(); ++i) {
         const RecipeLine &line = state.recipe.items.at(i);
-        if (line.type != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             continue;
         const QString &lower = resolved.at(i).lowerName;
         // "wheat" as a word start: buckwheat is no wheat binder.

@@ -359,7 +359,7 @@ DoughStructureEntryMap collectDoughStructureEntries(const Recipe &recipe,
     DoughStructureEntryMap entries;
     int unresolved = 0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type != QLatin1String("dry") || !(line.gramsPerKg > 0.0))
+        if (line.type != RecipeLineType::Dry || !(line.gramsPerKg > 0.0))
             continue;
         const QString key = canonicalIngredientKey(line.ingredientId);
         const QString mapKey = key.isEmpty() ? QStringLiteral("__unresolved_%1").arg(++unresolved) : key;

@@ -73,7 +73,7 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
 
 /**
  * The dough entries of a recipe: one per distinct ingredient id among its dry
- * lines ("dry" exactly, grams above 0), valued from the knowledge map
+ * lines (grams above 0), valued from the knowledge map
  * overlaid with the catalog row of the same key. The first line of an
  * ingredient decides its name and values; later lines add grams. A dry line
  * without id fails closed under "__unresolved_N". `intelligence` and the

@@ -238,8 +238,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
     }
 
     for (const RecipeLine &line : recipe.items) {
-        const QString kind = line.type.toLower();
-        if (kind != QLatin1String("liquid") && kind != QLatin1String("flavour"))
+        if (line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour)
             continue;
         if (!isHumectantOrSolvent((line.name + QLatin1Char(' ') + line.ingredientId).toLower()))
             continue;

@@ -76,14 +76,14 @@ bool isBinderProtein(const QStringList &tags, const Ingredient *catalogRow,
     return false;
 }
 
-double bindingEffect(double binding, const QString &lineKind, const QStringList &tags,
+double bindingEffect(double binding, RecipeLineType lineKind, const QStringList &tags,
                      bool binderProtein)
 {
     const double c = std::isfinite(binding) ? std::clamp(binding, 0.0, 1.0) : 0.0;
     const bool nonBinder = !binderProtein && !hasTag(tags, "binder");
     if (!nonBinder)
         return c;
-    if (lineKind == QLatin1String("liquid") || lineKind == QLatin1String("flavour"))
+    if (lineKind == RecipeLineType::Liquid || lineKind == RecipeLineType::Flavour)
         return 0.0;
     if (hasTag(tags, "hydrolysate"))
         return 0.0;

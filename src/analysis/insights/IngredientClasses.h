@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ bool isBinderProtein(const QStringList &tags, const Ingredient *catalogRow,
  * non-binder liquids, flavours and hydrolysates and to a fifth for non-binder
  * extracts and attractors.
  */
-double bindingEffect(double binding, const QString &lineKind, const QStringList &tags,
+double bindingEffect(double binding, RecipeLineType lineKind, const QStringList &tags,
                      bool binderProtein);
 
 /**

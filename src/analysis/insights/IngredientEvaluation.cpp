@@ -106,7 +106,7 @@ void logClassification(const CompositionCoreState &state, const CoreLine &line, 
             << " solubility=" << row->solubility.valueOr(0.0) << " binding=" << row->binding.valueOr(0.0)
             << " attraction=" << row->attraction.valueOr(0.0) << " oilContent=" << row->oilContent.valueOr(0.0);
     } else {
-        out << " resolvedCatalogName=(no_catalog_row) category=" << k.category << " state=" << line.line.type
+        out << " resolvedCatalogName=(no_catalog_row) category=" << k.category << " state=" << recipeLineTypeWord(line.line.type)
             << " protein=- fat=- fiber=- digestibility=" << k.digestibility << " solubility=" << k.solubility
             << " binding=" << k.binding << " attraction=" << k.attraction << " oilContent=" << k.oilContent;
     }
@@ -585,7 +585,7 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
 
     if (line.signalFlags.isFishmeal)
         state.fishmealGrams += grams;
-    if (line.line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0 && line.signalFlags.isMarineProtein)
+    if (line.line.type == RecipeLineType::Dry && line.signalFlags.isMarineProtein)
         state.marineProteinGrams += grams;
 
     state.fractionMap.insert(line.lookupKey, grams / state.dryDivisor);
@@ -708,7 +708,7 @@ struct LineEvaluationKey
 {
     QString id;
     QString name;
-    QString type;
+    RecipeLineType type = RecipeLineType::Dry;
     int index = -1;
     quint64 grams = 0;
     quint64 lineDryDivisor = 0;
@@ -720,7 +720,7 @@ struct LineEvaluationKey
 
 size_t qHash(const LineEvaluationKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.id, key.name, key.type, key.index, key.grams, key.lineDryDivisor, key.dryDivisor,
+    return qHashMulti(seed, key.id, key.name, int(key.type), key.index, key.grams, key.lineDryDivisor, key.dryDivisor,
                       key.weightedGrams);
 }
 

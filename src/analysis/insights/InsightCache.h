@@ -2,6 +2,7 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
+#include "core/RecipeLineType.h"
 
 #include <QCache>
 #include <QHashFunctions>
@@ -34,7 +35,7 @@ struct InsightCacheKey
     {
         QString ingredientId;
         QString name;
-        QString type;
+        RecipeLineType type = RecipeLineType::Dry;
         qint64 microGrams = 0;
         int ingredientIndex = -1;
 

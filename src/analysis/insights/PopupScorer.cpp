@@ -55,7 +55,7 @@ void logPopupTrace(const Recipe &recipe, const RecipeCompositionInsight &insight
     double dryWeight = 0.0;
     double liquids = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dryWeight += line.gramsPerKg;
         else
             liquids += line.gramsPerKg;

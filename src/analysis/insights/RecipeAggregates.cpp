@@ -61,7 +61,7 @@ double structuralBaseOf(const RoleGroupMap &groups, double dryDivisor)
 // Release factor of a liquid or flavour line into the dough water.
 double releaseFactor(const RecipeLine &line, const ResolvedLine &resolved)
 {
-    if (line.type == QLatin1String("flavour"))
+    if (line.type == RecipeLineType::Flavour)
         return 0.3;
     const QStringList &tags = resolved.knowledgeTags.lowerCase;
     const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
@@ -84,9 +84,9 @@ double liquidLoadOf(const Recipe &recipe, double dryDivisor)
 {
     double grams = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("liquid"))
+        if (line.type == RecipeLineType::Liquid)
             grams += 0.7 * line.gramsPerKg;
-        else if (line.type == QLatin1String("flavour"))
+        else if (line.type == RecipeLineType::Flavour)
             grams += 0.25 * line.gramsPerKg;
     }
     return clampTo(grams / dryDivisor, 0.0, 0.5);
@@ -146,7 +146,7 @@ void computeBaseScores(CompositionCoreState &state)
     const QList<RecipeLine> &lines = state.recipe.items;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const RecipeLine &line = lines.at(i);
-        if ((line.type == QLatin1String("liquid") || line.type == QLatin1String("flavour")) && line.gramsPerKg > 0.0)
+        if ((line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour) && line.gramsPerKg > 0.0)
             releaseSum += releaseFactor(line, state.resolved().at(i)) * line.gramsPerKg;
     }
     const double liquidRelease = clampTo(releaseSum / D, 0.0, 0.6);

@@ -402,7 +402,7 @@ QString recipeFingerprint(const Recipe &recipe)
         const QString identity
             = (line.ingredientId.trimmed().isEmpty() ? line.name : line.ingredientId).trimmed().toLower();
         parts << QStringLiteral("%1|%2|%3")
-                     .arg(line.type.trimmed().toLower(), identity, QString::number(line.gramsPerKg, 'f', 3));
+                     .arg(recipeLineTypeWord(line.type), identity, QString::number(line.gramsPerKg, 'f', 3));
     }
     parts.sort();
     return parts.join(QLatin1Char(';'));

@@ -97,7 +97,7 @@ void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightC
 
 /**
  * A text naming a recipe's lines for log lines and comparisons: per line
- * "kind|identity|grams" (kind and id, else name, trimmed and lower-cased;
+ * "kind|identity|grams" (the kind's stored word; id, else name, trimmed and lower-cased;
  * grams with three decimals), sorted and joined with ";". Empty for a recipe
  * without lines. The cache key holds the lines as values instead.
  */

@@ -104,7 +104,7 @@ QString roleGroupFromTags(const QStringList &tags)
 }
 
 RoleGroupSplit roleSplitFromKeywords(const QString &lookupKey, const QString &name,
-                                     const QString &lineType)
+                                     RecipeLineType lineType)
 {
     const QString k = lookupKey.toLower();
     const QString n = name.toLower();
@@ -127,8 +127,8 @@ RoleGroupSplit roleSplitFromKeywords(const QString &lookupKey, const QString &na
     };
     const bool soy = wordIn(u"soy", KeywordMatchMode::WordStart);
     const bool flour = in("flour");
-    const bool lineDry = lineType == QLatin1String("dry");
-    const bool lineLiquidOrFlavour = lineType == QLatin1String("liquid") || lineType == QLatin1String("flavour");
+    const bool lineDry = lineType == RecipeLineType::Dry;
+    const bool lineLiquidOrFlavour = lineType == RecipeLineType::Liquid || lineType == RecipeLineType::Flavour;
 
     if (soy && flour)
         return pair("protein", 0.6, "binder", 0.4);
@@ -202,7 +202,7 @@ RoleGroupSplit roleSplitFromTags(const QStringList &tags)
 }
 
 RoleGroupSplit roleSplitFallback(const QString &lookupKey, const QString &name,
-                                 const QStringList &tags, const QString &lineType)
+                                 const QStringList &tags, RecipeLineType lineType)
 {
     const RoleGroupSplit byKeywords = roleSplitFromKeywords(lookupKey, name, lineType);
     return byKeywords.isEmpty() ? roleSplitFromTags(tags) : byKeywords;

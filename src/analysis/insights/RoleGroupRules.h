@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -51,14 +53,13 @@ QString roleGroupFromTags(const QStringList &tags);
 
 /**
  * Split named by keywords of the lookup key and the name, for a line of type
- * `lineType` ("dry", "liquid", "flavour"); empty when no rule matches.
+ * `lineType`; empty when no rule matches.
  */
-RoleGroupSplit roleSplitFromKeywords(const QString &lookupKey, const QString &name,
-                                     const QString &lineType);
+RoleGroupSplit roleSplitFromKeywords(const QString &lookupKey, const QString &name, RecipeLineType lineType);
 
 /** Split named by the tags (protein, binder and cereal mixes first); empty when none fits. */
 RoleGroupSplit roleSplitFromTags(const QStringList &tags);
 
 /** `roleSplitFromKeywords`, else `roleSplitFromTags`. */
 RoleGroupSplit roleSplitFallback(const QString &lookupKey, const QString &name,
-                                 const QStringList &tags, const QString &lineType);
+                                 const QStringList &tags, RecipeLineType lineType);

@@ -121,17 +121,17 @@ CategoryRole categoryRole(const QString &category)
 
 /** `roleSplitFallback`, remembered for every thread: a keyword classification of its texts. */
 RoleGroupSplit fallbackSplit(const QString &lookupKey, const QString &name, const QStringList &tags,
-                             const QString &lineType)
+                             RecipeLineType lineType)
 {
-    using Key = std::pair<std::pair<QString, QString>, std::pair<QStringList, QString>>;
+    using Key = std::pair<std::pair<QString, QString>, std::pair<QStringList, int>>;
     static SharedMemo<RoleGroupSplit, Key> memo;
-    return memo.get(Key{{lookupKey, name}, {tags, lineType}},
+    return memo.get(Key{{lookupKey, name}, {tags, int(lineType)}},
                     [&] { return roleSplitFallback(lookupKey, name, tags, lineType); });
 }
 
 bool isDry(const RecipeLine &line)
 {
-    return line.type == QLatin1String("dry");
+    return line.type == RecipeLineType::Dry;
 }
 
 double dryTotal(const Recipe &recipe)

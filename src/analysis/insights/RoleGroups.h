@@ -22,7 +22,7 @@ struct Recipe;
 namespace RecipeInsightsService {
 
 /**
- * Grams per kilogram of mix per role group over the dry lines ("dry" exactly).
+ * Grams per kilogram of mix per role group over the dry lines.
  * With `proteinBinderOption` a line tagged protein and binder is split between
  * the two. Empty without lines or dry grams. `intelligence` and
  * `catalogCategories` may be null.

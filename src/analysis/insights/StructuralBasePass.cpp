@@ -13,7 +13,7 @@ HookbaitBaseAnalysis structuralBasePass(const Recipe &recipe, const QList<Invent
     HookbaitBaseAnalysis base;
     double dryGrams = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dryGrams += line.gramsPerKg;
     }
     if (!(dryGrams > 0.0))

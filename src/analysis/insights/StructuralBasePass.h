@@ -45,8 +45,8 @@ namespace RecipeInsightsService {
 /**
  * Runs the boilie core in its structure-only mode on `recipe` (with the bait
  * type of the recipe itself) and keeps its base scores, plus the bait physics
- * of the pinned physics table. Not engaged when the grams of the lines of kind
- * exactly "dry" do not sum above 0. Call with a snapshot pinned.
+ * of the pinned physics table. Not engaged when the grams of the dry lines do
+ * not sum above 0. Call with a snapshot pinned.
  */
 HookbaitBaseAnalysis structuralBasePass(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                         const InsightConfig &config, bool useCache);

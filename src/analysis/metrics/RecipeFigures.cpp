@@ -12,7 +12,7 @@ namespace {
 
 bool isDryItem(const RecipeLine &line)
 {
-    return line.type == QLatin1String("dry");
+    return line.type == RecipeLineType::Dry;
 }
 
 double nonDryGrams(const BatchRecipeSnapshot &snapshot)
@@ -75,11 +75,9 @@ int RecipeMath::dryingTimeHours(const BatchRecipeSnapshot &snapshot)
 QStringList RecipeMath::durabilityAdvice(const BatchRecipeSnapshot &snapshot)
 {
     const double liquid = nonDryGrams(snapshot);
-    double oil = 0.0;
-    for (const RecipeLine &line : snapshot.items) {
-        if (line.type.toLower().contains(QLatin1String("oil")))
-            oil += line.gramsPerKg;
-    }
+    // A line's kind is dry, liquid or flavour: none of them names an oil, so no
+    // line adds to the oil these figures have always read from the kind.
+    const double oil = 0.0;
     QStringList advice;
     if (liquid > 300.0)
         advice << QStringLiteral("Reduce liquids to improve durability.");
@@ -101,7 +99,7 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
     for (const RecipeLine &line : snapshot.items) {
         const QString name = line.name.toLower();
         const double grams = line.gramsPerKg;
-        if (line.type.toLower() != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             moisture += grams;
         if (name.contains(QLatin1String("egg")))
             moisture += 0.6 * grams;
@@ -142,16 +140,13 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
 
 TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot)
 {
-    double oil = 0.0;
-    double glycol = 0.0;
+    // The kinds name no oil and no glycol (see durabilityAdvice): every line that is
+    // not dry counts as water here.
+    const double oil = 0.0;
+    const double glycol = 0.0;
     double water = 0.0;
     for (const RecipeLine &line : snapshot.items) {
-        const QString kind = line.type.toLower();
-        if (kind.contains(QLatin1String("oil")))
-            oil += line.gramsPerKg;
-        else if (kind.contains(QLatin1String("gly")) || kind.contains(QLatin1String("pg")))
-            glycol += line.gramsPerKg;
-        else if (kind != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             water += line.gramsPerKg;
     }
     TextureGrade grade;
@@ -179,18 +174,12 @@ QString RecipeMath::gradeText(const QString &word)
 
 SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &snapshot)
 {
-    double oil = 0.0;
-    double alcohol = 0.0;
-    double sweet = 0.0;
-    for (const RecipeLine &line : snapshot.items) {
-        const QString kind = line.type.toLower();
-        if (kind.contains(QLatin1String("oil")))
-            oil += line.gramsPerKg;
-        if (kind.contains(QLatin1String("alc")))
-            alcohol += line.gramsPerKg;
-        if (kind.contains(QLatin1String("sweet")) || kind.contains(QLatin1String("sugar")))
-            sweet += line.gramsPerKg;
-    }
+    // The kinds name no oil, alcohol or sugar (see durabilityAdvice), so the grades
+    // rest on none of them.
+    Q_UNUSED(snapshot)
+    const double oil = 0.0;
+    const double alcohol = 0.0;
+    const double sweet = 0.0;
     SeasonalPerformance grades;
     if (alcohol > 10.0 || sweet > 50.0)
         grades.coldWater = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Excellent"));

@@ -67,10 +67,10 @@ QStringList durabilityAdvice(const BatchRecipeSnapshot &snapshot);
 /** Shelf-life class from moisture, humectant, preservative and salt/sugar words of the line names. */
 ShelfLifeFactors shelfLifeFactors(const BatchRecipeSnapshot &snapshot);
 
-/** Texture grade by the line kinds (oil, glycol, other non-dry). */
+/** Texture grade by the lines that are not dry; the line kinds name no oil or glycol. */
 TextureGrade softnessLabel(const BatchRecipeSnapshot &snapshot);
 
-/** Cold-water and summer grades by the line kinds (oil, alcohol, sweet). */
+/** Cold-water and summer grades; the line kinds name no oil, alcohol or sugar they used to count. */
 SeasonalPerformance seasonalPerformance(const BatchRecipeSnapshot &snapshot);
 
 /** A word of TextureGrade or SeasonalPerformance in the interface language; the grades stay English for comparisons. */

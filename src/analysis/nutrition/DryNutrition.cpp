@@ -251,7 +251,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
     double dryFiber = 0.0;
 
     for (const RecipeLine &line : recipe.items) {
-        if (line.type != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             continue;
         // A humectant entered on the dry table is a liquid, not dry matter with nutrients.
         if (mentionsPropyleneGlycol(line.name.toLower()))
@@ -298,7 +298,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
     double liquidFat = 0.0;
     double liquidFiber = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             continue;
         const double grams = nonNegativeAmount(line.gramsPerKg);
         liquidMass += grams;

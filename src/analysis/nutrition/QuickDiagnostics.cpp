@@ -60,7 +60,7 @@ double QuickDiagnostics::doughHardness(const Recipe &recipe, double dryMass, dou
         return 0.0;
     double structure = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             structure += line.gramsPerKg / dryMass * doughHardnessFactor(line.name);
     }
     const double hardness = 100.0

@@ -94,7 +94,7 @@ public:
 
     /**
      * Dough hardness 0..100 of `recipe`: 100 × (0.08 × eggs per kg + the sum
-     * over lines typed exactly "dry" of grams / `dryMass` × factor + 0.15 ×
+     * over the dry lines of grams / `dryMass` × factor + 0.15 ×
      * binding + 0.25 × tightening + 0.1 × hydration demand − 0.01 ×
      * `hydration_pct`), clamped. The effects come from the egg source
      * detection. 0 when `dryMass` is not above 0.

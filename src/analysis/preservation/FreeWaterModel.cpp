@@ -188,7 +188,7 @@ double FreeWaterModel::dryBinderEggCoverage(const Recipe &recipe)
 {
     double coverage = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
+        if (line.type != RecipeLineType::Dry)
             continue;
         coverage += nonNegativeAmount(line.gramsPerKg) * dryBinderFactor(line.name.toLower());
     }

@@ -66,7 +66,7 @@ double freshEggWater(const Recipe &recipe, const InsightConfig &config,
 
 /**
  * Fresh egg slots per kg that the dry binder lines cover: grams of every line
- * of kind "dry" (any case) times a factor by its name, from 0.45 for egg
+ * of the dry kind times a factor by its name, from 0.45 for egg
  * powder and 0.4 for albumin down to 0.015 for hydrolysates; other lines add
  * nothing.
  */

@@ -23,13 +23,10 @@ PreservationLiquidBase ShelfLifeEstimator::liquidBaseForPreservation(const Recip
             base.propyleneGlycolMl += amount;
             continue;
         }
-        const QString type = line.type.toLower();
-        if (type == QLatin1String("liquid"))
+        if (line.type == RecipeLineType::Liquid)
             base.liquidMl += amount;
-        else if (type == QLatin1String("flavour"))
+        else if (line.type == RecipeLineType::Flavour)
             base.flavourMl += amount;
-        else if (type == QLatin1String("oil"))
-            base.oilMl += amount;
     }
     base.eggLiquidMl = nonNegativeAmount(recipe.eggsPerKg) * nonNegativeAmount(eggLiquidMl);
     base.extraWaterMl = nonNegativeAmount(recipe.extraWaterMlPerKg);

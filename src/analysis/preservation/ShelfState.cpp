@@ -201,8 +201,7 @@ double ShelfLife::estimateWaterLoad(const Recipe &recipe)
         const QString name = line.name.toLower();
         if (carriesNoWater(name))
             continue;
-        const QString type = line.type.trimmed().toLower();
-        if (type == QLatin1String("liquid") || type == QLatin1String("flavour") || name.contains(QLatin1String("flavour"))
+        if (line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour || name.contains(QLatin1String("flavour"))
             || name.contains(QLatin1String("flavor")) || name.contains(QLatin1String("liquid")))
             load += 0.3 * nonNegativeAmount(line.gramsPerKg);
     }

@@ -29,7 +29,7 @@ double reconstructionEggLiquid(const AppSettings &settings)
     return settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;
 }
 
-RecipeLine batchItemLine(const BatchItem &item, double batchKg, const QString &type)
+RecipeLine batchItemLine(const BatchItem &item, double batchKg, RecipeLineType type)
 {
     RecipeLine line;
     line.ingredientIndex = item.ingredientIndex;
@@ -80,45 +80,45 @@ double RecipeMath::batchBasisKg(const BatchRecord &batch)
     return batch.batchKg > 1e-9 ? batch.batchKg : batch.wetMixKg;
 }
 
-QString RecipeMath::batchLineLiquidClass(const QString &hint, const InventoryIngredientRow *row,
-                                         const Ingredient *ingredient)
+RecipeLineType RecipeMath::batchLineLiquidClass(std::optional<RecipeLineType> hint, const InventoryIngredientRow *row,
+                                                const Ingredient *ingredient)
 {
-    const auto lineKind = [](const QString &tab) {
-        const QString lower = tab.toLower();
-        const bool kind = lower == QLatin1String("dry") || lower == QLatin1String("liquid")
-                          || lower == QLatin1String("flavour");
-        return kind ? lower : QString();
+    // Only a tab spelled as one of the three stored words speaks for the line; an "oil" tab
+    // leaves it to the hint and the ingredient's oil flag.
+    const auto tabKind = [](const QString &tab) -> std::optional<RecipeLineType> {
+        bool known = false;
+        const RecipeLineType type = recipeLineTypeFromWord(tab, &known);
+        if (known && tab.compare(recipeLineTypeWord(type), Qt::CaseInsensitive) == 0)
+            return type;
+        return std::nullopt;
     };
     if (row) {
-        if (const QString kind = lineKind(row->tab); !kind.isEmpty())
-            return kind;
+        if (const std::optional<RecipeLineType> kind = tabKind(row->tab))
+            return *kind;
     }
-    const QString lowerHint = hint.toLower();
-    if (lowerHint.contains(QLatin1String("flavour")) || lowerHint.contains(QLatin1String("flavor")))
-        return QStringLiteral("flavour");
-    if (lowerHint.contains(QLatin1String("liquid")) || lowerHint.contains(QLatin1String("oil")))
-        return QStringLiteral("liquid");
+    if (hint == RecipeLineType::Flavour || hint == RecipeLineType::Liquid)
+        return *hint;
     // A record written before lines kept their kind, of an ingredient no longer in stock: the
     // catalog's tab is the kind the commit would have stored (it stored the tab where the line had none).
     if (ingredient) {
-        if (const QString kind = lineKind(ingredient->tab); !kind.isEmpty())
-            return kind;
+        if (const std::optional<RecipeLineType> kind = tabKind(ingredient->tab))
+            return *kind;
     }
     if (ingredient && ingredient->isOil)
-        return QStringLiteral("liquid");
-    return QStringLiteral("dry");
+        return RecipeLineType::Liquid;
+    return RecipeLineType::Dry;
 }
 
-QString RecipeMath::batchItemLiquidClass(const BatchItem &item, const BatchRecipeSnapshot *versionSnapshot,
+RecipeLineType RecipeMath::batchItemLiquidClass(const BatchItem &item, const BatchRecipeSnapshot *versionSnapshot,
                                          const QList<InventoryIngredientRow> &rows, const QList<Ingredient> *catalog)
 {
     if (versionSnapshot) {
         for (const RecipeLine &line : versionSnapshot->items) {
-            if (line.ingredientIndex == item.ingredientIndex && !line.type.isEmpty())
+            if (line.ingredientIndex == item.ingredientIndex)
                 return line.type;
         }
     }
-    return batchLineLiquidClass(QString(), inventoryRowForIndex(rows, item.ingredientIndex),
+    return batchLineLiquidClass(std::nullopt, inventoryRowForIndex(rows, item.ingredientIndex),
                                 catalogIngredientAt(catalog, item.ingredientIndex));
 }
 
@@ -132,7 +132,7 @@ void RecipeMath::inferBatchExtraWater(BatchRecipeSnapshot &snapshot, const Batch
     double otherGrams = 0.0;
     for (const RecipeLine &line : snapshot.items) {
         const double grams = basis * line.gramsPerKg;
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dryGrams += grams;
         else
             otherGrams += grams;
@@ -214,8 +214,8 @@ bool RecipeMath::batchRecipeFromItems(const BatchRecord &batch, const AppSetting
     for (const BatchItem &item : batch.items) {
         if (item.amount <= kMinItemGrams)
             continue;
-        const QString type = batchLineLiquidClass(QString(), inventoryRowForIndex(rows, item.ingredientIndex),
-                                                  catalogIngredientAt(catalog, item.ingredientIndex));
+        const RecipeLineType type = batchLineLiquidClass(std::nullopt, inventoryRowForIndex(rows, item.ingredientIndex),
+                                                         catalogIngredientAt(catalog, item.ingredientIndex));
         snapshot.items.append(batchItemLine(item, batch.batchKg, type));
     }
     inferBatchExtraWater(snapshot, batch, settings);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct AppSettings;
 struct BatchItem;
@@ -58,20 +62,21 @@ BatchHistoryMetrics batchHistoryMetrics(const BatchRecord &batch, const AppSetti
                                         const ProductionFrozenSnapshot *frozenSnapshot);
 
 /**
- * Line kind of a batch line: the row's tab when it is "dry", "liquid" or
- * "flavour" (any case, returned lower-cased); else by the hint ("flavour" or
- * "flavor" → "flavour", "liquid" or "oil" → "liquid"); else the catalog
- * ingredient's tab when it is one of the three; else "liquid" for an oil
- * ingredient and "dry" otherwise. Row and ingredient may be null.
+ * Line kind of a batch line: the kind the row's tab names when it is "dry",
+ * "liquid" or "flavour" (any case); else a liquid or flavour hint; else the
+ * catalog ingredient's tab when it names one of the three; else a liquid for
+ * an oil ingredient and dry otherwise. Row and ingredient may be null; a dry
+ * hint says no more than none.
  */
-QString batchLineLiquidClass(const QString &hint, const InventoryIngredientRow *row, const Ingredient *ingredient);
+RecipeLineType batchLineLiquidClass(std::optional<RecipeLineType> hint, const InventoryIngredientRow *row,
+                                    const Ingredient *ingredient);
 
 /**
- * Line kind of a batch item: the non-empty kind of the version's first line
- * with the item's catalog index, unchanged; without a version, the kind from
- * the item's inventory row and catalog ingredient (no hint).
+ * Line kind of a batch item: the kind of the version's first line with the
+ * item's catalog index; without one, the kind from the item's inventory row
+ * and catalog ingredient (no hint).
  */
-QString batchItemLiquidClass(const BatchItem &item, const BatchRecipeSnapshot *versionSnapshot,
+RecipeLineType batchItemLiquidClass(const BatchItem &item, const BatchRecipeSnapshot *versionSnapshot,
                              const QList<InventoryIngredientRow> &rows, const QList<Ingredient> *catalog);
 
 /**

@@ -10,7 +10,7 @@ namespace {
 
 bool isDryLine(const RecipeLine &line)
 {
-    return line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return line.type == RecipeLineType::Dry;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ DryMassAccounting computeDryMassAccounting(const Recipe &recipe, const AppSettin
                                            const QList<Ingredient> *catalog, MassAccountingMode mode);
 
 /**
- * A dry line (kind "dry" trimmed, any case) whose dry-mass key is an
+ * A dry line whose dry-mass key is an
  * egg-system dry solid: whole egg powder, yolk, egg compound or other egg
  * product, not albumin and not a base mix.
  */

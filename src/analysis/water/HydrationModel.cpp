@@ -71,9 +71,9 @@ BandThresholds thresholdsFor(BaitType baitType)
     return {50.0, 54.0, 60.0, 66.0};
 }
 
-bool isDryKind(const QString &type)
+bool isDryKind(RecipeLineType type)
 {
-    return type == QLatin1String("dry");
+    return type == RecipeLineType::Dry;
 }
 
 } // namespace
@@ -175,7 +175,7 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
             a.oilGrams += grams;
         else if (isWaterLine(line, row, ingredient))
             a.waterGrams += grams;
-        else if (line.type == QLatin1String("flavour"))
+        else if (line.type == RecipeLineType::Flavour)
             a.flavourGrams += grams;
         else
             a.structuralLiquidGrams += grams;

@@ -52,7 +52,7 @@ struct HydrationAnalysis
 /** Totals of a recipe snapshot scaled to a batch. Grams and millilitres are counted alike. */
 struct ScaledHydrationTotals
 {
-    /** Grams of the "dry" lines of the batch. */
+    /** Grams of the dry lines of the batch. */
     double dryGrams = 0.0;
     /** Grams of the other lines plus the extra water of the batch. */
     double liquidGrams = 0.0;
@@ -66,8 +66,7 @@ struct ScaledHydrationTotals
  * The small hydration figures of a recipe: the workability band of a
  * hydration percentage, the water absorption of the dry mix and the scaled
  * totals of a batch (the dry and non-dry gram sums are in LineGramSums.h).
- * Pure functions, safe on any thread. A line is a dry line when its kind is exactly "dry"; like
- * the rest of the physical model, a negative or non-numeric amount counts 0.
+ * Pure functions, safe on any thread. Like the rest of the physical model, a negative or non-numeric amount counts 0.
  */
 namespace RecipeMath {
 

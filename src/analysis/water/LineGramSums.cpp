@@ -5,9 +5,9 @@
 
 namespace {
 
-bool isDryKind(const QString &type)
+bool isDryKind(RecipeLineType type)
 {
-    return type == QLatin1String("dry");
+    return type == RecipeLineType::Dry;
 }
 
 } // namespace

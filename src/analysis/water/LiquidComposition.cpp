@@ -82,7 +82,7 @@ QList<LiquidCompositionRow> MoistureModel::classifyLiquidLines(const Recipe &rec
     const bool trace = liquidCompositionTraceEnabled();
     QList<LiquidCompositionRow> rows;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             continue;
         const InventoryIngredientRow *inventoryRow = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
         const Ingredient *ingredient = resolveLineIngredient(catalog, line, inventoryRow);
@@ -96,7 +96,7 @@ QList<LiquidCompositionRow> MoistureModel::classifyLiquidLines(const Recipe &rec
                 logCompositionExplain(rows.last());
         } else if (isHumectantLine(line, inventoryRow, ingredient)) {
             rows << classRow(line, ingredient, QStringLiteral("humectant_solvent"), 0.0);
-        } else if (line.type == QLatin1String("flavour")) {
+        } else if (line.type == RecipeLineType::Flavour) {
             rows << classRow(line, ingredient, QStringLiteral("flavour_fallback"), 0.15);
         } else {
             rows << compositionRowForLine(line, ingredient);

@@ -44,7 +44,7 @@ namespace MoistureModel {
 bool hasValidLiquidComposition(const IngredientLiquidComposition &composition);
 
 /**
- * One row per line whose kind is not exactly "dry", in line order: oil,
+ * One row per line that is not dry, in line order: oil,
  * water, own composition, humectant, flavour fallback or plain fallback, the
  * first that applies. The catalog may be null.
  */

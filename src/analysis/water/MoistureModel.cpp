@@ -34,7 +34,7 @@ MoistureInputs MoistureModel::computeInputs(const Recipe &recipe, const AppSetti
     MoistureInputs inputs;
     for (const RecipeLine &line : recipe.items) {
         const double grams = nonNegativeAmount(line.gramsPerKg);
-        if (line.type == QLatin1String("dry")) {
+        if (line.type == RecipeLineType::Dry) {
             inputs.dryMatter += grams;
             continue;
         }
@@ -53,7 +53,7 @@ MoistureInputs MoistureModel::computeInputs(const Recipe &recipe, const AppSetti
                 logCompositionMoisture(line, ingredient, grams, water, solids);
         } else if (isHumectantLine(line, row, ingredient)) {
             inputs.dryMatter += grams;
-        } else if (line.type == QLatin1String("flavour")) {
+        } else if (line.type == RecipeLineType::Flavour) {
             inputs.flavourLiquid += grams;
         } else {
             inputs.structuralLiquid += grams;

@@ -83,7 +83,7 @@ WorkabilityState MoistureModel::computeWorkability(const Recipe &recipe, const A
     const double extra = extraWaterOverride >= 0.0 ? extraWaterOverride : nonNegativeAmount(recipe.extraWaterMlPerKg);
     double liquid = settings.eggLiquidMl * nonNegativeAmount(recipe.eggsPerKg) + extra;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             continue;
         const double grams = nonNegativeAmount(line.gramsPerKg);
         const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
@@ -98,7 +98,7 @@ WorkabilityState MoistureModel::computeWorkability(const Recipe &recipe, const A
         } else if (isHumectantLine(line, row, ingredient)) {
             liquid += grams;
             state.humectantPresent = true;
-        } else if (line.type == QLatin1String("flavour")) {
+        } else if (line.type == RecipeLineType::Flavour) {
             liquid += 0.5 * grams;
         } else {
             liquid += grams;

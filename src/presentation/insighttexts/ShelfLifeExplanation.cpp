@@ -204,8 +204,7 @@ ShelfLifeExplanationSections ShelfLifeExplanation::explain(const Recipe &recipe,
 double ShelfLifeExplanation::liquidAmountFor(const Recipe &recipe, const QStringList &idKeys, const QStringList &nameKeys)
 {
     for (const RecipeLine &line : recipe.items) {
-        const QString type = line.type.toLower();
-        if (type != QLatin1String("liquid") && type != QLatin1String("flavour"))
+        if (line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour)
             continue;
         const QString id = line.ingredientId.toLower();
         const QString name = line.name.toLower();

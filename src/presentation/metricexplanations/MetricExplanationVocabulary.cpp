@@ -193,7 +193,7 @@ QString adjustmentLabel(InfluenceLevel level, InfluenceDirection direction)
 
 bool isLiquidLine(const RecipeLine &line)
 {
-    return line.type.compare(QLatin1String("liquid"), Qt::CaseInsensitive) == 0;
+    return line.type == RecipeLineType::Liquid;
 }
 
 QString amountText(const RecipeLine *line, double amount, bool forceMillilitres)

@@ -39,7 +39,7 @@ QString influenceLabel(DiagnosisMetric metric, InfluenceLevel level, InfluenceDi
 /** "Neutral", "Weak positive adjustment", "strong positive", "moderate negative", ... */
 QString adjustmentLabel(InfluenceLevel level, InfluenceDirection direction);
 
-/** A line of kind "liquid", in any letter case. */
+/** A liquid line. */
 bool isLiquidLine(const RecipeLine &line);
 
 /**

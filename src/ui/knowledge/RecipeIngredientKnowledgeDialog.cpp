@@ -130,8 +130,7 @@ void RecipeIngredientKnowledgeDialog::setEntry(const RecipeIngredientKnowledgeEn
 
 QString RecipeIngredientKnowledgeDialog::amountContext(const RecipeIngredientKnowledgeEntry &entry, bool percentMode)
 {
-    const QString kind = entry.kind.trimmed().toLower();
-    const bool liquid = kind == QLatin1String("liquid") || kind == QLatin1String("flavour") || kind == QLatin1String("oil");
+    const bool liquid = entry.kind == RecipeLineType::Liquid || entry.kind == RecipeLineType::Flavour;
     QString amount;
     if (percentMode)
         amount = QStringLiteral("%1%").arg(amountNumber(entry.percent));

@@ -225,7 +225,7 @@ QString RecipeLiquidJar::visualKey(const Recipe &recipe)
     key += QString::number(recipe.eggsPerKg, 'g', 12) + QLatin1Char('|');
     key += QString::number(recipe.extraWaterMlPerKg, 'g', 12) + QLatin1Char('|');
     for (const RecipeLine &line : recipe.items) {
-        key += line.ingredientId + QLatin1Char(':') + line.name + QLatin1Char(':') + line.type + QLatin1Char(':')
+        key += line.ingredientId + QLatin1Char(':') + line.name + QLatin1Char(':') + recipeLineTypeWord(line.type) + QLatin1Char(':')
                + QString::number(line.gramsPerKg, 'g', 12) + QLatin1Char('|');
     }
     key += recipe.inventoryFingerprint;

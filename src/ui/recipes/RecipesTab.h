@@ -223,9 +223,9 @@ public:
     void applyToolTips();
 
     // Display support (RecipesTabDisplaySupport.cpp)
-    /** Grams per kilogram of the current version's lines typed exactly "dry"; 0 without a version. */
+    /** Grams per kilogram of the current version's dry lines; 0 without a version. */
     double totalDryMass() const;
-    /** Grams per kilogram of the current recipe's lines not typed exactly "dry"; 0 without a recipe. */
+    /** Grams per kilogram of the current recipe's lines that are not dry; 0 without a recipe. */
     double totalNonDryMass() const;
     /** The current version's Base Mix grams per kilogram (egg-system dry lines left out in mode 1). */
     double totalDryPlusFlavourMass() const;

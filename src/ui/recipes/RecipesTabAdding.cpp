@@ -81,7 +81,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
             return;
         line.ingredientIndex = stock->ingredientIndex;
         line.name = stock->name;
-        line.type = stock->tab;
+        line.type = RecipeInventoryLink::lineTypeForTab(stock->tab);
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }

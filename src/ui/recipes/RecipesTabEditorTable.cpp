@@ -83,7 +83,7 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
     }
     const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
     // Flavours are poured like liquids, so only dry lines are weighed.
-    const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    const QString unit = line.type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
     return QStringLiteral("%1 %2").arg(displayNumber(value, RecipeAmountEntry::amountDecimals(value)), unit);
 }
 

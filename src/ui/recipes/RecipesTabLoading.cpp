@@ -180,9 +180,9 @@ void RecipesTab::recipeSelectionChanged()
         int flavour = 0;
         if (version) {
             for (const RecipeLine &line : version->items) {
-                dry += line.type == QLatin1String("dry");
-                liquid += line.type == QLatin1String("liquid");
-                flavour += line.type == QLatin1String("flavour");
+                dry += line.type == RecipeLineType::Dry;
+                liquid += line.type == RecipeLineType::Liquid;
+                flavour += line.type == RecipeLineType::Flavour;
             }
         }
         fields.insert(QStringLiteral("versionNote"), version ? version->versionNote : QString());

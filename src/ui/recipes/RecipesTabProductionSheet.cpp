@@ -193,12 +193,11 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
                 }
             }
         }
-        const bool liquid = line.type.compare(QLatin1String("liquid"), Qt::CaseInsensitive) == 0
-                            || line.type.compare(QLatin1String("flavour"), Qt::CaseInsensitive) == 0;
+        const bool liquid = line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour;
         sheet.lines << ProductionSheetLine{
             IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                         m_workbench->displayLanguage()),
-            line.type,
+            recipeLineTypeWord(line.type),
             line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g"), {}};
     }
 

@@ -20,9 +20,9 @@ bool splitsEggSystem(const RecipeVersion &version)
 
 } // namespace
 
-bool countsTowardBaseMix(const QString &type)
+bool countsTowardBaseMix(RecipeLineType type)
 {
-    return type.isEmpty() || type == QLatin1String("dry") || type == QLatin1String("flavour");
+    return type == RecipeLineType::Dry || type == RecipeLineType::Flavour;
 }
 
 double roundedToAmountStep(double value)

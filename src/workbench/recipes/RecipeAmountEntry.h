@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,8 @@ struct RecipeVersion;
  */
 namespace RecipeAmountEntry {
 
-/** True for a line type that forms the Base Mix: empty, exactly "dry" or "flavour" (compared exactly). */
-bool countsTowardBaseMix(const QString &type);
+/** True for a line type that forms the Base Mix: dry and flavour lines. */
+bool countsTowardBaseMix(RecipeLineType type);
 
 /** Whether a line is a dry egg-system solid, counted apart from the Base Mix. */
 using EggSystemTest = std::function<bool(const RecipeLine &)>;

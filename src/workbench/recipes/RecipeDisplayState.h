@@ -36,7 +36,7 @@ struct RecipeDisplayData
     Recipe recipe;
     /** The kind of the recipe. */
     BaitType baitKind = BaitType::Boilie;
-    /** Grams per kilogram of lines typed exactly "dry", and of the other lines. */
+    /** Grams per kilogram of the dry lines, and of the other lines. */
     double dryMass_gPerKg = 0.0;
     double nonDryMass_gPerKg = 0.0;
     /** Egg liquid of the recipe's eggs, ml per kilogram of dry mix. */

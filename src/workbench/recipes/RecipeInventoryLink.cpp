@@ -204,12 +204,7 @@ bool RecipeInventoryLink::versionHasLineFor(const RecipeVersion &version, const 
     return false;
 }
 
-QString RecipeInventoryLink::lineTypeForTab(const QString &tab)
+RecipeLineType RecipeInventoryLink::lineTypeForTab(const QString &tab)
 {
-    const QString word = tab.trimmed().toLower();
-    if (word == QLatin1String("liquid") || word == QLatin1String("oil"))
-        return QStringLiteral("liquid");
-    if (word == QLatin1String("flavour") || word == QLatin1String("flavor"))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
+    return recipeLineTypeFromWord(tab);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -74,8 +76,8 @@ public:
      * (else the lookup key of its name), or by name ignoring case.
      */
     static bool versionHasLineFor(const RecipeVersion &version, const InventoryIngredientRow &row);
-    /** The line type of a catalog tab text: "liquid" for liquid and oil, "flavour" for flavour/flavor, else "dry". */
-    static QString lineTypeForTab(const QString &tab);
+    /** The line type of a catalog tab text: a liquid for liquid and oil, a flavour for flavour/flavor, else dry. */
+    static RecipeLineType lineTypeForTab(const QString &tab);
 
 private:
     const RecipeWorkbench &m_workbench;

@@ -46,7 +46,7 @@ QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPe
     bool lift = false;
     bool weighting = false;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type != QLatin1String("dry"))
+        if (line.type != RecipeLineType::Dry)
             nonDry += line.gramsPerKg;
         lift = lift || isLiftBoosterName(line.name);
         weighting = weighting || isWeightingIngredientName(line.name);
@@ -119,7 +119,7 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
         const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                                         inputs.language);
         in.costDrivers.append({name, row->costPerUnit * line.gramsPerKg});
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             in.proteinShares.append({name, row->protein.valueOr(0.0) * line.gramsPerKg / 100.0});
     }
 

@@ -283,7 +283,7 @@ QString RecipeWorkbench::analysisCacheKey(const Recipe &recipe) const
         const QString id = line.ingredientId.trimmed();
         const QString identity = (id.isEmpty() ? line.name.trimmed() : id).toLower();
         parts.append(QStringLiteral("%1|%2|%3")
-                         .arg(line.type.trimmed().toLower(), identity, QString::number(line.gramsPerKg, 'f', 3)));
+                         .arg(recipeLineTypeWord(line.type), identity, QString::number(line.gramsPerKg, 'f', 3)));
     }
     // QString's operator< compares UTF-16 code units, case-sensitively.
     std::sort(parts.begin(), parts.end());
@@ -343,7 +343,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     const Recipe &copy = d.recipe;
     d.baitKind = copy.baitType;
     for (const RecipeLine &line : copy.items) {
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             d.dryMass_gPerKg += line.gramsPerKg;
         else
             d.nonDryMass_gPerKg += line.gramsPerKg;

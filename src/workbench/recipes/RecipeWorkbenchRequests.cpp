@@ -70,8 +70,8 @@ bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
             if (!row)
                 continue;
         }
-        // Lines typed exactly "dry" are the dry cost; every other kind is liquid cost.
-        (line.type == QLatin1String("dry") ? dry : other) += row->costPerUnit * line.gramsPerKg;
+        // Dry lines are the dry cost; every other kind is liquid cost.
+        (line.type == RecipeLineType::Dry ? dry : other) += row->costPerUnit * line.gramsPerKg;
     }
     version.dryLinesCost = dry;
     version.otherLinesCost = other;

@@ -200,7 +200,7 @@ void TestWafterProposals::dosageWindow()
     QFETCH(QString, reason);
     Ingredient ingredient = wafterRow(QStringLiteral("x"), QString());
     edit(ingredient);
-    const WafterDosageWindow window = wafterDosageWindow(ingredient, lineKind);
+    const WafterDosageWindow window = wafterDosageWindow(ingredient, normalizeWafterLineKind(lineKind));
     QCOMPARE(window.valid, valid);
     QVN_COMPARE_NEAR(window.minAmount, minimum, 1e-9);
     QVN_COMPARE_NEAR(window.maxAmount, maximum, 1e-9);
@@ -238,7 +238,7 @@ void TestWafterProposals::lineKinds()
 {
     QFETCH(QString, text);
     QFETCH(QString, kind);
-    QCOMPARE(normalizeWafterLineKind(text), kind);
+    QCOMPARE(recipeLineTypeWord(normalizeWafterLineKind(text)), kind);
     QCOMPARE(isDryLineKind(text), kind == QLatin1String("dry"));
     QCOMPARE(isLiquidLineKind(text), kind == QLatin1String("liquid"));
     QCOMPARE(isFlavourLineKind(text), kind == QLatin1String("flavour"));
@@ -307,7 +307,7 @@ void TestWafterProposals::applyOperations()
     for (const RecipeLine &line : recipe.items) {
         QString text = line.ingredientId + QLatin1Char('=') + QString::number(line.gramsPerKg);
         if (line.name.startsWith(QLatin1String("New ")))
-            text += QLatin1Char(':') + line.type + QLatin1Char(':') + QString::number(line.ingredientIndex);
+            text += QLatin1Char(':') + recipeLineTypeWord(line.type) + QLatin1Char(':') + QString::number(line.ingredientIndex);
         seen << text;
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), lines);
@@ -354,9 +354,9 @@ void TestWafterProposals::candidateCollection()
     QCOMPARE(ids(lists.binders), QStringList{QStringLiteral("egg_albumin")});
     QCOMPARE(ids(lists.solubleFoods),
              (QStringList{QStringLiteral("brewers_yeast"), QStringLiteral("fish_hydrolysate")}));
-    QCOMPARE(lists.solubleFoods.first().lineKind, QStringLiteral("liquid"));
+    QCOMPARE(lists.solubleFoods.first().lineKind, RecipeLineType::Liquid);
     QVERIFY(lists.solubleFoods.first().inRecipe);
-    QCOMPARE(lists.solubleFoods.last().lineKind, QStringLiteral("dry"));
+    QCOMPARE(lists.solubleFoods.last().lineKind, RecipeLineType::Dry);
     QVERIFY(!lists.solubleFoods.last().inRecipe);
     QVERIFY(lists.buoyancyAids.first().inInventory);
 
@@ -443,7 +443,7 @@ void TestWafterProposals::flavourNeverDosed()
     const WafterCandidateLists lists = collectWafterCandidateIngredients(recipe, &catalog, nullptr);
     Ingredient &flavour = catalog.last();
     QVERIFY(isWafterFlavourIngredient(flavour));
-    const WafterCandidateIngredient candidate{flavour.id, flavour.name, QStringLiteral("dry"), &flavour, false, false};
+    const WafterCandidateIngredient candidate{flavour.id, flavour.name, RecipeLineType::Dry, &flavour, false, false};
 
     for (double maximumPct : {-1.0, 0.3}) {
         if (maximumPct > 0.0)

@@ -68,7 +68,7 @@ inline Recipe recipe(std::initializer_list<Line> lines)
         RecipeLine line;
         line.ingredientId = QString::fromUtf8(l.id);
         line.name = QString::fromUtf8(l.name);
-        line.type = QString::fromUtf8(l.type);
+        line.type = recipeLineTypeFromWord(QString::fromUtf8(l.type));
         line.gramsPerKg = l.grams;
         r.items.append(line);
     }

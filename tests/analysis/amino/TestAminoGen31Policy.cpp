@@ -135,14 +135,14 @@ private slots:
         QCOMPARE(c.primaryFlag, contradiction);
         QCOMPARE(c.secondaryFlag, state == int(PhysicalState::Dry));
         // A line with that ingredient reads the same, whatever its type says.
-        const PolicyClassification line = linePhysicalState(&ingredient, QStringLiteral("liquid"));
+        const PolicyClassification line = linePhysicalState(&ingredient, RecipeLineType::Liquid);
         QCOMPARE(line.code, c.code);
         QCOMPARE(line.reasonId, c.reasonId);
     }
 
     void lineWithoutIngredient()
     {
-        const PolicyClassification c = linePhysicalState(nullptr, QStringLiteral("dry"));
+        const PolicyClassification c = linePhysicalState(nullptr, RecipeLineType::Dry);
         QCOMPARE(c.code, int(PhysicalState::Unknown));
         QCOMPARE(c.reasonId, QStringLiteral("unresolved_physical_state"));
         QVERIFY(!c.primaryFlag);

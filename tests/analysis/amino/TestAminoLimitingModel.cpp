@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, type);
         const IngredientCatalog catalog = {measuredRow(QStringLiteral("matched"), QList<double>(10, 1.0))};
         Recipe r = recipe({{"matched", "", "dry", grams}});
-        r.items[0].type = type;
+        r.items[0].type = recipeLineTypeFromWord(type);
         const AminoLimitingResult result = AminoLimitingModel::analyze(r, {}, configWith(&catalog));
         QVERIFY(!result.valid);
         QVERIFY(result.limitingGroups.isEmpty());

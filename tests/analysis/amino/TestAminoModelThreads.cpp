@@ -48,7 +48,7 @@ QList<Recipe> recipes()
         RecipeLine line;
         line.ingredientId = QString::fromLatin1(id);
         line.name = QString::fromLatin1(name);
-        line.type = QString::fromLatin1(type);
+        line.type = recipeLineTypeFromWord(QString::fromLatin1(type));
         line.gramsPerKg = grams;
         extra.items.append(line);
     };

@@ -108,7 +108,7 @@ private slots:
                                            hydrolysate(QStringLiteral("liquid_hydro"), 14.0, 1.0, QStringLiteral("ml"))};
         Recipe r = recipe({{"", "", "dry", amount}});
         r.items[0].ingredientId = catalog.at(which).id;
-        r.items[0].type = lineType;
+        r.items[0].type = recipeLineTypeFromWord(lineType);
         const FreeAminoSignalResult s = AminoLimitingModel::freeAminoSignal(r, {}, configWith(&catalog));
         QVERIFY2(near(s.signal, signal), qPrintable(QStringLiteral("%1 vs %2").arg(s.signal).arg(signal)));
         QCOMPARE(s.intensityLabel, label);

@@ -84,8 +84,8 @@ private slots:
                                       << false << false;
         QTest::addRow("small deviation still scaled")
             << QList<RecipeLine>{catalogLine("a", "a", 1000.3)} << 1000.3 << 1000.0 / 1000.3 << true << false;
-        QTest::addRow("leading space is not dry")
-            << QList<RecipeLine>{catalogLine("a", "a", 500), catalogLine("b", "b", 500, " dry")} << 500.0 << 2.0 << true
+        QTest::addRow("a flavour line is not dry")
+            << QList<RecipeLine>{catalogLine("a", "a", 500), catalogLine("b", "b", 500, "flavour")} << 500.0 << 2.0 << true
             << true;
     }
 
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(n.factor, factor);
         QCOMPARE(n.normalized, normalized);
         for (int i = 0; i < lines.size(); ++i) {
-            const bool dry = lines.at(i).type.compare("dry", Qt::CaseInsensitive) == 0;
+            const bool dry = lines.at(i).type == RecipeLineType::Dry;
             const double expected = dry ? lines.at(i).gramsPerKg * factor : lines.at(i).gramsPerKg;
             QVERIFY2(qAbs(recipe.items.at(i).gramsPerKg - expected) < 1e-9,
                      qPrintable(QString("line %1: %2 vs %3").arg(i).arg(recipe.items.at(i).gramsPerKg).arg(expected)));

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(RecipeMath::isOilLine(recipeLine("Whatever", 10, QStringLiteral("liquid")), nullptr, &flagged));
         QVERIFY(!RecipeMath::isOilLine(recipeLine("Coconut oil", 10), nullptr, nullptr));
         QVERIFY(RecipeMath::isOilLine(recipeLine("Hemp OIL", 10, "flavour"), nullptr, nullptr));
-        QVERIFY(!RecipeMath::isOilLine(recipeLine("Hemp oil", 10, "oil"), nullptr,
+        QVERIFY(!RecipeMath::isOilLine(recipeLine("Hemp oil", 10, "dry"), nullptr,
                                        nullptr)); // only liquid and flavour lines
         Ingredient tagged = identityRow("krill_x", "Krill X", QString());
         tagged.intelligenceTags = "Marine Oil";

@@ -114,7 +114,7 @@ void TestRecipeLineIdentity::singleLine()
     QFETCH(QList<int>, stats);
 
     const QList<Ingredient> ingredients = makeCatalog(catalog);
-    QList<RecipeLine> lines = {RecipeLine{index, name, kind, 120.0, id}};
+    QList<RecipeLine> lines = {RecipeLine{index, name, recipeLineTypeFromWord(kind), 120.0, id}};
     RecipeIngredientIndexRecoveryStats counted;
     const int changed = RecipeMath::resolveRecipeLineIdentities(lines, &ingredients, &counted);
 
@@ -122,7 +122,7 @@ void TestRecipeLineIdentity::singleLine()
     QCOMPARE(lines[0].name, expectedName);
     QCOMPARE(lines[0].ingredientIndex, expectedIndex);
     QCOMPARE(lines[0].gramsPerKg, 120.0);
-    QCOMPARE(lines[0].type, kind);
+    QCOMPARE(lines[0].type, recipeLineTypeFromWord(kind));
     QCOMPARE(counters(counted), stats);
     const bool lineChanged = lines[0].ingredientId != id || lines[0].name != name
                              || lines[0].ingredientIndex != index;
@@ -136,10 +136,10 @@ void TestRecipeLineIdentity::secondPassChangesNothing()
                      "plankton_hydro_calanus_liquid|Plankton Hydro|liquid",
                      "salmon_oil|Salmon Oil|oil"});
     QList<RecipeLine> lines = {
-        RecipeLine{1, "Krill", "dry", 100, "krill_meal"},
-        RecipeLine{9, "Plankton", "liquid", 20, "plankton_hydro"},
-        RecipeLine{-1, "Salmon Oil", "oil", 30, ""},
-        RecipeLine{2, "Gone", "dry", 10, "gone"},
+        RecipeLine{1, "Krill", RecipeLineType::Dry, 100, "krill_meal"},
+        RecipeLine{9, "Plankton", RecipeLineType::Liquid, 20, "plankton_hydro"},
+        RecipeLine{-1, "Salmon Oil", RecipeLineType::Liquid, 30, ""},
+        RecipeLine{2, "Gone", RecipeLineType::Dry, 10, "gone"},
     };
     QVERIFY(RecipeMath::resolveRecipeLineIdentities(lines, &catalog, nullptr) > 0);
     const QList<RecipeLine> once = lines;
@@ -156,7 +156,7 @@ void TestRecipeLineIdentity::secondPassChangesNothing()
 
 void TestRecipeLineIdentity::withoutCatalogNothingChanges()
 {
-    QList<RecipeLine> lines = {RecipeLine{5, "Plankton", "liquid", 20, "plankton_hydro"}};
+    QList<RecipeLine> lines = {RecipeLine{5, "Plankton", RecipeLineType::Liquid, 20, "plankton_hydro"}};
     RecipeIngredientIndexRecoveryStats stats;
     QCOMPARE(RecipeMath::resolveRecipeLineIdentities(lines, nullptr, &stats), 0);
     QVERIFY(!RecipeMath::relinkIngredientIndex(lines[0], nullptr, &stats));
@@ -170,14 +170,14 @@ void TestRecipeLineIdentity::legacyRewriteOverloads()
 {
     const QList<Ingredient> catalog = makeCatalog({"haiths_super_red|Haith's Super Red|dry"});
     Recipe recipe;
-    recipe.items = {RecipeLine{0, "Super Red", "dry", 50, "super_red_haiths"},
-                    RecipeLine{0, "Krill", "dry", 50, "krill_meal"}};
+    recipe.items = {RecipeLine{0, "Super Red", RecipeLineType::Dry, 50, "super_red_haiths"},
+                    RecipeLine{0, "Krill", RecipeLineType::Dry, 50, "krill_meal"}};
     QCOMPARE(RecipeMath::remapLegacyIngredientIds(recipe, &catalog), 1);
     QCOMPARE(recipe.items[0].ingredientId, QStringLiteral("haiths_super_red"));
     QCOMPARE(recipe.items[0].name, QStringLiteral("Haith's Super Red"));
     QCOMPARE(recipe.items[1].ingredientId, QStringLiteral("krill_meal"));
 
-    RecipeLine line{0, "Super Red", "dry", 50, "super_red_haiths"};
+    RecipeLine line{0, "Super Red", RecipeLineType::Dry, 50, "super_red_haiths"};
     QVERIFY(!RecipeMath::remapLegacyIngredientId(line, nullptr));
     QVERIFY(RecipeMath::remapLegacyIngredientId(line, &catalog));
     QVERIFY(!RecipeMath::remapLegacyIngredientId(line, &catalog));

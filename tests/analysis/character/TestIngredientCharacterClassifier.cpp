@@ -311,7 +311,7 @@ void TestIngredientCharacterClassifier::participation()
     QFETCH(QString, kind);
     QFETCH(QList<int>, levels);
     QFETCH(QList<bool>, flags);
-    const IngredientCharacterParticipation p = RecipeCharacter::technicalExclusion(ingredient, kind);
+    const IngredientCharacterParticipation p = RecipeCharacter::technicalExclusion(ingredient, recipeLineTypeFromWord(kind));
     QCOMPARE((QList<int>{p.baseLevel, p.sensoryLevel, p.functionalLevel}), levels);
     QCOMPARE((QList<bool>{p.technical, p.water, p.colourOrHookbaitMaterial, p.sensoryAdditive}), flags);
 }

@@ -412,9 +412,9 @@ void TestRecipeCharacterCache::recomputedProfileMatchesAFreshCache()
     } else if (edit == QLatin1String("kind")) {
         // The key follows ids and amounts only: an amount moves too, so the profile is computed again.
         recipe.items[0].gramsPerKg = 450;
-        recipe.items[2].type = QStringLiteral("dry");
-        recipe.items[3].type = QStringLiteral("dry");
-        recipe.items[4].type = QStringLiteral("dry");
+        recipe.items[2].type = RecipeLineType::Dry;
+        recipe.items[3].type = RecipeLineType::Dry;
+        recipe.items[4].type = RecipeLineType::Dry;
     } else {
         catalog[0].secondaryCategoryId = QStringLiteral("KRILL");
         RecipeCharacter::invalidateCache(cache);

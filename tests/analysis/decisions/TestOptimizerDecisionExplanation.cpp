@@ -355,7 +355,7 @@ private slots:
         switch (change) {
         case 1:
             copy.items[0].name = QStringLiteral("Other");
-            copy.items[0].type = QStringLiteral("liquid");
+            copy.items[0].type = RecipeLineType::Liquid;
             break;
         case 2:
             copy.items.swapItemsAt(0, 1);

@@ -83,7 +83,7 @@ private slots:
     void lineWords()
     {
         RecipeLine line;
-        line.type = "dry";
+        line.type = RecipeLineType::Dry;
         line.name = "Lactalbumin";
         QVERIFY(lineMentionsAlbumin(line));
         line.name = "Egg Albumen";
@@ -92,12 +92,12 @@ private slots:
         QVERIFY(!lineMentionsAlbumin(line));
 
         RecipeLine a;
-        a.type = "dry";
+        a.type = RecipeLineType::Dry;
         a.name = "Whole Egg Powder";
         RecipeLine b = a;
         b.name = "whole egg powder";
         RecipeLine c = a;
-        c.type = "liquid";
+        c.type = RecipeLineType::Liquid;
         c.name = "Egg Powder Solution";
         RecipeLine d = a;
         d.name = " ";

@@ -24,7 +24,7 @@ RecipeLine dryLine(const QString &name, double grams)
     RecipeLine l;
     l.name = name;
     l.gramsPerKg = grams;
-    l.type = "dry";
+    l.type = RecipeLineType::Dry;
     return l;
 }
 

@@ -22,7 +22,7 @@ RecipeLine dryLine(const QString &name, double grams)
     RecipeLine l;
     l.name = name;
     l.gramsPerKg = grams;
-    l.type = "dry";
+    l.type = RecipeLineType::Dry;
     return l;
 }
 
@@ -209,7 +209,7 @@ private slots:
         Recipe recipe = recipeOf(0, 25);
         recipe.items << dryLine("Egg Compound", 10) << dryLine("Egg Albumin", 5) << dryLine("whole egg powder", 5);
         RecipeLine liquidPowder = dryLine("Egg powder drink", 5);
-        liquidPowder.type = "liquid";
+        liquidPowder.type = RecipeLineType::Liquid;
         recipe.items << liquidPowder;
         AppSettings settings;
         settings.eggLiquidMl = -3;
@@ -224,7 +224,7 @@ private slots:
     void inferenceIgnoresOtherKinds()
     {
         RecipeLine upper = dryLine("Whole Egg Powder", 20);
-        upper.type = "Dry";
+        upper.type = RecipeLineType::Liquid;
         QCOMPARE(RecipeMath::inferEggSourceMode(0.0, {upper}), EggSourceMode::None);
         QCOMPARE(RecipeMath::inferEggSourceMode(2.0, {dryLine("Egg Compound", 21)}), EggSourceMode::Mixed);
     }

@@ -39,7 +39,7 @@ void TestEggSourceInference::lineWords()
     QFETCH(bool, replacement);
     QFETCH(bool, compound);
     QFETCH(bool, powder);
-    const RecipeLine line{-1, name, QStringLiteral("dry"), 10, id};
+    const RecipeLine line{-1, name, RecipeLineType::Dry, 10, id};
     QCOMPARE(lineIsWholeEggReplacement(line), replacement);
     QCOMPARE(lineIsEggCompound(line), compound);
     QCOMPARE(lineIsWholeEggPowder(line), powder);
@@ -55,7 +55,7 @@ void TestEggSourceInference::inference_data()
     QTest::addRow("eggs only") << 4.0 << "liquid" << EggSourceMode::FreshEggs;
     QTest::addRow("powder only") << 0.0 << "dry" << EggSourceMode::WholeEggPowder;
     QTest::addRow("both") << 4.0 << "dry" << EggSourceMode::Mixed;
-    QTest::addRow("kind Dry does not count") << 0.0 << "Dry" << EggSourceMode::None;
+    QTest::addRow("powder on a flavour line does not count") << 0.0 << "flavour" << EggSourceMode::None;
     QTest::addRow("negative eggs count as none") << -2.0 << "liquid" << EggSourceMode::None;
     QTest::addRow("not finite eggs count as none") << nan << "dry" << EggSourceMode::WholeEggPowder;
     QTest::addRow("tiny eggs count as none") << 1e-10 << "liquid" << EggSourceMode::None;
@@ -67,8 +67,8 @@ void TestEggSourceInference::inference()
     QFETCH(QString, lineKind);
     QFETCH(EggSourceMode, mode);
     const QList<RecipeLine> lines = {
-        RecipeLine{-1, QStringLiteral("Whole Egg Powder"), lineKind, 25, QString()},
-        RecipeLine{-1, QStringLiteral("Fish Meal"), QStringLiteral("dry"), 500, QStringLiteral("fish_meal")}};
+        RecipeLine{-1, QStringLiteral("Whole Egg Powder"), recipeLineTypeFromWord(lineKind), 25, QString()},
+        RecipeLine{-1, QStringLiteral("Fish Meal"), RecipeLineType::Dry, 500, QStringLiteral("fish_meal")}};
     QCOMPARE(RecipeMath::inferEggSourceMode(eggsPerKg, lines), mode);
 }
 

@@ -58,7 +58,7 @@ private slots:
                                           << 0.0 << 0.0 << 25.0 << 12.0 << 10.0 << 2.0 << 85.0 << 55.0;
         QTest::addRow("42 g compound") << 0.0 << QList<RecipeLine>{recipeLine("Egg Compound", 42)} << 0.0
                                        << 0.0 << 0.0 << 42.0 << 15.12 << 8.4 << 2.0 << 0.0 << 0.0;
-        QTest::addRow("kind Dry is not dry") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25, "Dry")} << 0.0
+        QTest::addRow("a flavour line is not dry") << 0.0 << QList<RecipeLine>{recipeLine("Whole Egg Powder", 25, "flavour")} << 0.0
                                              << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::addRow("whey protein is not egg")
             << 0.0 << QList<RecipeLine>{recipeLine("Whey protein", 50, "dry", "whey_protein")} << 0.0

@@ -116,7 +116,7 @@ void TestRecipeIngredientKnowledgeView::entries()
     QCOMPARE(e.lineIndex, line);
     QCOMPARE(e.ingredientId, id);
     QCOMPARE(e.displayName, displayName);
-    QCOMPARE(e.kind, kind);
+    QCOMPARE(recipeLineTypeWord(e.kind), kind);
     QVERIFY2(qAbs(e.percent - percent) < 1e-9, qPrintable(QStringLiteral("%1 vs %2").arg(e.percent).arg(percent)));
     QVERIFY2(qAbs(e.gramsPerKg - percent * 10.0) < 1e-9, qPrintable(QString::number(e.gramsPerKg)));
     const QString actualFlags = QStringLiteral("%1%2%3%4%5")

@@ -253,7 +253,7 @@ void TestKnowledgeAttachments::relationshipInput()
         RecipeLine line;
         line.ingredientId = ids.at(i);
         line.name = QStringLiteral("line %1").arg(i);
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = grams.at(i);
         recipe.items.append(line);
     }

@@ -108,8 +108,7 @@ void TestStructuralBasePass::passWithoutDryGramsIsNotEngaged_data()
     QTest::addColumn<double>("grams");
     QTest::addRow("liquids and flavours only") << "liquid" << 100.0;
     QTest::addRow("dry lines of 0 g") << "dry" << 0.0;
-    // Only the exact kind "dry" counts as dry mix here.
-    QTest::addRow("kind in capitals") << "DRY" << 500.0;
+    QTest::addRow("flavours only") << "flavour" << 500.0;
 }
 
 void TestStructuralBasePass::passWithoutDryGramsIsNotEngaged()
@@ -118,7 +117,7 @@ void TestStructuralBasePass::passWithoutDryGramsIsNotEngaged()
     QFETCH(double, grams);
     Recipe recipe = mix(QStringLiteral("popup"));
     for (RecipeLine &line : recipe.items) {
-        line.type = kind;
+        line.type = recipeLineTypeFromWord(kind);
         line.gramsPerKg = grams;
     }
     recipe.items << TestSupport::recipeLine(QStringLiteral("Strawberry"), 20.0, QStringLiteral("flavour"));

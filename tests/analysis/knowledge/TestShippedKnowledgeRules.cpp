@@ -57,7 +57,7 @@ Recipe conflictRecipe()
         line.ingredientIndex = -1;
         line.ingredientId = QString::fromLatin1(l.id);
         line.name = line.ingredientId;
-        line.type = QString::fromLatin1(l.kind);
+        line.type = recipeLineTypeFromWord(QString::fromLatin1(l.kind));
         line.gramsPerKg = l.grams;
         recipe.items.append(line);
     }

@@ -16,7 +16,7 @@ RecipeLine item(const QString &name, double grams, const QString &type, int inde
     RecipeLine l;
     l.name = name;
     l.gramsPerKg = grams;
-    l.type = type;
+    l.type = recipeLineTypeFromWord(type);
     l.ingredientIndex = index;
     return l;
 }
@@ -84,8 +84,12 @@ private slots:
         QTest::addRow("350 g liquid") << QList<RecipeLine>{item("Liver", 350, "liquid")}
                                       << QStringList{"Reduce liquids to improve durability.",
                                                      "Add small amount of oil to improve rolling."};
-        QTest::addRow("oil kind 50") << QList<RecipeLine>{item("Salmon", 50, "oil")} << QStringList{"Recipe looks well balanced."};
-        QTest::addRow("oil kind 130") << QList<RecipeLine>{item("Salmon", 130, "Oil")} << QStringList{"High oil content may reduce leakage."};
+        // An "oil" kind word reads as a liquid line: the kinds name no oil.
+        QTest::addRow("oil kind 50") << QList<RecipeLine>{item("Salmon", 50, "oil")}
+                                     << QStringList{"Add small amount of oil to improve rolling."};
+        QTest::addRow("oil kind 350") << QList<RecipeLine>{item("Salmon", 350, "Oil")}
+                                      << QStringList{"Reduce liquids to improve durability.",
+                                                     "Add small amount of oil to improve rolling."};
     }
 
     void durability()
@@ -137,8 +141,9 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addRow("250 liquid") << QList<RecipeLine>{item("Liver", 250, "liquid")} << "Soft" << "Medium";
         QTest::addRow("260 liquid") << QList<RecipeLine>{item("Liver", 260, "liquid")} << "Soft" << "Low";
-        QTest::addRow("glycol kind") << QList<RecipeLine>{item("PG", 31, "glycol")} << "Very soft" << "Medium";
-        QTest::addRow("oil kind") << QList<RecipeLine>{item("Oil", 110, "oil")} << "Firm" << "High";
+        // A "glycol" kind word reads as dry, "oil" as a liquid (water here).
+        QTest::addRow("glycol kind") << QList<RecipeLine>{item("PG", 31, "glycol")} << "Balanced" << "Medium";
+        QTest::addRow("oil kind") << QList<RecipeLine>{item("Oil", 210, "oil")} << "Soft" << "Medium";
         QTest::addRow("dry only") << QList<RecipeLine>{item("Base", 1000, "dry")} << "Balanced" << "Medium";
     }
 
@@ -156,9 +161,10 @@ private slots:
         QTest::addColumn<QString>("cold");
         QTest::addColumn<QString>("summer");
         QTest::addRow("plain kinds") << QList<RecipeLine>{item("Fish oil", 100, "liquid")} << "Good" << "Moderate";
-        QTest::addRow("oil kind") << QList<RecipeLine>{item("Fish oil", 90, "oil")} << "Moderate" << "Excellent";
-        QTest::addRow("alcohol kind") << QList<RecipeLine>{item("Ethanol", 16, "alcohol")} << "Excellent" << "Good";
-        QTest::addRow("sweetener kind") << QList<RecipeLine>{item("Syrup", 60, "sweetener")} << "Excellent" << "Moderate";
+        // The kinds name no oil, alcohol or sweetener: such words read as a liquid or as dry.
+        QTest::addRow("oil kind") << QList<RecipeLine>{item("Fish oil", 90, "oil")} << "Good" << "Moderate";
+        QTest::addRow("alcohol kind") << QList<RecipeLine>{item("Ethanol", 16, "alcohol")} << "Good" << "Moderate";
+        QTest::addRow("sweetener kind") << QList<RecipeLine>{item("Syrup", 60, "sweetener")} << "Good" << "Moderate";
     }
 
     void seasonal()

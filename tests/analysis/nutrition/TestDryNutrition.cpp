@@ -258,9 +258,9 @@ private slots:
         QCOMPARE(breakdown.lines.size(), 3);
         QCOMPARE(breakdown.lines.at(2).label, QString("idx_-1"));
         QVERIFY(!breakdown.lines.at(2).hasData);
-        // A kind written "Dry" is a liquid line for nutrition.
+        // A flavour line is no dry-mix line for nutrition.
         const DryNutritionResult upper = RecipeMath::computeDryNutrition(
-            recipeOf({catalogLine("fishmeal", "fishmeal", 1000, "Dry")}), {}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
+            recipeOf({catalogLine("fishmeal", "fishmeal", 1000, "flavour")}), {}, &cat, 55.0, NutritionBasis::DryMix, 0.0);
         QVERIFY(!upper.valid);
     }
 

@@ -102,11 +102,11 @@ void TestQuickDiagnostics::doughHardness_data()
                                                        << 50.0 << 30.0;
     QTest::addRow("casein is tested before krill") << dryOnly(QStringLiteral("Krill casein blend")) << 1000.0
                                                    << 0.0 << 50.0 << 90.0;
-    // Only lines typed exactly "dry" count; the share is taken of the given dry mass.
-    QTest::addRow("liquid and Dry lines do not count")
+    // Only dry lines count; the share is taken of the given dry mass.
+    QTest::addRow("liquid and flavour lines do not count")
         << recipeOf({recipeLine(QStringLiteral("Maize flour"), 500.0),
                      recipeLine(QStringLiteral("Casein liquid"), 300.0, QStringLiteral("liquid")),
-                     recipeLine(QStringLiteral("Casein"), 300.0, QStringLiteral("Dry"))})
+                     recipeLine(QStringLiteral("Casein"), 300.0, QStringLiteral("flavour"))})
         << 1000.0 << 0.0 << 0.0 << 50.0;
     // 0.15 + 0.25 + 0.1 of one unit each: 50 points.
     QTest::addRow("egg effects add") << dryOnly(QStringLiteral("Maize flour")) << 1000.0 << 1.0 << 100.0 << 50.0;

@@ -108,16 +108,15 @@ void TestBoilieWafterCandidate::contentFingerprintChanges_data()
         r.items[0].name = QStringLiteral("Renamed");
         r.items[0].ingredientIndex = 7;
     }) << false;
-    QTest::addRow("blanks around id and kind") << RecipeEdit([](Recipe &r) {
+    QTest::addRow("blanks around the id") << RecipeEdit([](Recipe &r) {
         r.items[0].ingredientId = QStringLiteral(" X ");
-        r.items[0].type = QStringLiteral(" Dry");
     }) << false;
     QTest::addRow("250 to 250.00001 g") << RecipeEdit([](Recipe &r) { r.items[0].gramsPerKg = 250.00001; }) << false;
     QTest::addRow("250 to 250.0001 g") << RecipeEdit([](Recipe &r) { r.items[0].gramsPerKg = 250.0001; }) << true;
     QTest::addRow("bait type wafter") << RecipeEdit([](Recipe &r) { r.baitType = BaitType::Wafter; }) << true;
     QTest::addRow("name with a trailing blank") << RecipeEdit([](Recipe &r) { r.name += QLatin1Char(' '); }) << true;
     QTest::addRow("ml per egg") << RecipeEdit([](Recipe &r) { r.mlPerEgg = 55.0; }) << true;
-    QTest::addRow("line kind") << RecipeEdit([](Recipe &r) { r.items[1].type = QStringLiteral("flavour"); }) << true;
+    QTest::addRow("line kind") << RecipeEdit([](Recipe &r) { r.items[1].type = RecipeLineType::Flavour; }) << true;
     QTest::addRow("ingredient listed twice") << RecipeEdit([](Recipe &r) { r.items << r.items.first(); }) << true;
 }
 

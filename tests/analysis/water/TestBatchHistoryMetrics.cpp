@@ -31,7 +31,7 @@ RecipeLine versionLine(int index, const QString &name, double grams, const QStri
     line.ingredientIndex = index;
     line.name = name;
     line.gramsPerKg = grams;
-    line.type = type;
+    line.type = recipeLineTypeFromWord(type);
     return line;
 }
 
@@ -41,7 +41,7 @@ ProductionRecordItem frozenItem(int index, const QString &name, const QString &t
     ProductionRecordItem item;
     item.ingredientIndex = index;
     item.name = name;
-    item.type = type;
+    item.type = knownRecipeLineType(type);
     item.gramsPerKg = gramsPerKg;
     item.totalGramsUsed = totalGrams;
     return item;
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(rebuilt.name, QStringLiteral("Fish"));
         QCOMPARE(rebuilt.items.size(), 2);
         QCOMPARE(rebuilt.items[1].gramsPerKg, 100.0);
-        QCOMPARE(rebuilt.items[1].type, QStringLiteral("dry")); // no row, no hint, no catalog
+        QCOMPARE(rebuilt.items[1].type, RecipeLineType::Dry); // no row, no hint, no catalog
     }
 
     void emptyFrozenFallsBackToVersion()
@@ -255,16 +255,18 @@ private slots:
 
     void lineClass_data()
     {
+        // The hint is the kind a production record kept, as the log holds its word.
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("rowTab");
         QTest::addColumn<bool>("oilIngredient");
         QTest::addColumn<QString>("catalogTab");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("oil hint") << "Fish Oil" << "" << false << "" << "liquid";
-        QTest::addRow("flavor spelling") << "Strawberry Flavor" << "" << false << "" << "flavour";
-        QTest::addRow("row tab wins") << "Fish Oil" << "LIQUID" << false << "" << "liquid";
-        QTest::addRow("row dry wins over hint") << "Fish Oil" << "dry" << false << "" << "dry";
-        QTest::addRow("other tab falls to hint") << "liquid liver" << "oil" << false << "" << "liquid";
+        QTest::addRow("oil hint") << "oil" << "" << false << "" << "liquid";
+        QTest::addRow("flavor spelling") << "Flavor" << "" << false << "" << "flavour";
+        QTest::addRow("row tab wins") << "flavour" << "LIQUID" << false << "" << "liquid";
+        QTest::addRow("row dry wins over hint") << "liquid" << "dry" << false << "" << "dry";
+        QTest::addRow("other tab falls to hint") << "liquid" << "oil" << false << "" << "liquid";
+        QTest::addRow("a dry hint leaves it to the oil flag") << "dry" << "" << true << "" << "liquid";
         QTest::addRow("empty hint oil ingredient") << "" << "oil" << true << "" << "liquid";
         QTest::addRow("empty hint") << "" << "" << false << "" << "dry";
         // A record from before lines kept their kind, its ingredient no longer in stock.
@@ -272,6 +274,7 @@ private slots:
         QTest::addRow("no row, no hint: the catalog's flavour") << "" << "" << false << "Flavour" << "flavour";
         QTest::addRow("row tab wins over the catalog") << "" << "dry" << false << "liquid" << "dry";
         QTest::addRow("hint wins over the catalog") << "flavour" << "" << false << "liquid" << "flavour";
+        QTest::addRow("a dry hint leaves it to the catalog") << "dry" << "" << false << "liquid" << "liquid";
         QTest::addRow("catalog word no kind, oil ingredient") << "" << "" << true << "oils" << "liquid";
     }
 
@@ -286,22 +289,24 @@ private slots:
         Ingredient ingredient;
         ingredient.isOil = oilIngredient;
         ingredient.tab = catalogTab;
-        QTEST(RecipeMath::batchLineLiquidClass(hint, rowTab.isEmpty() ? nullptr : &row, &ingredient), "expected");
+        QTEST(recipeLineTypeWord(
+                  RecipeMath::batchLineLiquidClass(knownRecipeLineType(hint), rowTab.isEmpty() ? nullptr : &row, &ingredient)),
+              "expected");
     }
 
     void itemClass()
     {
         BatchRecipeSnapshot version;
-        version.items = {versionLine(1, "Liver", 10, ""), versionLine(1, "Liver", 10, "Flavour")};
+        version.items = {versionLine(1, "Liver", 10, "Flavour"), versionLine(1, "Liver", 10, "dry")};
         const BatchItem item = batchItem(1, "Liver", 5);
-        QCOMPARE(RecipeMath::batchItemLiquidClass(item, &version, rows(), nullptr), QStringLiteral("Flavour"));
-        QCOMPARE(RecipeMath::batchItemLiquidClass(item, nullptr, rows(), nullptr), QStringLiteral("liquid"));
+        QCOMPARE(RecipeMath::batchItemLiquidClass(item, &version, rows(), nullptr), RecipeLineType::Flavour);
+        QCOMPARE(RecipeMath::batchItemLiquidClass(item, nullptr, rows(), nullptr), RecipeLineType::Liquid);
         QList<Ingredient> catalog(1);
         catalog[0].isOil = true;
         QCOMPARE(RecipeMath::batchItemLiquidClass(batchItem(0, "Oil", 5), nullptr, {}, &catalog),
-                 QStringLiteral("liquid"));
+                 RecipeLineType::Liquid);
         QCOMPARE(RecipeMath::batchItemLiquidClass(batchItem(-1, "Oil", 5), nullptr, {}, &catalog),
-                 QStringLiteral("dry"));
+                 RecipeLineType::Dry);
     }
 
     void nothingKnown()

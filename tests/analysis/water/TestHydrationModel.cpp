@@ -128,8 +128,8 @@ private slots:
 
     void gramSums()
     {
-        // "Dry" in another case is not a dry line; a negative amount counts 0.
-        const Recipe recipe = recipeOf({recipeLine("Base", 600, "dry"), recipeLine("Other", 400, "Dry"), recipeLine("Oil", 50, "liquid"),
+        // A flavour is not a dry line; a negative amount counts 0.
+        const Recipe recipe = recipeOf({recipeLine("Base", 600, "dry"), recipeLine("Other", 400, "flavour"), recipeLine("Oil", 50, "liquid"),
                                         recipeLine("Damaged", -30, "dry")});
         QCOMPARE(RecipeMath::dryGramsOfLines(recipe), 600.0);
         QCOMPARE(RecipeMath::nonDryGramsOfLines(recipe), 450.0);

@@ -231,7 +231,7 @@ RecipeFamily family(const QString &name)
     result.familyName = name;
     RecipeVersion version;
     version.name = name;
-    version.items.append(RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0,
+    version.items.append(RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 400.0,
                                     QStringLiteral("fishmeal")});
     result.versions.append(version);
     result.ensureValidIds();

@@ -112,11 +112,11 @@ private slots:
         Recipe recipe;
         RecipeLine salt;
         salt.name = QStringLiteral("Sea Salt");
-        salt.type = QStringLiteral("dry");
+        salt.type = RecipeLineType::Dry;
         salt.gramsPerKg = dry;
         RecipeLine oil;
         oil.name = QStringLiteral("Salmon Oil");
-        oil.type = QStringLiteral("liquid");
+        oil.type = RecipeLineType::Liquid;
         oil.gramsPerKg = liquid;
         recipe.items = {salt, oil};
 

@@ -13,7 +13,7 @@ Recipe recipeWithLine(const QString &baitType = QStringLiteral("boilie"))
     recipe.baitType = baitTypeFromText(baitType);
     RecipeLine line;
     line.name = QStringLiteral("Birdfood");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 500;
     recipe.items = {line};
     return recipe;

@@ -18,7 +18,7 @@ Recipe recipeWithLine(const QString &baitType = QStringLiteral("boilie"))
     recipe.baitType = baitTypeFromText(baitType);
     RecipeLine line;
     line.name = QStringLiteral("Fishmeal");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 400;
     recipe.items = {line};
     return recipe;

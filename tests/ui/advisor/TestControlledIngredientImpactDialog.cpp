@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(proposed.items.size(), 5);
         QCOMPARE(proposed.items.last().ingredientId, QStringLiteral("cod_liver_oil"));
         QCOMPARE(proposed.items.last().name, QStringLiteral("Cod Liver Oil"));
-        QCOMPARE(proposed.items.last().type, QStringLiteral("liquid"));
+        QCOMPARE(proposed.items.last().type, RecipeLineType::Liquid);
         QCOMPARE(proposed.items.last().gramsPerKg, 20.0);
     }
 

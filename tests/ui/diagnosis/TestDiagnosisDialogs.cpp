@@ -289,7 +289,7 @@ private slots:
         const IngredientCatalog catalog{fishmeal};
         RecipeLine line;
         line.ingredientId = QStringLiteral("semolina");
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = 1000.0;
         RecipeImprovementContext context;
         context.recipe.items = {line};

@@ -19,7 +19,7 @@ private slots:
         Recipe recipe;
         RecipeLine line;
         line.name = QStringLiteral("Semolina");
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = 980.0;
         recipe.items << line;
         RecipeScoreContextInput input;

@@ -35,7 +35,7 @@ Recipe makeRecipe(const QString &name, const QString &goal = QString())
     Recipe recipe;
     recipe.name = name;
     recipe.goalProfileId = goal;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

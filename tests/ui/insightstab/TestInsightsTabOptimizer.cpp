@@ -24,7 +24,7 @@ Recipe makeRecipe(const QString &name, const QString &sessionId, double grams = 
     Recipe recipe;
     recipe.name = name;
     recipe.runtimeSessionId = sessionId;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), grams, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, grams, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -86,7 +86,7 @@ RecipeIngredientKnowledgeEntry entry(const QString &id, const QString &name, boo
     RecipeIngredientKnowledgeEntry e;
     e.ingredientId = id;
     e.displayName = name;
-    e.kind = QStringLiteral("dry");
+    e.kind = RecipeLineType::Dry;
     e.gramsPerKg = 50.0;
     e.percent = 5.0;
     e.hasPlainKnowledge = plain;
@@ -388,7 +388,7 @@ void TestFunctionalKnowledgeWidgets::amountContext()
     QFETCH(QString, text);
 
     RecipeIngredientKnowledgeEntry e = entry(kBoth, name, true);
-    e.kind = kind;
+    e.kind = recipeLineTypeFromWord(kind);
     e.gramsPerKg = gramsPerKg;
     e.percent = percent;
     QCOMPARE(RecipeIngredientKnowledgeDialog::amountContext(e, percentMode), text);

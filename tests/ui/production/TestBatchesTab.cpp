@@ -85,7 +85,7 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     RecipeLine line;
     line.ingredientIndex = 0;
     line.name = QStringLiteral("Fish Meal");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000;
     snapshot.items = {line};
     workbench.setRecipeSource(source({snapshot}));
@@ -215,7 +215,7 @@ void TestBatchesTab::planShowsScaledRows()
     RecipeLine line;
     line.ingredientIndex = 0;
     line.name = QStringLiteral("Fish Meal");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 700;
     snapshot.items = {line};
     snapshot.batchWeightKg = 2.0;
@@ -298,7 +298,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     RecipeLine line;
     line.ingredientIndex = fishmeal;
     line.name = QStringLiteral("Fish Meal");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000;
     snapshot.items = {line};
     BatchRecipeSource recipes = source({snapshot});
@@ -408,7 +408,7 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
         RecipeLine line;
         line.ingredientIndex = index;
         line.name = session->catalog().at(index).name;
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = 900.0 / lines;
         snapshot.items << line;
     }

@@ -138,7 +138,7 @@ void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab()
 
     const QList<RecipeLine> &items = families(RecipeWorkspace::RecipeLab).at(0).versions.at(0).items;
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items.at(0).type, section);
+    QCOMPARE(recipeLineTypeWord(items.at(0).type), section);
     QCOMPARE(items.at(0).name, m_catalog.at(index).name);
     QCOMPARE(items.at(0).ingredientId, m_catalog.at(index).id);
     QCOMPARE(items.at(0).ingredientIndex, -1);
@@ -242,7 +242,7 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.at(0).ingredientIndex, 4);
     // The row's tab text is kept as it stands; without an id the name's lookup key stands in.
-    QCOMPARE(items.at(0).type, QStringLiteral("Dry"));
+    QCOMPARE(items.at(0).type, RecipeLineType::Dry);
     QCOMPARE(items.at(0).ingredientId, QStringLiteral("tiger_nut_flour"));
     QVERIFY(changed.count() >= 1);
     QCOMPARE(committed.count(), 1);

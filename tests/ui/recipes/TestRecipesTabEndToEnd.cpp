@@ -112,7 +112,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     int row = -1;
     for (int i = 0; i < version().items.size(); ++i) {
         const RecipeLine &line = version().items.at(i);
-        if (line.type == QLatin1String("dry") && (row < 0 || line.gramsPerKg > version().items.at(row).gramsPerKg))
+        if (line.type == RecipeLineType::Dry && (row < 0 || line.gramsPerKg > version().items.at(row).gramsPerKg))
             row = i;
     }
     QVERIFY(row >= 0);

@@ -47,7 +47,7 @@ RecipeFamily family(const QString &name, const QString &kinds, const QList<int> 
             v.versionNote = QStringLiteral("Built-in showcase preset");
         RecipeLine line;
         line.name = QStringLiteral("Fishmeal");
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         line.gramsPerKg = 500.0;
         v.items.append(line);
         v.eggsPerKg = 8.0;
@@ -918,7 +918,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
         RecipeLine line;
         line.name = QStringLiteral("Missing %1").arg(i);
         line.ingredientId = QStringLiteral("missing_%1").arg(i);
-        line.type = QStringLiteral("dry");
+        line.type = RecipeLineType::Dry;
         lab.versions[1].items.append(line);
         // The same ingredient twice is reported once.
         if (i == 1)

@@ -169,9 +169,10 @@ private slots:
             QVERIFY2(std::abs(line.batchAmount - line.perKg * 0.5) < 1e-9,
                      qPrintable(QStringLiteral("%1: %2 vs %3").arg(line.name).arg(line.batchAmount).arg(line.perKg)));
         }
-        // A liquid line is measured in ml, oil in grams.
+        // A liquid line is measured in ml; a line the file calls "oil" is a liquid too.
         QCOMPARE(half.lines.at(1).unit, QStringLiteral("ml"));
-        QCOMPARE(half.lines.at(2).unit, QStringLiteral("g"));
+        QCOMPARE(half.lines.at(2).unit, QStringLiteral("ml"));
+        QCOMPARE(half.lines.at(0).unit, QStringLiteral("g"));
         const QList<QPair<double, double>> halved{{half.eggsTotal, full.eggsTotal},
                                                   {half.extraWaterTotalMl, full.extraWaterTotalMl},
                                                   {half.totalDryMixG, full.totalDryMixG},

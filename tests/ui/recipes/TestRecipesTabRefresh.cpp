@@ -142,7 +142,7 @@ void TestRecipesTabRefresh::cacheKey_data()
 
     auto line = [](const QString &type, const QString &id, const QString &name, double grams) {
         RecipeLine l;
-        l.type = type;
+        l.type = recipeLineTypeFromWord(type);
         l.ingredientId = id;
         l.name = name;
         l.gramsPerKg = grams;
@@ -281,7 +281,7 @@ void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
 {
     double dry = 0.0;
     for (const RecipeLine &line : version().items)
-        if (line.type == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dry += line.gramsPerKg;
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("edit"));
     QTRY_VERIFY2(

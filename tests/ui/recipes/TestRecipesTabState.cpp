@@ -421,10 +421,10 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
     QFETCH(double, nonDry);
 
     RecipeFamily f = family(QStringLiteral("Totals"), QStringLiteral("ia"));
-    f.versions[0].items = {RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 300.0, {}},
-                           RecipeLine{-1, QStringLiteral("Oil"), QStringLiteral("liquid"), 20.0, {}}};
-    f.versions[1].items = {RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 900.0, {}},
-                           RecipeLine{-1, QStringLiteral("Oil"), QStringLiteral("liquid"), 50.0, {}}};
+    f.versions[0].items = {RecipeLine{-1, QStringLiteral("Semolina"), RecipeLineType::Dry, 300.0, {}},
+                           RecipeLine{-1, QStringLiteral("Oil"), RecipeLineType::Liquid, 20.0, {}}};
+    f.versions[1].items = {RecipeLine{-1, QStringLiteral("Semolina"), RecipeLineType::Dry, 900.0, {}},
+                           RecipeLine{-1, QStringLiteral("Oil"), RecipeLineType::Liquid, 50.0, {}}};
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->workbench()->selection().selectVersion(selected);
 

@@ -92,7 +92,7 @@ RecipeVersionSnapshot TestBatchesWorkbench::stockAndVersion(double grams, double
     RecipeLine line;
     line.ingredientIndex = m_fishmeal;
     line.name = QStringLiteral("Fish Meal");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = gramsPerKg;
     snapshot.items = {line};
     return snapshot;

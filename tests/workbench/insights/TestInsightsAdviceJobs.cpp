@@ -31,7 +31,7 @@ Recipe makeRecipe(const QString &name, const QString &id)
     Recipe recipe;
     recipe.name = name;
     recipe.runtimeSessionId = id;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -50,15 +50,16 @@ void TestRecipeAmountEntry::baseMixTypes_data()
     QTest::addRow("dry") << QStringLiteral("dry") << true;
     QTest::addRow("flavour") << QStringLiteral("flavour") << true;
     QTest::addRow("liquid") << QStringLiteral("liquid") << false;
-    QTest::addRow("other case") << QStringLiteral("Dry") << false;
-    QTest::addRow("spaces") << QStringLiteral(" dry") << false;
+    // The word a file holds is read as its kind, in any case and trimmed.
+    QTest::addRow("other case") << QStringLiteral("Dry") << true;
+    QTest::addRow("spaces") << QStringLiteral(" dry") << true;
 }
 
 void TestRecipeAmountEntry::baseMixTypes()
 {
     QFETCH(QString, type);
     QFETCH(bool, counts);
-    QCOMPARE(RecipeAmountEntry::countsTowardBaseMix(type), counts);
+    QCOMPARE(RecipeAmountEntry::countsTowardBaseMix(recipeLineTypeFromWord(type)), counts);
 }
 
 void TestRecipeAmountEntry::typedAmount_data()

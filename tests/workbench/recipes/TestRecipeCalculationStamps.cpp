@@ -20,7 +20,7 @@ RecipeLine line(const QString &name, double gramsPerKg)
     RecipeLine l;
     l.name = name;
     l.ingredientId = name.toLower();
-    l.type = QStringLiteral("dry");
+    l.type = RecipeLineType::Dry;
     l.gramsPerKg = gramsPerKg;
     return l;
 }

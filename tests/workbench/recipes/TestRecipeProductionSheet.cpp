@@ -196,7 +196,7 @@ void TestRecipeProductionSheet::hydrationOnTheBatchesTabsBasis()
     double dry = 0.0;
     double liquid = shown.extraWaterMlPerKg + shown.eggsPerKg * m_workbench->settings().eggLiquidMl;
     for (const RecipeLine &line : shown.items)
-        (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0 ? dry : liquid) += line.gramsPerKg;
+        (line.type == RecipeLineType::Dry ? dry : liquid) += line.gramsPerKg;
     QVERIFY(dry > 0.0);
     const double expected = liquid / dry * 100.0;
     const XlsxSheetReader &sheet = m_sheets[recipe].sheet;

@@ -820,7 +820,7 @@ RecipeVersion versionNamed(const QString &name, int number, bool active)
     RecipeLine line;
     line.name = QStringLiteral("Birdfood");
     line.ingredientId = QStringLiteral("birdfood");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000.0;
     version.items = {line};
     return version;

@@ -222,7 +222,7 @@ PolicyClassification classifyPhysicalState(const Ingredient &ingredient)
     return stateOf(PhysicalState::Unknown, PolicyReason::UnresolvedPhysicalState);
 }
 
-PolicyClassification linePhysicalState(const Ingredient *ingredient, const QString &lineType)
+PolicyClassification linePhysicalState(const Ingredient *ingredient, RecipeLineType lineType)
 {
     Q_UNUSED(lineType) // accepted for the callers' symmetry; the ingredient decides
     if (ingredient)

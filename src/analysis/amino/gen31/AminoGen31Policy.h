@@ -6,6 +6,8 @@
 // catalog fields do not reveal. Pure functions; the table is built once on first
 // use and read-only afterwards, so every function is safe from any thread.
 
+#include "core/RecipeLineType.h"
+
 #include <QList>
 #include <QString>
 
@@ -121,6 +123,6 @@ PolicyClassification classifyPhysicalState(const Ingredient &ingredient);
  * The physical state of a recipe line's ingredient; without one (null) state
  * unknown, "unresolved_physical_state". The line type is not consulted.
  */
-PolicyClassification linePhysicalState(const Ingredient *ingredient, const QString &lineType);
+PolicyClassification linePhysicalState(const Ingredient *ingredient, RecipeLineType lineType);
 
 } // namespace AminoGen31

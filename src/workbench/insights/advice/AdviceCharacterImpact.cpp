@@ -13,7 +13,7 @@ Recipe recipeWithSuggestedAmount(const Recipe &recipe, const QString &ingredient
     }
     RecipeLine line;
     line.ingredientIndex = -1;
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = gramsPerKg;
     line.ingredientId = ingredientId;
     changed.items.append(line);

@@ -95,10 +95,9 @@ InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
     double liquidWeight = 0.0;
     for (const RecipeLine &line : recipe.items) {
         const double grams = std::max(0.0, line.gramsPerKg);
-        const QString kind = line.type.toLower();
-        if (kind == QLatin1String("dry"))
+        if (line.type == RecipeLineType::Dry)
             dryWeight += grams;
-        else if (kind == QLatin1String("liquid") || kind == QLatin1String("flavour") || kind == QLatin1String("oil"))
+        else
             liquidWeight += grams;
     }
     const ShelfState state = ShelfLife::computeShelfState(recipe, &insight, &input.config, input.inventoryRows);

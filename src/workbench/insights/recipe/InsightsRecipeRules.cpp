@@ -66,7 +66,7 @@ QString recipeDisplayFingerprint(const Recipe &recipe)
     text += fixed3(recipe.extraWaterMlPerKg);
     text += QLatin1Char('|');
     for (const RecipeLine &line : recipe.items) {
-        text += line.type;
+        text += recipeLineTypeWord(line.type);
         text += QLatin1Char('=');
         text += line.name;
         text += QLatin1Char(':');

@@ -36,7 +36,7 @@ double dryGramsOf(const RecipeVersion &version)
 {
     double grams = 0.0;
     for (const RecipeLine &line : version.items) {
-        if (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0)
+        if (line.type == RecipeLineType::Dry)
             grams += std::max(0.0, line.gramsPerKg);
     }
     return grams;

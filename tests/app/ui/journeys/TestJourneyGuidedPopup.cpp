@@ -95,7 +95,7 @@ const RecipeFamily *labFamily(AppSession *session, const QString &name)
 
 bool isDry(const RecipeLine &line)
 {
-    return line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return line.type == RecipeLineType::Dry;
 }
 
 double dryTotal(const RecipeVersion &version)

@@ -69,7 +69,7 @@ void TestJourneyHonestAmounts::initTestCase()
     QVERIFY(m_table);
     QVERIFY2(JourneyWindow::waitFor([&] { return m_table->rowCount() > 0; }), "no showcase recipe is shown");
     QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->currentVersion()->items.at(0).type, QStringLiteral("dry"));
+    QCOMPARE(m_tab->currentVersion()->items.at(0).type, RecipeLineType::Dry);
 }
 
 void TestJourneyHonestAmounts::cleanupTestCase()

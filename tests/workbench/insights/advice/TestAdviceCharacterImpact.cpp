@@ -8,7 +8,7 @@ Recipe semolinaRecipe()
 {
     RecipeLine line;
     line.ingredientId = QStringLiteral("semolina");
-    line.type = QStringLiteral("dry");
+    line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000.0;
     Recipe recipe;
     recipe.items = {line};
@@ -44,7 +44,7 @@ void TestAdviceCharacterImpact::suggestedAmountLandsOnTheFirstLine()
     const Recipe added = recipeWithSuggestedAmount(recipe, QStringLiteral("fishmeal"), 100.0);
     QCOMPARE(added.items.size(), 2);
     QCOMPARE(added.items.last().ingredientId, QStringLiteral("fishmeal"));
-    QCOMPARE(added.items.last().type, QStringLiteral("dry"));
+    QCOMPARE(added.items.last().type, RecipeLineType::Dry);
     QCOMPARE(added.items.last().ingredientIndex, -1);
     QCOMPARE(added.items.last().gramsPerKg, 100.0);
 

@@ -42,7 +42,7 @@ Recipe recipeOf(double fishmealGrams)
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Base");
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), fishmealGrams, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, fishmealGrams, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -19,7 +19,7 @@ Recipe boilie()
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Knowledge test");
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -12,7 +12,7 @@ Recipe recipeOfKind(const QString &type, bool withLines = true)
     recipe.name = QStringLiteral("Card test");
     recipe.baitType = baitTypeFromText(type);
     if (withLines)
-        recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+        recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

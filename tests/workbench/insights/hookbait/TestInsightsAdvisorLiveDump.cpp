@@ -28,8 +28,8 @@ Recipe dumpRecipe()
     recipe.eggsPerKg = 8.0;
     recipe.mlPerEgg = 50.0;
     recipe.extraWaterMlPerKg = 20.0;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 600.0, QStringLiteral("fishmeal")},
-                    RecipeLine{-1, QStringLiteral("Maize"), QStringLiteral("dry"), 400.0, QStringLiteral("maize_meal")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 600.0, QStringLiteral("fishmeal")},
+                    RecipeLine{-1, QStringLiteral("Maize"), RecipeLineType::Dry, 400.0, QStringLiteral("maize_meal")}};
     return recipe;
 }
 

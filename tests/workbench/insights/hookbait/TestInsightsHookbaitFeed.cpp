@@ -19,7 +19,7 @@ Recipe makeRecipe(const QString &name, const QString &type, const QString &id)
     recipe.name = name;
     recipe.baitType = baitTypeFromText(type);
     recipe.runtimeSessionId = id;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -45,7 +45,7 @@ void TestInsightsPhysicsPreview::rounding()
 void TestInsightsPhysicsPreview::noSnapshotGivesZeros()
 {
     Recipe recipe;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Cork dust"), QStringLiteral("dry"), 1000.0, QString()}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Cork dust"), RecipeLineType::Dry, 1000.0, QString()}};
     const InsightsPhysicsPreview preview = soakPreview(recipe, 6);
     QCOMPARE(preview.liftText, QStringLiteral("Lift: 0"));
     QCOMPARE(preview.densityText, QStringLiteral("Density: 0.00"));

@@ -23,7 +23,7 @@ Recipe makeRecipe(const QString &name, const QString &id, double grams = 1000.0)
     Recipe recipe;
     recipe.name = name;
     recipe.runtimeSessionId = id;
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), grams, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, grams, QStringLiteral("fm")}};
     return recipe;
 }
 
@@ -213,12 +213,12 @@ void TestInsightsOptimizerRun::candidateHoldsOneLinePerIngredient()
     RunFixture fixture;
     const QString fph = QStringLiteral("fish_protein_hydrolysate");
     fixture.candidateLines = {
-        RecipeLine{104, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("liquid"), 40.0, fph},
-        RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 1000.0, QStringLiteral("semolina")},
-        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("liquid"), 15.0, fph},
-        RecipeLine{-1, QStringLiteral("Fish Hydrolysate"), QStringLiteral("liquid"), 15.0,
+        RecipeLine{104, QStringLiteral("Fish Protein Hydrolysate"), RecipeLineType::Liquid, 40.0, fph},
+        RecipeLine{-1, QStringLiteral("Semolina"), RecipeLineType::Dry, 1000.0, QStringLiteral("semolina")},
+        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), RecipeLineType::Liquid, 15.0, fph},
+        RecipeLine{-1, QStringLiteral("Fish Hydrolysate"), RecipeLineType::Liquid, 15.0,
                    QStringLiteral("fish_hydrolysate")},
-        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("dry"), 5.0, fph},
+        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), RecipeLineType::Dry, 5.0, fph},
     };
     fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
     QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
@@ -233,7 +233,7 @@ void TestInsightsOptimizerRun::candidateHoldsOneLinePerIngredient()
     QCOMPARE(lines.at(0).ingredientIndex, 104);
     QCOMPARE(lines.at(1).name, QStringLiteral("Semolina"));
     QCOMPARE(lines.at(2).ingredientId, QStringLiteral("fish_hydrolysate"));
-    QCOMPARE(lines.at(3).type, QStringLiteral("dry"));
+    QCOMPARE(lines.at(3).type, RecipeLineType::Dry);
     QCOMPARE(lines.at(3).gramsPerKg, 5.0);
 }
 
@@ -572,7 +572,7 @@ void TestInsightsOptimizerRun::simulationRunsOnlyForACandidate()
     result.optimizedRecipe = request.recipe;
     result.optimizedRecipe.items.first().gramsPerKg = 900.0;
     result.optimizedRecipe.items.append(
-        RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 100.0, QStringLiteral("semolina")});
+        RecipeLine{-1, QStringLiteral("Semolina"), RecipeLineType::Dry, 100.0, QStringLiteral("semolina")});
     result.evidenceNotes = {QStringLiteral("Semolina added for binding.")};
     addWholeRecipeSimulation(result, request);
 

@@ -61,7 +61,7 @@ Recipe makeRecipe(const QString &name, const QString &type)
     Recipe recipe;
     recipe.name = name;
     recipe.baitType = baitTypeFromText(type);
-    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
+    recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 1000.0, QStringLiteral("fm")}};
     return recipe;
 }
 

@@ -13,8 +13,8 @@ Recipe pricedBoilie(double eggs)
     Recipe recipe;
     recipe.name = QStringLiteral("Measured boilie");
     recipe.eggsPerKg = eggs;
-    recipe.items = {RecipeLine{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 600.0, QStringLiteral("fm")},
-                    RecipeLine{1, QStringLiteral("Semolina"), QStringLiteral("dry"), 400.0, QStringLiteral("sem")}};
+    recipe.items = {RecipeLine{0, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 600.0, QStringLiteral("fm")},
+                    RecipeLine{1, QStringLiteral("Semolina"), RecipeLineType::Dry, 400.0, QStringLiteral("sem")}};
     return recipe;
 }
 

@@ -153,8 +153,8 @@ void TestInsightsRecipeRules::fingerprintGolden()
         recipe.eggsPerKg = 8.0;
         recipe.mlPerEgg = 55.0;
         recipe.extraWaterMlPerKg = 120.5;
-        recipe.items = {RecipeLine{3, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0, QStringLiteral("fm")},
-                        RecipeLine{-1, QStringLiteral("Salmon oil"), QStringLiteral("liquid"), 30.25, QString()}};
+        recipe.items = {RecipeLine{3, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 400.0, QStringLiteral("fm")},
+                        RecipeLine{-1, QStringLiteral("Salmon oil"), RecipeLineType::Liquid, 30.25, QString()}};
     }
     QCOMPARE(recipeDisplayFingerprint(recipe), sha1);
 }
@@ -163,8 +163,8 @@ void TestInsightsRecipeRules::fingerprintSeesEveryField()
 {
     Recipe base;
     base.name = QStringLiteral("Base");
-    base.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 400.0, QString()},
-                  RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0, QString()}};
+    base.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), RecipeLineType::Dry, 400.0, QString()},
+                  RecipeLine{-1, QStringLiteral("Semolina"), RecipeLineType::Dry, 600.0, QString()}};
     const QString reference = recipeDisplayFingerprint(base);
 
     QList<Recipe> changed;
@@ -184,7 +184,7 @@ void TestInsightsRecipeRules::fingerprintSeesEveryField()
     r.usagePurpose = QStringLiteral("Hookbait");
     changed << r;
     r = base;
-    r.items[1].type = QStringLiteral("liquid");
+    r.items[1].type = RecipeLineType::Liquid;
     changed << r;
     for (const Recipe &variant : std::as_const(changed))
         QVERIFY(recipeDisplayFingerprint(variant) != reference);
