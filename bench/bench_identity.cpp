@@ -148,7 +148,7 @@ void BM_ResolveRecipeOverStock(benchmark::State &state)
         RecipeLine recipeLine;
         recipeLine.ingredientId = line.id;
         recipeLine.name = line.name;
-        recipeLine.type = line.kind;
+        recipeLine.type = recipeLineTypeFromWord(line.kind);
         recipeLine.ingredientIndex = line.id.isEmpty() ? -1 : index.firstIndexOfIdKey(canonicalIngredientKey(line.id));
         lines.append(recipeLine);
     }
