@@ -197,30 +197,12 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
-        <source>Dry</source>
-        <translation>Trocken</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
-        <source>Liquid</source>
-        <translation>Flüssig</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
-        <source>Flavour</source>
-        <translation>Flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="58"/>
         <source>Add Ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="70"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1710,6 +1692,52 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die Datei des Chargenverlaufs konnte beim Start nicht gelesen werden und blieb, wie sie ist; daher kann keine Charge gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
+        <source>Preparing interface…</source>
+        <translation>Oberfläche wird vorbereitet…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
+        <source>Creating tabs…</source>
+        <translation>Register werden erstellt…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <source>Loading settings…</source>
+        <translation>Einstellungen werden geladen…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <source>Creating feature tabs…</source>
+        <translation>Funktionsregister werden erstellt…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
+        <source>Loading inventory…</source>
+        <translation>Lagerbestand wird geladen…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <source>Loading recipes…</source>
+        <translation>Rezepte werden geladen…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <source>Loading production log…</source>
+        <translation>Produktionsprotokoll wird geladen…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <source>Finalizing UI…</source>
+        <translation>Oberfläche wird fertiggestellt…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <source>Starting application…</source>
+        <translation>Anwendung wird gestartet…</translation>
+    </message>
+    <message>
         <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
@@ -2552,11 +2580,6 @@ Notiz: %1</translation>
 </context>
 <context>
     <name>BatchLabelRenderer</name>
-    <message>
-        <location filename="../src/models/PictureFiles.cpp" line="55"/>
-        <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation>Die Logodatei %1 konnte nicht als Bild gelesen werden (%2).</translation>
-    </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
@@ -5502,6 +5525,44 @@ Datei: %2</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation>Steinhart</translation>
+    </message>
+</context>
+<context>
+    <name>EggSourceEditorState</name>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
+        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
+        <translation>Der Modus Frische Eier ist gewählt, aber es sind keine frischen Eier eingetragen.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
+        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
+        <translation>Volleipulver ist ebenfalls vorhanden. Wählen Sie Gemischt oder entfernen Sie die Ersatzzutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
+        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
+        <translation>Frische Eier sind ebenfalls eingetragen. Wählen Sie Gemischt oder setzen Sie die frischen Eier auf null.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
+        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
+        <translation>Der Modus Volleipulver ist gewählt, aber es ist keine Volleiersatz-Zutat vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
+        <source>Mixed mode requires fresh eggs.</source>
+        <translation>Der Modus Gemischt braucht frische Eier.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
+        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
+        <translation>Der Modus Gemischt braucht eine Volleiersatz-Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
+        <source>Egg sources are present although None is selected.</source>
+        <translation>Eiquellen sind vorhanden, obwohl Keine gewählt ist.</translation>
     </message>
 </context>
 <context>
@@ -12017,7 +12078,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
 </context>
 <context>
-    <name>HookbaitCompareSummaryWidget</name>
+    <name>HookbaitCompareSides</name>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
@@ -12044,6 +12105,9 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
     <message>
         <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
@@ -13959,164 +14023,149 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
 </context>
 <context>
-    <name>HookbaitTargetBandWidget</name>
+    <name>HookbaitTargetBand</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="26"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
+        <source>Within target</source>
+        <translation>Im Zielbereich</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
+        <source>Below target</source>
+        <translation>Unter dem Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
+        <source>Above target</source>
+        <translation>Über dem Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="36"/>
+        <source>Outside target</source>
+        <translation>Außerhalb des Ziels</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
+        <source>Mandatory target not met</source>
+        <translation>Verbindliches Ziel nicht erreicht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
+        <source>Confidence limited</source>
+        <translation>Sicherheit begrenzt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="43"/>
+        <source>Evidence unavailable</source>
+        <translation>Belege nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="68"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="79"/>
+        <source>Target: —</source>
+        <translation>Ziel: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
+        <source>Target: %1–%2</source>
+        <translation>Ziel: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="73"/>
+        <source>Target: at least %1</source>
+        <translation>Ziel: mindestens %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="75"/>
+        <source>Target: no more than %1</source>
+        <translation>Ziel: höchstens %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Required</source>
+        <translation>Benötigt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Supporting</source>
+        <translation>Unterstützend</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <source>unavailable</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Physics balance</source>
         <translation>Physikalisches Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Soluble release</source>
         <translation>Lösliche Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Structural breakdown</source>
         <translation>Struktureller Zerfall</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Structural retention</source>
         <translation>Struktureller Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="105"/>
         <source>Popup lift</source>
         <translation>Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="106"/>
         <source>Popup stability</source>
         <translation>Pop-up-Stabilität</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitTargetBandWidget</name>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="24"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="28"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
-        <source>Within target</source>
-        <translation>Im Zielbereich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
-        <source>Below target</source>
-        <translation>Unter dem Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
-        <source>Above target</source>
-        <translation>Über dem Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
-        <source>Evidence unavailable</source>
-        <translation>Belege nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
-        <source>Outside target</source>
-        <translation>Außerhalb des Ziels</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="37"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
-        <source>Mandatory target not met</source>
-        <translation>Verbindliches Ziel nicht erreicht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
-        <source>Confidence limited</source>
-        <translation>Sicherheit begrenzt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="62"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
-        <source>Target: —</source>
-        <translation>Ziel: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="65"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
-        <source>Target: %1–%2</source>
-        <translation>Ziel: %1–%2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
-        <source>Target: at least %1</source>
-        <translation>Ziel: mindestens %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="69"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
-        <source>Target: no more than %1</source>
-        <translation>Ziel: höchstens %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="143"/>
         <source>Target metric</source>
         <translation>Zielkennzahl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Required</source>
-        <translation>Benötigt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Supporting</source>
-        <translation>Unterstützend</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: %1</source>
         <translation>Aktuell: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: —</source>
         <translation>Aktuell: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
-        <source>unavailable</source>
-        <translation>nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="161"/>
         <source>%1. Current %2. %3. %4. %5.</source>
         <translation>%1. Aktuell %2. %3. %4. %5.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="164"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
@@ -14767,290 +14816,321 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
 </context>
 <context>
-    <name>IngredientCatalogTab</name>
+    <name>IngredientDetailTexts</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="32"/>
         <source>Source: %1 — %2</source>
         <translation>Quelle: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="34"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="65"/>
         <source>Inherited from %1</source>
         <translation>Übernommen von %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="73"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
         <source>Not specified</source>
         <translation>Nicht angegeben</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g Protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>Source unit: per product (see note)</source>
         <translation>Einheit der Quelle: pro Produkt (siehe Hinweis)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminoprofile stützen die geschätzte Analyse limitierender Aminosäuren. Literaturschätzungen sind Werte auf Klassenebene, sofern keine Hersteller- oder Messquelle angegeben ist. Nur zur Information.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="108"/>
         <source>No (free amino compound)</source>
         <translation>Nein (freie Aminoverbindung)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>Yes (%1 fields)</source>
         <translation>Ja (%1 Felder)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="113"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Wird für die Lockwirkung freier Aminosäuren / Peptide genutzt, nicht für die Nährstoffvollständigkeit.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
         <source>No amino profile available</source>
         <translation>Kein Aminoprofil verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="125"/>
         <source>Class-anchor estimate</source>
         <translation>Schätzung nach Klassenanker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="129"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="137"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <source>No (class proxy)</source>
         <translation>Nein (Klassennäherung)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Schätzung auf Klassenebene; nur zur Information.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolysate werden vorsichtig behandelt: Sie tragen getrennt zur Lockwirkung freier Aminosäuren bei und haben in der vollständigen Proteinanalyse eine geringere Sicherheit.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="165"/>
         <source>Moisture: %1</source>
         <translation>Feuchte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Dry matter: %1</source>
         <translation>Trockenmasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Ash: %1</source>
         <translation>Asche: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Salt: %1</source>
         <translation>Salz: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="170"/>
         <source>pH: %1</source>
         <translation>pH-Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Protein basis: %1</source>
         <translation>Proteinbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="186"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Flüssigkeitszusammensetzung: Ersatzschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
         <source>Role: %1</source>
         <translation>Rolle: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Active: %1%</source>
         <translation>Wirkstoff: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="200"/>
         <source>Target use: %1–%2%</source>
         <translation>Einsatzbereich: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Water activity reduction: %1</source>
         <translation>Senkung der Wasseraktivität: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Mould inhibition: %1</source>
         <translation>Schimmelhemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Yeast inhibition: %1</source>
         <translation>Hefehemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Bakterienhemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>pH effect: %1</source>
         <translation>Wirkung auf den pH-Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Effective below pH: %1</source>
         <translation>Wirksam unter pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Requires low pH for full effect</source>
         <translation>Braucht für volle Wirkung einen niedrigen pH-Wert</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Gewicht für Gesamtnährwerte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino scoring: %1</source>
         <translation>Aminobewertung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Display macros: %1</source>
         <translation>Angezeigte Makros: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Amino: Free amino compound</source>
         <translation>Amino: Freie Aminoverbindung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="248"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amino: Schätzung nach Klassenanker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: %1</source>
         <translation>Amino: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="256"/>
         <source>Liquid composition: %1</source>
         <translation>Flüssigkeitszusammensetzung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Catalog metadata</source>
         <translation>Katalog-Metadaten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <source>Preservation: %1</source>
         <translation>Konservierung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Nutrition handling: %1</source>
         <translation>Nährwertbehandlung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Rollen-Metadaten des Katalogs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <source>Dry</source>
+        <translation>Trocken</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <source>Flavour</source>
+        <translation>Flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Von den Gesamtnährwerten ausgenommen; als freies Aminosignal genutzt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Von Gesamtprotein, -fett und -faser ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturzutat; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Datenblatt des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Datenblatt des Herstellers</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Literaturschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische Katalogwerte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <source>No product-specific description available.</source>
+        <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <source>No product-specific description available.
+
+Reference description:
+%1</source>
+        <translation>Keine produktspezifische Beschreibung verfügbar.
+
+Referenzbeschreibung:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
@@ -15380,22 +15460,6 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Zutat wählen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
-        <source>No product-specific description available.
-
-Reference description:
-%1</source>
-        <translation>Keine produktspezifische Beschreibung verfügbar.
-
-Referenzbeschreibung:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
-        <source>No product-specific description available.</source>
-        <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Reference basis: %1</source>
         <translation>Referenzgrundlage: %1</translation>
@@ -15559,7 +15623,7 @@ Referenzbeschreibung:
         <translation>Die Bilddatei %1 ist größer als %2.</translation>
     </message>
     <message>
-        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <location filename="../src/models/PictureFiles.cpp" line="64"/>
         <source>The picture file %1 could not be read as a picture (%2).</source>
         <translation>Die Bilddatei %1 konnte nicht als Bild gelesen werden (%2).</translation>
     </message>
@@ -15599,99 +15663,6 @@ Referenzbeschreibung:
 </context>
 <context>
     <name>IngredientReferenceSuggestionDialog</name>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <source>Custom / product name: %1</source>
-        <translation>Eigener / Produktname: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (nicht verfügbar — Prüfung nötig)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>QVN-Standardzuordnung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Identitätsbestätigung: %1 · Sicherheit %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>QVN-Standardzuordnung: (keine)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Identitätsbestätigung: (keine)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analytisches Referenzprofil: %1 (ignoriert — die Identität hat Vorrang)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analytisches Referenzprofil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analytisches Referenzprofil: (keines)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
-        <source>Availability: %1</source>
-        <translation>Verfügbarkeit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Bestätigen, dass „%1“ derselben standardisierten QVN-Zutat „%2“ entspricht?
-
-Ihr eigener Name / Produktname bleibt erhalten. Eine bestätigte Identität hat analytisch Vorrang: Die Analyse läuft über die Standardzutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Eine bestehende Zuordnung eines analytischen Referenzprofils wird inaktiv (behalten, nicht gelöscht). Wird die Identität später entfernt, wird dieses behaltene Profil wieder aktiv. Entfernen Sie stattdessen das Profil ausdrücklich, kehrt es nicht zurück.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>„%1“ als vergleichbare analytische Referenz für „%2“ zuordnen?
-
-Die eigene Zutat bleibt eine eigene Zutat. Dass die Produkte identisch sind, ist damit nicht belegt — nur ausgewählte analytische Felder werden übernommen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>Die QVN-Standardidentität entfernen?
-
-Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigenen/ungeklärten Zutaten.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Das behaltene inaktive Referenzprofil wird wieder aktiv und gilt nach der normalen Rangfolge.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Es wird kein behaltenes inaktives Referenzprofil wiederhergestellt (keines vorhanden oder es wurde früher ausdrücklich entfernt).</translation>
-    </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
@@ -15834,6 +15805,102 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <translation>Die Zuordnung des analytischen Referenzprofils entfernen?
 
 Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten nach dem Speichern/Aktualisieren nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionView</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <source>Custom / product name: %1</source>
+        <translation>Eigener / Produktname: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (nicht verfügbar — Prüfung nötig)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>QVN-Standardzuordnung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Identitätsbestätigung: %1 · Sicherheit %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>QVN-Standardzuordnung: (keine)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Identitätsbestätigung: (keine)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analytisches Referenzprofil: %1 (ignoriert — die Identität hat Vorrang)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analytisches Referenzprofil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analytisches Referenzprofil: (keines)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
+        <source>Availability: %1</source>
+        <translation>Verfügbarkeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Bestätigen, dass „%1“ derselben standardisierten QVN-Zutat „%2“ entspricht?
+
+Ihr eigener Name / Produktname bleibt erhalten. Eine bestätigte Identität hat analytisch Vorrang: Die Analyse läuft über die Standardzutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Eine bestehende Zuordnung eines analytischen Referenzprofils wird inaktiv (behalten, nicht gelöscht). Wird die Identität später entfernt, wird dieses behaltene Profil wieder aktiv. Entfernen Sie stattdessen das Profil ausdrücklich, kehrt es nicht zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>„%1“ als vergleichbare analytische Referenz für „%2“ zuordnen?
+
+Die eigene Zutat bleibt eine eigene Zutat. Dass die Produkte identisch sind, ist damit nicht belegt — nur ausgewählte analytische Felder werden übernommen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>Die QVN-Standardidentität entfernen?
+
+Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigenen/ungeklärten Zutaten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Das behaltene inaktive Referenzprofil wird wieder aktiv und gilt nach der normalen Rangfolge.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Es wird kein behaltenes inaktives Referenzprofil wiederhergestellt (keines vorhanden oder es wurde früher ausdrücklich entfernt).</translation>
     </message>
 </context>
 <context>
@@ -19748,6 +19815,19 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     </message>
 </context>
 <context>
+    <name>InventoryHistoryRows</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Zutat Nr. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
+        <source> (reversed)</source>
+        <translation> (storniert)</translation>
+    </message>
+</context>
+<context>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
@@ -21498,16 +21578,6 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
-        <source>Ingredient #%1</source>
-        <translation>Zutat Nr. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
-        <source> (reversed)</source>
-        <translation> (storniert)</translation>
-    </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Inventory Transaction History</source>
@@ -25319,17 +25389,17 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <translation>Aktueller Bereich: unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="115"/>
         <source>Target metric</source>
         <translation>Zielkennzahl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>Hookbait target profile</source>
         <translation>Hakenköder-Zielprofil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="195"/>
         <source>%1: %2
 Status: %3
 %4
@@ -27031,6 +27101,14 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="54"/>
+        <source>The logo file %1 could not be read as a picture (%2).</source>
+        <translation>Die Logodatei %1 konnte nicht als Bild gelesen werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -27640,44 +27718,9 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
-        <source>Not comparable</source>
-        <translation>Nicht vergleichbar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
-        <source>%1 (Lowest known price)</source>
-        <translation>%1 (niedrigster bekannter Preis)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
-        <source>Not detected</source>
-        <translation>Nicht erkannt</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
-        <source>Never</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
-        <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation>Höchstzahl von %1 Lieferantenverknüpfungen pro Zutat erreicht.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Name des Lieferanten:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
-        <source>Could not add supplier link.</source>
-        <translation>Lieferantenverknüpfung konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
@@ -27696,33 +27739,18 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Währung wählen…</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
-        <source>Checked: %1</source>
-        <translation>Geprüft: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
-        <source>No price history yet.</source>
-        <translation>Noch kein Preisverlauf.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Preisumrechnung</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <source>Checking price…</source>
+        <translation>Preis wird geprüft…</translation>
     </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
-        <source>Package size is required.</source>
-        <translation>Die Packungsgröße ist erforderlich.</translation>
-    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialogModel</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
@@ -27734,13 +27762,23 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Eine Preisprüfung läuft.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <source>Package size is required.</source>
+        <translation>Die Packungsgröße ist erforderlich.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
         <source>Enter a package size before applying.</source>
         <translation>Geben Sie vor dem Übernehmen eine Packungsgröße ein.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
         <source>Cannot normalize package price.</source>
         <translation>Packungspreis kann nicht normalisiert werden.</translation>
     </message>
@@ -27751,7 +27789,6 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
         <source>This package is currently unavailable.</source>
         <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
     </message>
@@ -27835,46 +27872,6 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
-        <source>Product URL is required to check price.</source>
-        <translation>Zum Prüfen des Preises ist eine Produkt-URL erforderlich.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
-        <source>Checking price…</source>
-        <translation>Preis wird geprüft…</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
-        <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation>Dieses Produkt hat mehrere Packungsoptionen. Wählen Sie die Packung, die Sie verwenden möchten.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
-        <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation>Preis gefunden. Prüfen Sie ihn und wählen Sie Preis übernehmen, um das Lager zu aktualisieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
-        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation>Ein Preis wurde erkannt, aber die Währung des Händlers ließ sich nicht zuverlässig bestimmen. Wählen Sie die Währung nur, wenn Sie sie bestätigen können.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
-        <source>Select currency</source>
-        <translation>Währung wählen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
-        <source>currency could not be determined</source>
-        <translation>Währung konnte nicht bestimmt werden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
-        <source>currency</source>
-        <translation>Währung</translation>
     </message>
 </context>
 <context>
@@ -28114,6 +28111,109 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceWorkbench</name>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <source>Not comparable</source>
+        <translation>Nicht vergleichbar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <source>%1 (Lowest known price)</source>
+        <translation>%1 (niedrigster bekannter Preis)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <source>Not detected</source>
+        <translation>Nicht erkannt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <source>No price history yet.</source>
+        <translation>Noch kein Preisverlauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <source>Checked: %1</source>
+        <translation>Geprüft: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation>Ein Preis wurde erkannt, aber die Währung des Händlers ließ sich nicht zuverlässig bestimmen. Wählen Sie die Währung nur, wenn Sie sie bestätigen können.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <source>Select currency</source>
+        <translation>Währung wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <source>currency could not be determined</source>
+        <translation>Währung konnte nicht bestimmt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <source>currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation>Höchstzahl von %1 Lieferantenverknüpfungen pro Zutat erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <source>Could not add supplier link.</source>
+        <translation>Lieferantenverknüpfung konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
+        <source>Product URL is required to check price.</source>
+        <translation>Zum Prüfen des Preises ist eine Produkt-URL erforderlich.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation>Dieses Produkt hat mehrere Packungsoptionen. Wählen Sie die Packung, die Sie verwenden möchten.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation>Preis gefunden. Prüfen Sie ihn und wählen Sie Preis übernehmen, um das Lager zu aktualisieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <source>Package size is required.</source>
+        <translation>Die Packungsgröße ist erforderlich.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <source>Cannot normalize package price.</source>
+        <translation>Packungspreis kann nicht normalisiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <source>This package is currently unavailable.</source>
+        <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -28910,12 +29010,12 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log recovered</source>
         <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -28926,12 +29026,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log not recovered</source>
         <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28942,7 +29042,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28953,19 +29053,19 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
 Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
         <source>The production log file is damaged.</source>
         <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
         <source>Could not open the production log: %1</source>
         <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -32278,6 +32378,20 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>QuickStartDialog</name>
     <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation>Schnellstart</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
         <translation>Zutaten entdecken</translation>
@@ -32389,11 +32503,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Erstellen Sie in den Einstellungen eine Sicherung, damit Ihre Rezepte, Ihr Lager und Ihre Produktionshistorie sicher sind. Dort liegen auch die beiden Schalter für die Verbindung ins Internet: „Automatisch nach Updates suchen“ (nach jedem Start wird nach einer neueren Version gesucht) und „Verknüpfte Lieferantenpreise beim Start automatisch aktualisieren“ (eine stille Preisprüfung der von Ihnen verknüpften Produktseiten).</translation>
     </message>
     <message>
-        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
-        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation>Quorvane arbeitet offline; ins Internet geht es nur, um nach Updates zu suchen und verknüpfte Lieferantenpreise zu aktualisieren – beides schalten Sie in den Einstellungen. Diese Anleitung ist freiwillig und schreibt keine Reihenfolge vor – besuchen Sie die Schritte in beliebiger Reihenfolge, jederzeit.</translation>
-    </message>
-    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="50"/>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
@@ -32404,15 +32513,9 @@ Flüssigkeitsmenge: %2 %
         <translation>Eine kurze Anleitung in Ihrem eigenen Tempo zu den wichtigsten Schritten in Quorvane. Überspringen Sie, was Sie schon kennen — nichts davon ist Pflicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
-        <source>Quick Start</source>
-        <translation>Schnellstart</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
+        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation>Quorvane arbeitet offline; ins Internet geht es nur, um nach Updates zu suchen und verknüpfte Lieferantenpreise zu aktualisieren – beides schalten Sie in den Einstellungen. Diese Anleitung ist freiwillig und schreibt keine Reihenfolge vor – besuchen Sie die Schritte in beliebiger Reihenfolge, jederzeit.</translation>
     </message>
 </context>
 <context>
@@ -37003,41 +37106,6 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
-        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation>Der Modus Frische Eier ist gewählt, aber es sind keine frischen Eier eingetragen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
-        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation>Volleipulver ist ebenfalls vorhanden. Wählen Sie Gemischt oder entfernen Sie die Ersatzzutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
-        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation>Frische Eier sind ebenfalls eingetragen. Wählen Sie Gemischt oder setzen Sie die frischen Eier auf null.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
-        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation>Der Modus Volleipulver ist gewählt, aber es ist keine Volleiersatz-Zutat vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
-        <source>Mixed mode requires fresh eggs.</source>
-        <translation>Der Modus Gemischt braucht frische Eier.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
-        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation>Der Modus Gemischt braucht eine Volleiersatz-Zutat.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
-        <source>Egg sources are present although None is selected.</source>
-        <translation>Eiquellen sind vorhanden, obwohl Keine gewählt ist.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
@@ -37320,12 +37388,12 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 von %2 liegt außerhalb von %3 bis %4; es wurde %5 verwendet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… und %n weiterer</numerusform>
@@ -44870,6 +44938,67 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <source>Imported Reference Assignments</source>
+        <translation>Importierte Referenzzuweisungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>User Ingredient</source>
+        <translation>Benutzerzutat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Original Website</source>
+        <translation>Ursprüngliche Website</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Detected reference</source>
+        <translation>Erkannte Referenz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Resolved catalog</source>
+        <translation>Aufgelöster Katalog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Accept safe matches</source>
+        <translation>Sichere Treffer übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Change Reference</source>
+        <translation>Referenz ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation>Sichere Treffer ausgewählt, einschließlich %1 Treffer ohne Beachtung der Groß-/Kleinschreibung. Mehrdeutige und unbekannte Zeilen wurden nicht markiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportReview</name>
+    <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
@@ -44960,64 +45089,6 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Referenz manuell wählen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
-        <source>Imported Reference Assignments</source>
-        <translation>Importierte Referenzzuweisungen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
-        <source>Accept</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>User Ingredient</source>
-        <translation>Benutzerzutat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>Original Website</source>
-        <translation>Ursprüngliche Website</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Detected reference</source>
-        <translation>Erkannte Referenz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Resolved catalog</source>
-        <translation>Aufgelöster Katalog</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
-        <source>Accept safe matches</source>
-        <translation>Sichere Treffer übernehmen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
-        <source>Change Reference</source>
-        <translation>Referenz ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
-        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation>Sichere Treffer ausgewählt, einschließlich %1 Treffer ohne Beachtung der Groß-/Kleinschreibung. Mehrdeutige und unbekannte Zeilen wurden nicht markiert.</translation>
     </message>
 </context>
 <context>
@@ -45975,6 +46046,9 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <source>Use suggestion</source>
         <translation>Vorschlag verwenden</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePanelState</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
         <source>Show fewer properties</source>
@@ -46164,6 +46238,9 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <source>Profile unavailable.</source>
         <translation>Profil nicht verfügbar.</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerModel</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
         <source> (selected)</source>
@@ -47679,55 +47756,9 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="141"/>
-        <source>Preparing interface…</source>
-        <translation>Oberfläche wird vorbereitet…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <source>Loading inventory…</source>
-        <translation>Lagerbestand wird geladen…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
-        <source>Loading recipes…</source>
-        <translation>Rezepte werden geladen…</translation>
-    </message>
-    <message>
         <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="142"/>
-        <source>Creating tabs…</source>
-        <translation>Register werden erstellt…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
-        <source>Loading settings…</source>
-        <translation>Einstellungen werden geladen…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
-        <source>Creating feature tabs…</source>
-        <translation>Funktionsregister werden erstellt…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
-        <source>Loading production log…</source>
-        <translation>Produktionsprotokoll wird geladen…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
-        <source>Finalizing UI…</source>
-        <translation>Oberfläche wird fertiggestellt…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
-        <source>Starting application…</source>
-        <translation>Anwendung wird gestartet…</translation>
     </message>
 </context>
 <context>

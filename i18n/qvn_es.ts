@@ -197,30 +197,12 @@ Todos los derechos reservados.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
-        <source>Dry</source>
-        <translation>Seco</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
-        <source>Liquid</source>
-        <translation>Líquido</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
-        <source>Flavour</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="58"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="70"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1710,6 +1692,52 @@ Todos los derechos reservados.</translation>
         <translation>El archivo del historial de lotes de fabricación no se pudo leer al iniciar y se dejó tal cual, así que no se puede guardar ningún lote de fabricación. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
+        <source>Preparing interface…</source>
+        <translation>Preparando la interfaz…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
+        <source>Creating tabs…</source>
+        <translation>Creando pestañas…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <source>Loading settings…</source>
+        <translation>Cargando ajustes…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <source>Creating feature tabs…</source>
+        <translation>Creando pestañas de funciones…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
+        <source>Loading inventory…</source>
+        <translation>Cargando inventario…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <source>Loading recipes…</source>
+        <translation>Cargando recetas…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <source>Loading production log…</source>
+        <translation>Cargando registro de producción…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <source>Finalizing UI…</source>
+        <translation>Finalizando la interfaz…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <source>Starting application…</source>
+        <translation>Iniciando el programa…</translation>
+    </message>
+    <message>
         <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
@@ -2552,11 +2580,6 @@ Nota: %1</translation>
 </context>
 <context>
     <name>BatchLabelRenderer</name>
-    <message>
-        <location filename="../src/models/PictureFiles.cpp" line="55"/>
-        <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation>No se pudo leer el archivo de logotipo %1 como imagen (%2).</translation>
-    </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
@@ -5502,6 +5525,44 @@ Archivo: %2</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation>Duro como una piedra</translation>
+    </message>
+</context>
+<context>
+    <name>EggSourceEditorState</name>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
+        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
+        <translation>El modo huevos frescos está seleccionado, pero no hay huevos frescos introducidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
+        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
+        <translation>También hay huevo entero en polvo. Seleccione Mixto o quite el ingrediente sustituto.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
+        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
+        <translation>También hay huevos frescos introducidos. Seleccione Mixto o ponga los huevos frescos a cero.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
+        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
+        <translation>El modo huevo entero en polvo está seleccionado, pero no hay ningún ingrediente sustituto de huevo entero.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
+        <source>Mixed mode requires fresh eggs.</source>
+        <translation>El modo mixto requiere huevos frescos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
+        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
+        <translation>El modo mixto requiere un ingrediente sustituto de huevo entero.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
+        <source>Egg sources are present although None is selected.</source>
+        <translation>Hay orígenes de huevo aunque se ha seleccionado Ninguno.</translation>
     </message>
 </context>
 <context>
@@ -12017,7 +12078,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
 </context>
 <context>
-    <name>HookbaitCompareSummaryWidget</name>
+    <name>HookbaitCompareSides</name>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
@@ -12044,6 +12105,9 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
     <message>
         <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
@@ -13959,164 +14023,149 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
 </context>
 <context>
-    <name>HookbaitTargetBandWidget</name>
+    <name>HookbaitTargetBand</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="26"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
+        <source>Within target</source>
+        <translation>Dentro del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
+        <source>Below target</source>
+        <translation>Por debajo del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
+        <source>Above target</source>
+        <translation>Por encima del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="36"/>
+        <source>Outside target</source>
+        <translation>Fuera del objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
+        <source>Mandatory target not met</source>
+        <translation>Objetivo obligatorio no cumplido</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
+        <source>Confidence limited</source>
+        <translation>Confianza limitada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="43"/>
+        <source>Evidence unavailable</source>
+        <translation>Evidencia no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="68"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="79"/>
+        <source>Target: —</source>
+        <translation>Objetivo: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
+        <source>Target: %1–%2</source>
+        <translation>Objetivo: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="73"/>
+        <source>Target: at least %1</source>
+        <translation>Objetivo: al menos %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="75"/>
+        <source>Target: no more than %1</source>
+        <translation>Objetivo: como máximo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Required</source>
+        <translation>Necesario</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Supporting</source>
+        <translation>De apoyo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <source>unavailable</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Physics balance</source>
         <translation>Equilibrio físico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Soluble release</source>
         <translation>Liberación soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Structural breakdown</source>
         <translation>Descomposición estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Structural retention</source>
         <translation>Retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Release quality</source>
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="105"/>
         <source>Popup lift</source>
         <translation>Flotación del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="106"/>
         <source>Popup stability</source>
         <translation>Estabilidad del pop-up</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitTargetBandWidget</name>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="24"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="28"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
-        <source>Within target</source>
-        <translation>Dentro del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
-        <source>Below target</source>
-        <translation>Por debajo del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
-        <source>Above target</source>
-        <translation>Por encima del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
-        <source>Evidence unavailable</source>
-        <translation>Evidencia no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
-        <source>Outside target</source>
-        <translation>Fuera del objetivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="37"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
-        <source>Mandatory target not met</source>
-        <translation>Objetivo obligatorio no cumplido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
-        <source>Confidence limited</source>
-        <translation>Confianza limitada</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="62"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
-        <source>Target: —</source>
-        <translation>Objetivo: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="65"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
-        <source>Target: %1–%2</source>
-        <translation>Objetivo: %1–%2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
-        <source>Target: at least %1</source>
-        <translation>Objetivo: al menos %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="69"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
-        <source>Target: no more than %1</source>
-        <translation>Objetivo: como máximo %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="143"/>
         <source>Target metric</source>
         <translation>Métrica objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Required</source>
-        <translation>Necesario</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Supporting</source>
-        <translation>De apoyo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: %1</source>
         <translation>Actual: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: —</source>
         <translation>Actual: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
-        <source>unavailable</source>
-        <translation>no disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="161"/>
         <source>%1. Current %2. %3. %4. %5.</source>
         <translation>%1. Actual %2. %3. %4. %5.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="164"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
@@ -14767,290 +14816,321 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
 </context>
 <context>
-    <name>IngredientCatalogTab</name>
+    <name>IngredientDetailTexts</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="32"/>
         <source>Source: %1 — %2</source>
         <translation>Fuente: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="34"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Source: %1</source>
         <translation>Origen: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="65"/>
         <source>Inherited from %1</source>
         <translation>Heredado de %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="73"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
         <source>Not specified</source>
         <translation>No especificado</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g de proteína</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unidad de la fuente: por producto (ver nota)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Los perfiles de aminoácidos respaldan el análisis estimado de aminoácidos limitantes. Las estimaciones bibliográficas son valores de clase salvo que se indique una fuente del fabricante o medida. Solo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="108"/>
         <source>No (free amino compound)</source>
         <translation>No (compuesto de aminoácidos libres)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>Yes (%1 fields)</source>
         <translation>Sí (%1 campos)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="113"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Se usa para la atracción por aminoácidos libres / péptidos, no para la integridad nutricional.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
         <source>No amino profile available</source>
         <translation>No hay perfil de aminoácidos disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="125"/>
         <source>Class-anchor estimate</source>
         <translation>Estimación por ancla de clase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="129"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="137"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <source>No (class proxy)</source>
         <translation>No (aproximación por clase)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Estimación a nivel de clase; solo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Los hidrolizados se tratan con cautela: contribuyen por separado a la atracción por aminoácidos libres y tienen menor confianza en el análisis proteico completo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="165"/>
         <source>Moisture: %1</source>
         <translation>Humedad: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Dry matter: %1</source>
         <translation>Materia seca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Ash: %1</source>
         <translation>Ceniza: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Salt: %1</source>
         <translation>Sal: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="170"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energía: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Protein basis: %1</source>
         <translation>Base proteica: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="186"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composición del líquido: estimación de respaldo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
         <source>Role: %1</source>
         <translation>Función: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Active: %1%</source>
         <translation>Activo: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="200"/>
         <source>Target use: %1–%2%</source>
         <translation>Uso objetivo: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Water activity reduction: %1</source>
         <translation>Reducción de la actividad del agua: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibición de mohos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibición de levaduras: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibición de bacterias: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>pH effect: %1</source>
         <translation>Efecto sobre el pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Effective below pH: %1</source>
         <translation>Eficaz por debajo de pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Requires low pH for full effect</source>
         <translation>Requiere un pH bajo para su efecto completo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Peso para la nutrición global: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino scoring: %1</source>
         <translation>Puntuación de aminoácidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Display macros: %1</source>
         <translation>Macronutrientes mostrados: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminoácidos: compuesto de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="248"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminoácidos: estimación por ancla de clase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: %1</source>
         <translation>Aminoácidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="256"/>
         <source>Liquid composition: %1</source>
         <translation>Composición del líquido: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Catalog metadata</source>
         <translation>Metadatos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <source>Preservation: %1</source>
         <translation>Conservación: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Nutrition handling: %1</source>
         <translation>Tratamiento nutricional: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadatos de función del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <source>Dry</source>
+        <translation>Seco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <source>Flavour</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Excluido de la nutrición global; se usa como señal de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Excluido de la proteína, grasa y fibra globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente estructural; excluido de la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Datos químicos del catálogo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <source>No product-specific description available.</source>
+        <translation>No hay descripción específica del producto.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <source>No product-specific description available.
+
+Reference description:
+%1</source>
+        <translation>No hay descripción específica del producto.
+
+Descripción de referencia:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
@@ -15380,22 +15460,6 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
-        <source>No product-specific description available.
-
-Reference description:
-%1</source>
-        <translation>No hay descripción específica del producto.
-
-Descripción de referencia:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
-        <source>No product-specific description available.</source>
-        <translation>No hay descripción específica del producto.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Reference basis: %1</source>
         <translation>Base de referencia: %1</translation>
@@ -15559,7 +15623,7 @@ Descripción de referencia:
         <translation>El archivo de imagen %1 es mayor que %2.</translation>
     </message>
     <message>
-        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <location filename="../src/models/PictureFiles.cpp" line="64"/>
         <source>The picture file %1 could not be read as a picture (%2).</source>
         <translation>No se pudo leer el archivo de imagen %1 como imagen (%2).</translation>
     </message>
@@ -15599,99 +15663,6 @@ Descripción de referencia:
 </context>
 <context>
     <name>IngredientReferenceSuggestionDialog</name>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <source>Custom / product name: %1</source>
-        <translation>Nombre personalizado / de producto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (no disponible — revisión necesaria)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Asignación estándar de QVN: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Confirmación de identidad: %1 · confianza %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Asignación estándar de QVN: (ninguna)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Confirmación de identidad: (ninguna)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Perfil de referencia analítico: %1 (ignorado — la identidad tiene prioridad)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Perfil de referencia analítico: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Perfil de referencia analítico: (ninguno)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
-        <source>Availability: %1</source>
-        <translation>Disponibilidad: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>¿Confirmar que «%1» corresponde al mismo ingrediente estandarizado de QVN «%2»?
-
-Su nombre personalizado/de producto se conserva. La identidad confirmada tiene prioridad analítica: el análisis se resolverá mediante el ingrediente estándar.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Una asignación existente de perfil de referencia analítico quedará inactiva (conservada, no eliminada). Si quita la identidad más adelante, ese perfil conservado se reactivará. Si en cambio quita el perfil explícitamente, no volverá.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>¿Asignar «%1» como referencia analítica comparable para «%2»?
-
-El ingrediente personalizado sigue siendo personalizado. Esto no demuestra que los productos sean idénticos; solo se heredan campos analíticos seleccionados.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>¿Quitar la asignación de identidad estándar de QVN?
-
-El ingrediente personalizado se conserva. El análisis vuelve al comportamiento personalizado/sin resolver.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>El perfil de referencia inactivo conservado volverá a estar activo y se aplicará según la prioridad normal.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
-    </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
@@ -15834,6 +15805,102 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <translation>¿Quitar la asignación del perfil de referencia analítico?
 
 La identidad personalizada no cambia. Los campos heredados de la referencia dejarán de aplicarse tras guardar/actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionView</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <source>Custom / product name: %1</source>
+        <translation>Nombre personalizado / de producto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (no disponible — revisión necesaria)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Asignación estándar de QVN: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Confirmación de identidad: %1 · confianza %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Asignación estándar de QVN: (ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Confirmación de identidad: (ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Perfil de referencia analítico: %1 (ignorado — la identidad tiene prioridad)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Perfil de referencia analítico: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Perfil de referencia analítico: (ninguno)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
+        <source>Availability: %1</source>
+        <translation>Disponibilidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>¿Confirmar que «%1» corresponde al mismo ingrediente estandarizado de QVN «%2»?
+
+Su nombre personalizado/de producto se conserva. La identidad confirmada tiene prioridad analítica: el análisis se resolverá mediante el ingrediente estándar.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Una asignación existente de perfil de referencia analítico quedará inactiva (conservada, no eliminada). Si quita la identidad más adelante, ese perfil conservado se reactivará. Si en cambio quita el perfil explícitamente, no volverá.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>¿Asignar «%1» como referencia analítica comparable para «%2»?
+
+El ingrediente personalizado sigue siendo personalizado. Esto no demuestra que los productos sean idénticos; solo se heredan campos analíticos seleccionados.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>¿Quitar la asignación de identidad estándar de QVN?
+
+El ingrediente personalizado se conserva. El análisis vuelve al comportamiento personalizado/sin resolver.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>El perfil de referencia inactivo conservado volverá a estar activo y se aplicará según la prioridad normal.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
     </message>
 </context>
 <context>
@@ -19748,6 +19815,19 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
 </context>
 <context>
+    <name>InventoryHistoryRows</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n.º %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
+        <source> (reversed)</source>
+        <translation> (anulada)</translation>
+    </message>
+</context>
+<context>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
@@ -21498,16 +21578,6 @@ Ctrl+Z → deshacer la última eliminación</translation>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrediente n.º %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
-        <source> (reversed)</source>
-        <translation> (anulada)</translation>
-    </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Inventory Transaction History</source>
@@ -25319,17 +25389,17 @@ ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se rep
         <translation>Rango actual: desconocido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="115"/>
         <source>Target metric</source>
         <translation>Métrica objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>Hookbait target profile</source>
         <translation>Perfil objetivo de cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="195"/>
         <source>%1: %2
 Status: %3
 %4
@@ -27031,6 +27101,14 @@ Se conserva y se completará en el próximo inicio.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="54"/>
+        <source>The logo file %1 could not be read as a picture (%2).</source>
+        <translation>No se pudo leer el archivo de logotipo %1 como imagen (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -27640,44 +27718,9 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
-        <source>Not comparable</source>
-        <translation>No comparable</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
-        <source>%1 (Lowest known price)</source>
-        <translation>%1 (precio más bajo conocido)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
-        <source>Not detected</source>
-        <translation>No detectado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
-        <source>Never</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
-        <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation>Se alcanzó el máximo de %1 enlaces de proveedor por ingrediente.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Nombre del proveedor:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
-        <source>Could not add supplier link.</source>
-        <translation>No se pudo añadir el enlace de proveedor.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
@@ -27696,33 +27739,18 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Seleccionar moneda…</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
-        <source>Checked: %1</source>
-        <translation>Comprobado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
-        <source>No price history yet.</source>
-        <translation>Aún no hay historial de precios.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Conversión de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <source>Checking price…</source>
+        <translation>Comprobando precio…</translation>
     </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
-        <source>Package size is required.</source>
-        <translation>El tamaño del envase es obligatorio.</translation>
-    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialogModel</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
@@ -27734,13 +27762,23 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Hay una comprobación de precios en curso.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <source>Package size is required.</source>
+        <translation>El tamaño del envase es obligatorio.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
         <source>Enter a package size before applying.</source>
         <translation>Introduzca un tamaño de envase antes de aplicar.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
         <source>Cannot normalize package price.</source>
         <translation>No se puede normalizar el precio del envase.</translation>
     </message>
@@ -27751,7 +27789,6 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
         <source>This package is currently unavailable.</source>
         <translation>Este envase no está disponible actualmente.</translation>
     </message>
@@ -27835,46 +27872,6 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
-        <source>Product URL is required to check price.</source>
-        <translation>Se requiere la URL del producto para comprobar el precio.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
-        <source>Checking price…</source>
-        <translation>Comprobando precio…</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
-        <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation>Este producto tiene varias opciones de envase. Seleccione el envase que quiere usar.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
-        <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation>Precio encontrado. Revíselo y pulse Aplicar precio para actualizar el inventario.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
-        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation>Se detectó un precio, pero no se pudo determinar con fiabilidad la moneda del comercio. Seleccione la moneda solo si puede confirmarla.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
-        <source>Select currency</source>
-        <translation>Seleccionar moneda</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
-        <source>currency could not be determined</source>
-        <translation>no se pudo determinar la moneda</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
-        <source>currency</source>
-        <translation>moneda</translation>
     </message>
 </context>
 <context>
@@ -28114,6 +28111,109 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceWorkbench</name>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <source>Not comparable</source>
+        <translation>No comparable</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <source>%1 (Lowest known price)</source>
+        <translation>%1 (precio más bajo conocido)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <source>Not detected</source>
+        <translation>No detectado</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <source>No price history yet.</source>
+        <translation>Aún no hay historial de precios.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <source>Checked: %1</source>
+        <translation>Comprobado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation>Se detectó un precio, pero no se pudo determinar con fiabilidad la moneda del comercio. Seleccione la moneda solo si puede confirmarla.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <source>Select currency</source>
+        <translation>Seleccionar moneda</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <source>currency could not be determined</source>
+        <translation>no se pudo determinar la moneda</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <source>currency</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation>Se alcanzó el máximo de %1 enlaces de proveedor por ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <source>Could not add supplier link.</source>
+        <translation>No se pudo añadir el enlace de proveedor.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
+        <source>Product URL is required to check price.</source>
+        <translation>Se requiere la URL del producto para comprobar el precio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation>Este producto tiene varias opciones de envase. Seleccione el envase que quiere usar.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation>Precio encontrado. Revíselo y pulse Aplicar precio para actualizar el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <source>Package size is required.</source>
+        <translation>El tamaño del envase es obligatorio.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <source>Cannot normalize package price.</source>
+        <translation>No se puede normalizar el precio del envase.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <source>This package is currently unavailable.</source>
+        <translation>Este envase no está disponible actualmente.</translation>
     </message>
 </context>
 <context>
@@ -28910,12 +29010,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log recovered</source>
         <translation>Registro de producción recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -28926,12 +29026,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log not recovered</source>
         <translation>Registro de producción no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28942,7 +29042,7 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28953,19 +29053,19 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El registro de producción está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
         <source>The production log file is damaged.</source>
         <translation>El archivo del registro de producción está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
         <source>Could not open the production log: %1</source>
         <translation>No se pudo abrir el registro de producción: %1</translation>
     </message>
@@ -32278,6 +32378,20 @@ Carga líquida: %2 %
 <context>
     <name>QuickStartDialog</name>
     <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation>Inicio rápido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
         <translation>Explorar ingredientes</translation>
@@ -32389,11 +32503,6 @@ Carga líquida: %2 %
         <translation>Cree una copia de seguridad desde Ajustes para que sus recetas, su inventario y su historial de producción estén seguros. En Ajustes están también los dos interruptores de la conexión a Internet: «Buscar actualizaciones automáticamente» (tras cada inicio se busca una versión más reciente) y «Actualizar automáticamente al iniciar los precios de proveedores vinculados» (una comprobación discreta de los precios de las páginas de producto que ha vinculado).</translation>
     </message>
     <message>
-        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
-        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation>Quorvane funciona sin conexión; solo se conecta a Internet para buscar actualizaciones y actualizar los precios de proveedores vinculados, y ambas cosas se activan o desactivan en Ajustes. Esta guía es opcional y nunca impone un orden: visite los pasos en cualquier orden y en cualquier momento.</translation>
-    </message>
-    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="50"/>
         <source>Open Settings</source>
         <translation>Abrir ajustes</translation>
@@ -32404,15 +32513,9 @@ Carga líquida: %2 %
         <translation>Una guía breve y a su ritmo de los pasos principales de Quorvane. Sáltese lo que ya conozca — nada de esto es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
-        <source>Quick Start</source>
-        <translation>Inicio rápido</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
+        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation>Quorvane funciona sin conexión; solo se conecta a Internet para buscar actualizaciones y actualizar los precios de proveedores vinculados, y ambas cosas se activan o desactivan en Ajustes. Esta guía es opcional y nunca impone un orden: visite los pasos en cualquier orden y en cualquier momento.</translation>
     </message>
 </context>
 <context>
@@ -37003,41 +37106,6 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
-        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation>El modo huevos frescos está seleccionado, pero no hay huevos frescos introducidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
-        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation>También hay huevo entero en polvo. Seleccione Mixto o quite el ingrediente sustituto.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
-        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation>También hay huevos frescos introducidos. Seleccione Mixto o ponga los huevos frescos a cero.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
-        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation>El modo huevo entero en polvo está seleccionado, pero no hay ningún ingrediente sustituto de huevo entero.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
-        <source>Mixed mode requires fresh eggs.</source>
-        <translation>El modo mixto requiere huevos frescos.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
-        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation>El modo mixto requiere un ingrediente sustituto de huevo entero.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
-        <source>Egg sources are present although None is selected.</source>
-        <translation>Hay orígenes de huevo aunque se ha seleccionado Ninguno.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg system</source>
         <translation>Sistema de huevo</translation>
@@ -37320,12 +37388,12 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 de %2 está fuera de %3 a %4; se usó %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… y %n más</numerusform>
@@ -44870,6 +44938,67 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <source>Imported Reference Assignments</source>
+        <translation>Asignaciones de referencia importadas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>User Ingredient</source>
+        <translation>Ingrediente del usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Original Website</source>
+        <translation>Sitio web original</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Detected reference</source>
+        <translation>Referencia detectada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Resolved catalog</source>
+        <translation>Catálogo resuelto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Accept safe matches</source>
+        <translation>Aceptar coincidencias seguras</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Change Reference</source>
+        <translation>Cambiar referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation>Coincidencias seguras seleccionedas, incluidas %1 coincidencia(s) sin distinguir mayúsculas. Las filas ambiguas y desconocidas se dejaron sin marcar.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportReview</name>
+    <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
@@ -44960,64 +45089,6 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Seleccionar referencia manualmente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
-        <source>Imported Reference Assignments</source>
-        <translation>Asignaciones de referencia importadas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>User Ingredient</source>
-        <translation>Ingrediente del usuario</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>Original Website</source>
-        <translation>Sitio web original</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Detected reference</source>
-        <translation>Referencia detectada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Resolved catalog</source>
-        <translation>Catálogo resuelto</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
-        <source>Accept safe matches</source>
-        <translation>Aceptar coincidencias seguras</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
-        <source>Change Reference</source>
-        <translation>Cambiar referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
-        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation>Coincidencias seguras seleccionedas, incluidas %1 coincidencia(s) sin distinguir mayúsculas. Las filas ambiguas y desconocidas se dejaron sin marcar.</translation>
     </message>
 </context>
 <context>
@@ -45975,6 +46046,9 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <source>Use suggestion</source>
         <translation>Usar sugerencia</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePanelState</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
         <source>Show fewer properties</source>
@@ -46164,6 +46238,9 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <source>Profile unavailable.</source>
         <translation>Perfil no disponible.</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerModel</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
         <source> (selected)</source>
@@ -47682,52 +47759,6 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
         <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Finalizando…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="141"/>
-        <source>Preparing interface…</source>
-        <translation>Preparando la interfaz…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="142"/>
-        <source>Creating tabs…</source>
-        <translation>Creando pestañas…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
-        <source>Loading settings…</source>
-        <translation>Cargando ajustes…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
-        <source>Creating feature tabs…</source>
-        <translation>Creando pestañas de funciones…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <source>Loading inventory…</source>
-        <translation>Cargando inventario…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
-        <source>Loading recipes…</source>
-        <translation>Cargando recetas…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
-        <source>Loading production log…</source>
-        <translation>Cargando registro de producción…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
-        <source>Finalizing UI…</source>
-        <translation>Finalizando la interfaz…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
-        <source>Starting application…</source>
-        <translation>Iniciando el programa…</translation>
     </message>
 </context>
 <context>

@@ -197,30 +197,12 @@ Sva prava pridržana.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
-        <source>Dry</source>
-        <translation>Suho</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
-        <source>Liquid</source>
-        <translation>Tekuće</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
-        <source>Flavour</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="58"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="70"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
@@ -1710,6 +1692,52 @@ Sva prava pridržana.</translation>
         <translation>Datoteka povijesti proizvodnih serija nije se mogla pročitati pri pokretanju i ostavljena je kakva jest, pa se nijedna proizvodna serija ne može spremiti. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
+        <source>Preparing interface…</source>
+        <translation>Priprema sučelja…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
+        <source>Creating tabs…</source>
+        <translation>Izrada kartica…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <source>Loading settings…</source>
+        <translation>Učitavanje postavki…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <source>Creating feature tabs…</source>
+        <translation>Izrada kartica značajki…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
+        <source>Loading inventory…</source>
+        <translation>Učitavanje zalihe…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <source>Loading recipes…</source>
+        <translation>Učitavanje recepata…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <source>Loading production log…</source>
+        <translation>Učitavanje dnevnika proizvodnje…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <source>Finalizing UI…</source>
+        <translation>Završavanje sučelja…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <source>Starting application…</source>
+        <translation>Pokretanje aplikacije…</translation>
+    </message>
+    <message>
         <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
@@ -2555,11 +2583,6 @@ Bilješka: %1</translation>
 </context>
 <context>
     <name>BatchLabelRenderer</name>
-    <message>
-        <location filename="../src/models/PictureFiles.cpp" line="55"/>
-        <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation>Datoteku logotipa %1 nije bilo moguće pročitati kao sliku (%2).</translation>
-    </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
@@ -5506,6 +5529,44 @@ Datoteka: %2</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation>Tvrdo kao kamen</translation>
+    </message>
+</context>
+<context>
+    <name>EggSourceEditorState</name>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
+        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
+        <translation>Odabran je način sa svježim jajima, ali nisu unesena svježa jaja.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
+        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
+        <translation>Prisutno je i cijelo jaje u prahu. Odaberite Miješano ili uklonite zamjenski sastojak.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
+        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
+        <translation>Unesena su i svježa jaja. Odaberite Miješano ili postavite svježa jaja na nulu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
+        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
+        <translation>Odabran je način s cijelim jajetom u prahu, ali nije prisutan zamjenski sastojak za cijelo jaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
+        <source>Mixed mode requires fresh eggs.</source>
+        <translation>Miješani način zahtijeva svježa jaja.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
+        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
+        <translation>Miješani način zahtijeva zamjenski sastojak za cijelo jaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
+        <source>Egg sources are present although None is selected.</source>
+        <translation>Izvori jaja prisutni su iako je odabrano Ništa.</translation>
     </message>
 </context>
 <context>
@@ -12021,7 +12082,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
 </context>
 <context>
-    <name>HookbaitCompareSummaryWidget</name>
+    <name>HookbaitCompareSides</name>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
@@ -12048,6 +12109,9 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
     <message>
         <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
@@ -13963,164 +14027,149 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
 </context>
 <context>
-    <name>HookbaitTargetBandWidget</name>
+    <name>HookbaitTargetBand</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="26"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
+        <source>Within target</source>
+        <translation>Unutar cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
+        <source>Below target</source>
+        <translation>Ispod cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
+        <source>Above target</source>
+        <translation>Iznad cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="36"/>
+        <source>Outside target</source>
+        <translation>Izvan cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
+        <source>Mandatory target not met</source>
+        <translation>Obavezni cilj nije ispunjen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
+        <source>Confidence limited</source>
+        <translation>Ograničena pouzdanost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="43"/>
+        <source>Evidence unavailable</source>
+        <translation>Dokazi nisu dostupni</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="68"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="79"/>
+        <source>Target: —</source>
+        <translation>Cilj: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
+        <source>Target: %1–%2</source>
+        <translation>Cilj: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="73"/>
+        <source>Target: at least %1</source>
+        <translation>Cilj: najmanje %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="75"/>
+        <source>Target: no more than %1</source>
+        <translation>Cilj: najviše %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Required</source>
+        <translation>Obavezno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Supporting</source>
+        <translation>Podržavajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <source>unavailable</source>
+        <translation>nedostupno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Physics balance</source>
         <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Soluble release</source>
         <translation>Topljivo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Structural breakdown</source>
         <translation>Strukturno raspadanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Structural retention</source>
         <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="105"/>
         <source>Popup lift</source>
         <translation>Uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="106"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitTargetBandWidget</name>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="24"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="28"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
-        <source>Within target</source>
-        <translation>Unutar cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
-        <source>Below target</source>
-        <translation>Ispod cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
-        <source>Above target</source>
-        <translation>Iznad cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
-        <source>Evidence unavailable</source>
-        <translation>Dokazi nisu dostupni</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
-        <source>Outside target</source>
-        <translation>Izvan cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="37"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
-        <source>Mandatory target not met</source>
-        <translation>Obavezni cilj nije ispunjen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
-        <source>Confidence limited</source>
-        <translation>Ograničena pouzdanost</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="62"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
-        <source>Target: —</source>
-        <translation>Cilj: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="65"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
-        <source>Target: %1–%2</source>
-        <translation>Cilj: %1–%2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
-        <source>Target: at least %1</source>
-        <translation>Cilj: najmanje %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="69"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
-        <source>Target: no more than %1</source>
-        <translation>Cilj: najviše %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="143"/>
         <source>Target metric</source>
         <translation>Ciljna metrika</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Required</source>
-        <translation>Obavezno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Supporting</source>
-        <translation>Podržavajuće</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: %1</source>
         <translation>Trenutno: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: —</source>
         <translation>Trenutno: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
-        <source>unavailable</source>
-        <translation>nedostupno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="161"/>
         <source>%1. Current %2. %3. %4. %5.</source>
         <translation>%1. Trenutno %2. %3. %4. %5.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="164"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
@@ -14771,290 +14820,321 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
 </context>
 <context>
-    <name>IngredientCatalogTab</name>
+    <name>IngredientDetailTexts</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="32"/>
         <source>Source: %1 — %2</source>
         <translation>Izvor: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="34"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Source: %1</source>
         <translation>Izvor: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="65"/>
         <source>Inherited from %1</source>
         <translation>Naslijeđeno od %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="73"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
         <source>Not specified</source>
         <translation>Nije navedeno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g proteina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>Source unit: per product (see note)</source>
         <translation>Izvorna jedinica: po proizvodu (vidi bilješku)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminokiselinski profili podržavaju procijenjenu analizu ograničavajućih aminokiselina. Procjene iz literature vrijednosti su na razini klase, osim ako nije naveden izvor proizvođača ili izmjereni izvor. Samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="108"/>
         <source>No (free amino compound)</source>
         <translation>Ne (slobodni aminospoj)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>Yes (%1 fields)</source>
         <translation>Da (polja: %1)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>No</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="113"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Koristi se za privlačnost slobodnih aminokiselina / peptida, a ne za nutritivnu potpunost.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
         <source>No amino profile available</source>
         <translation>Nema dostupnog aminokiselinskog profila</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="125"/>
         <source>Class-anchor estimate</source>
         <translation>Procjena prema sidru klase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="129"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="137"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <source>No (class proxy)</source>
         <translation>Ne (zamjena klase)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Procjena na razini klase; samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hidrolizati se obrađuju oprezno: zasebno doprinose privlačnosti slobodnih aminokiselina i imaju smanjenu pouzdanost u analizi potpunog proteina.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="165"/>
         <source>Moisture: %1</source>
         <translation>Vlaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Dry matter: %1</source>
         <translation>Suha tvar: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Ash: %1</source>
         <translation>Pepeo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Salt: %1</source>
         <translation>Sol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="170"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energija: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Protein basis: %1</source>
         <translation>Proteinska osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="186"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Sastav tekućine: zamjenska procjena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
         <source>Role: %1</source>
         <translation>Uloga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Active: %1%</source>
         <translation>Aktivno: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="200"/>
         <source>Target use: %1–%2%</source>
         <translation>Ciljana primjena: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Water activity reduction: %1</source>
         <translation>Smanjenje aktivnosti vode: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibicija plijesni: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibicija kvasaca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibicija bakterija: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>pH effect: %1</source>
         <translation>Učinak na pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Effective below pH: %1</source>
         <translation>Djelotvorno ispod pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Requires low pH for full effect</source>
         <translation>Za puni učinak potreban je nizak pH</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Težina u ukupnoj prehrani: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino scoring: %1</source>
         <translation>Bodovanje aminokiselina: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Display macros: %1</source>
         <translation>Prikaz makronutrijenata: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminokiseline: slobodni aminospoj</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="248"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminokiseline: procjena prema sidru klase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: %1</source>
         <translation>Aminokiseline: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="256"/>
         <source>Liquid composition: %1</source>
         <translation>Sastav tekućine: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Catalog metadata</source>
         <translation>Metapodaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <source>Preservation: %1</source>
         <translation>Konzerviranje: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Nutrition handling: %1</source>
         <translation>Nutritivna obrada: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metapodaci o ulozi u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <source>Dry</source>
+        <translation>Suho</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <source>Liquid</source>
+        <translation>Tekuće</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <source>Flavour</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Isključeno iz ukupne prehrane; koristi se kao signal slobodnih aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Isključeno iz ukupnih proteina, masti i vlakana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturni sastojak; isključen iz ukupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podaci kataloga</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <source>No product-specific description available.</source>
+        <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <source>No product-specific description available.
+
+Reference description:
+%1</source>
+        <translation>Nema dostupnog opisa specifičnog za proizvod.
+
+Referentni opis:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
@@ -15384,22 +15464,6 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Odaberite sastojak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
-        <source>No product-specific description available.
-
-Reference description:
-%1</source>
-        <translation>Nema dostupnog opisa specifičnog za proizvod.
-
-Referentni opis:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
-        <source>No product-specific description available.</source>
-        <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Reference basis: %1</source>
         <translation>Referentna osnova: %1</translation>
@@ -15563,7 +15627,7 @@ Referentni opis:
         <translation>Datoteka slike %1 veća je od %2.</translation>
     </message>
     <message>
-        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <location filename="../src/models/PictureFiles.cpp" line="64"/>
         <source>The picture file %1 could not be read as a picture (%2).</source>
         <translation>Datoteku slike %1 nije bilo moguće pročitati kao sliku (%2).</translation>
     </message>
@@ -15603,99 +15667,6 @@ Referentni opis:
 </context>
 <context>
     <name>IngredientReferenceSuggestionDialog</name>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <source>Custom / product name: %1</source>
-        <translation>Prilagođeni naziv / naziv proizvoda: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (nedostupno — potreban pregled)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standardno QVN mapiranje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Potvrda identiteta: %1 · pouzdanost %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standardno QVN mapiranje: (nema)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Potvrda identiteta: (nema)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analitički referentni profil: %1 (zanemaren — identitet ima prednost)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analitički referentni profil: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analitički referentni profil: (nema)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
-        <source>Availability: %1</source>
-        <translation>Dostupnost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Potvrditi da „%1” predstavlja isti standardizirani QVN sastojak „%2”?
-
-Vaš prilagođeni naziv / naziv proizvoda se zadržava. Potvrđeni identitet ima analitičku prednost: analiza će se razrješavati putem standardnog sastojka.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Postojeća dodjela analitičkog referentnog profila postat će neaktivna (zadržana, ne izbrisana). Kasnijim uklanjanjem identiteta taj će se zadržani profil ponovno aktivirati. Ako umjesto toga izričito uklonite profil, on se neće vratiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>Dodijeliti „%1” kao usporedivu analitičku referencu za „%2”?
-
-Prilagođeni sastojak ostaje prilagođen. Ovo ne dokazuje da su proizvodi identični — nasljeđuju se samo odabrana analitička polja.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>Ukloniti povezivanje sa standardnim QVN identitetom?
-
-Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođene/nerazriješene sastojke.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Zadržani neaktivni referentni profil ponovno će postati aktivan i primjenjivati se prema uobičajenom redoslijedu prednosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Neće se vratiti nijedan zadržani neaktivni referentni profil (ne postoji ili je ranije izričito uklonjen).</translation>
-    </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
@@ -15838,6 +15809,102 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <translation>Ukloniti dodjelu analitičkog referentnog profila?
 
 Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prestat će se primjenjivati nakon spremanja/osvježavanja.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionView</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <source>Custom / product name: %1</source>
+        <translation>Prilagođeni naziv / naziv proizvoda: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (nedostupno — potreban pregled)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Standardno QVN mapiranje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Potvrda identiteta: %1 · pouzdanost %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Standardno QVN mapiranje: (nema)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Potvrda identiteta: (nema)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analitički referentni profil: %1 (zanemaren — identitet ima prednost)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analitički referentni profil: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analitički referentni profil: (nema)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
+        <source>Availability: %1</source>
+        <translation>Dostupnost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Potvrditi da „%1” predstavlja isti standardizirani QVN sastojak „%2”?
+
+Vaš prilagođeni naziv / naziv proizvoda se zadržava. Potvrđeni identitet ima analitičku prednost: analiza će se razrješavati putem standardnog sastojka.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Postojeća dodjela analitičkog referentnog profila postat će neaktivna (zadržana, ne izbrisana). Kasnijim uklanjanjem identiteta taj će se zadržani profil ponovno aktivirati. Ako umjesto toga izričito uklonite profil, on se neće vratiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>Dodijeliti „%1” kao usporedivu analitičku referencu za „%2”?
+
+Prilagođeni sastojak ostaje prilagođen. Ovo ne dokazuje da su proizvodi identični — nasljeđuju se samo odabrana analitička polja.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>Ukloniti povezivanje sa standardnim QVN identitetom?
+
+Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođene/nerazriješene sastojke.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Zadržani neaktivni referentni profil ponovno će postati aktivan i primjenjivati se prema uobičajenom redoslijedu prednosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Neće se vratiti nijedan zadržani neaktivni referentni profil (ne postoji ili je ranije izričito uklonjen).</translation>
     </message>
 </context>
 <context>
@@ -19754,6 +19821,19 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
 </context>
 <context>
+    <name>InventoryHistoryRows</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Sastojak br. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
+        <source> (reversed)</source>
+        <translation> (poništeno)</translation>
+    </message>
+</context>
+<context>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
@@ -21528,16 +21608,6 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
-        <source>Ingredient #%1</source>
-        <translation>Sastojak br. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
-        <source> (reversed)</source>
-        <translation> (poništeno)</translation>
-    </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Inventory Transaction History</source>
@@ -25358,17 +25428,17 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
         <translation>Trenutni raspon: nepoznat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="115"/>
         <source>Target metric</source>
         <translation>Ciljna metrika</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>Hookbait target profile</source>
         <translation>Ciljni profil mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="195"/>
         <source>%1: %2
 Status: %3
 %4
@@ -27074,6 +27144,14 @@ It is kept and completed at the next start.</source>
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="54"/>
+        <source>The logo file %1 could not be read as a picture (%2).</source>
+        <translation>Datoteku logotipa %1 nije bilo moguće pročitati kao sliku (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -27688,44 +27766,9 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
-        <source>Not comparable</source>
-        <translation>Nije usporedivo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
-        <source>%1 (Lowest known price)</source>
-        <translation>%1 (najniža poznata cijena)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
-        <source>Not detected</source>
-        <translation>Nije otkriveno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
-        <source>Never</source>
-        <translation>Nikad</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
-        <source>Yes</source>
-        <translation>Da</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
-        <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Naziv dobavljača:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
-        <source>Could not add supplier link.</source>
-        <translation>Nije moguće dodati poveznicu dobavljača.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
@@ -27744,33 +27787,18 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Odaberite valutu…</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
-        <source>Checked: %1</source>
-        <translation>Provjereno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
-        <source>No price history yet.</source>
-        <translation>Još nema povijesti cijena.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <source>Checking price…</source>
+        <translation>Provjera cijene…</translation>
     </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
-        <source>Package size is required.</source>
-        <translation>Veličina pakiranja je obavezna.</translation>
-    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialogModel</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
@@ -27782,13 +27810,23 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Provjera cijena je u tijeku.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <source>Package size is required.</source>
+        <translation>Veličina pakiranja je obavezna.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
         <source>Enter a package size before applying.</source>
         <translation>Prije primjene unesite veličinu pakiranja.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
@@ -27799,7 +27837,6 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
@@ -27883,46 +27920,6 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
-        <source>Product URL is required to check price.</source>
-        <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
-        <source>Checking price…</source>
-        <translation>Provjera cijene…</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
-        <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation>Ovaj proizvod ima više opcija pakiranja. Odaberite pakiranje koje želite koristiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
-        <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation>Cijena pronađena. Pregledajte je i kliknite Primijeni cijenu kako biste ažurirali zalihu.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
-        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation>Cijena je otkrivena, ali valutu trgovca nije bilo moguće pouzdano utvrditi. Odaberite valutu samo ako je možete potvrditi.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
-        <source>Select currency</source>
-        <translation>Odaberite valutu</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
-        <source>currency could not be determined</source>
-        <translation>valutu nije bilo moguće utvrditi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
-        <source>currency</source>
-        <translation>valuta</translation>
     </message>
 </context>
 <context>
@@ -28165,6 +28162,109 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceWorkbench</name>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <source>Not comparable</source>
+        <translation>Nije usporedivo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <source>%1 (Lowest known price)</source>
+        <translation>%1 (najniža poznata cijena)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <source>Not detected</source>
+        <translation>Nije otkriveno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <source>Never</source>
+        <translation>Nikad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <source>No price history yet.</source>
+        <translation>Još nema povijesti cijena.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <source>Checked: %1</source>
+        <translation>Provjereno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation>Cijena je otkrivena, ali valutu trgovca nije bilo moguće pouzdano utvrditi. Odaberite valutu samo ako je možete potvrditi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <source>Select currency</source>
+        <translation>Odaberite valutu</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <source>currency could not be determined</source>
+        <translation>valutu nije bilo moguće utvrditi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <source>currency</source>
+        <translation>valuta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <source>Could not add supplier link.</source>
+        <translation>Nije moguće dodati poveznicu dobavljača.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
+        <source>Product URL is required to check price.</source>
+        <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation>Ovaj proizvod ima više opcija pakiranja. Odaberite pakiranje koje želite koristiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation>Cijena pronađena. Pregledajte je i kliknite Primijeni cijenu kako biste ažurirali zalihu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <source>Package size is required.</source>
+        <translation>Veličina pakiranja je obavezna.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <source>Cannot normalize package price.</source>
+        <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <source>This package is currently unavailable.</source>
+        <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
 </context>
 <context>
@@ -28963,12 +29063,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -28979,12 +29079,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28995,7 +29095,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29006,19 +29106,19 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -32336,6 +32436,20 @@ Tekuće opterećenje: %2 %
 <context>
     <name>QuickStartDialog</name>
     <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation>Brzi početak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
         <translation>Istražite sastojke</translation>
@@ -32447,11 +32561,6 @@ Tekuće opterećenje: %2 %
         <translation>Izradite sigurnosnu kopiju u Postavkama kako bi vaši recepti, zalihe i povijest proizvodnje bili sigurni. U Postavkama su i dva prekidača za povezivanje s internetom: „Automatski provjeravaj ažuriranja” (nakon svakog pokretanja traži se novija verzija) i „Automatski ažuriraj povezane cijene dobavljača pri pokretanju” (tiha provjera cijena stranica proizvoda koje ste povezali).</translation>
     </message>
     <message>
-        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
-        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation>Quorvane radi izvan mreže; na internet se spaja samo radi provjere ažuriranja i osvježavanja povezanih cijena dobavljača, a oboje uključujete ili isključujete u Postavkama. Ovaj vodič nije obavezan i nikad ne nameće redoslijed — koraci se mogu obići bilo kojim redom, bilo kada.</translation>
-    </message>
-    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="50"/>
         <source>Open Settings</source>
         <translation>Otvori postavke</translation>
@@ -32462,15 +32571,9 @@ Tekuće opterećenje: %2 %
         <translation>Kratak vodič vlastitim tempom kroz glavne korake u Quorvaneu. Preskočite sve što već znate — ništa ovdje nije obavezno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
-        <source>Quick Start</source>
-        <translation>Brzi početak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
-        <source>Close</source>
-        <translation>Zatvori</translation>
+        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
+        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation>Quorvane radi izvan mreže; na internet se spaja samo radi provjere ažuriranja i osvježavanja povezanih cijena dobavljača, a oboje uključujete ili isključujete u Postavkama. Ovaj vodič nije obavezan i nikad ne nameće redoslijed — koraci se mogu obići bilo kojim redom, bilo kada.</translation>
     </message>
 </context>
 <context>
@@ -37064,41 +37167,6 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
-        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation>Odabran je način sa svježim jajima, ali nisu unesena svježa jaja.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
-        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation>Prisutno je i cijelo jaje u prahu. Odaberite Miješano ili uklonite zamjenski sastojak.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
-        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation>Unesena su i svježa jaja. Odaberite Miješano ili postavite svježa jaja na nulu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
-        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation>Odabran je način s cijelim jajetom u prahu, ali nije prisutan zamjenski sastojak za cijelo jaje.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
-        <source>Mixed mode requires fresh eggs.</source>
-        <translation>Miješani način zahtijeva svježa jaja.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
-        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation>Miješani način zahtijeva zamjenski sastojak za cijelo jaje.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
-        <source>Egg sources are present although None is selected.</source>
-        <translation>Izvori jaja prisutni su iako je odabrano Ništa.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
@@ -37381,12 +37449,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 od %2 izvan je raspona %3 do %4; korišteno je %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i još %n</numerusform>
@@ -44942,6 +45010,67 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <source>Imported Reference Assignments</source>
+        <translation>Uvezene referentne dodjele</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <source>Accept</source>
+        <translation>Prihvati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>User Ingredient</source>
+        <translation>Korisnički sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Original Website</source>
+        <translation>Izvorna web-stranica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Detected reference</source>
+        <translation>Otkrivena referenca</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Resolved catalog</source>
+        <translation>Riješeni katalog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Result</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Accept safe matches</source>
+        <translation>Prihvati sigurna podudaranja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Change Reference</source>
+        <translation>Promijeni referencu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <source>Remove</source>
+        <translation>Ukloni</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation>Odabrana su sigurna podudaranja, uključujući podudaranja bez obzira na velika/mala slova (%1). Dvosmisleni i nepoznati retci ostali su neoznačeni.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportReview</name>
+    <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
@@ -45032,64 +45161,6 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Ručno odaberite referencu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
-        <source>Imported Reference Assignments</source>
-        <translation>Uvezene referentne dodjele</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
-        <source>Accept</source>
-        <translation>Prihvati</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>User Ingredient</source>
-        <translation>Korisnički sastojak</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>Original Website</source>
-        <translation>Izvorna web-stranica</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Detected reference</source>
-        <translation>Otkrivena referenca</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Resolved catalog</source>
-        <translation>Riješeni katalog</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Result</source>
-        <translation>Rezultat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
-        <source>Accept safe matches</source>
-        <translation>Prihvati sigurna podudaranja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
-        <source>Change Reference</source>
-        <translation>Promijeni referencu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
-        <source>Remove</source>
-        <translation>Ukloni</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
-        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation>Odabrana su sigurna podudaranja, uključujući podudaranja bez obzira na velika/mala slova (%1). Dvosmisleni i nepoznati retci ostali su neoznačeni.</translation>
     </message>
 </context>
 <context>
@@ -46047,6 +46118,9 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <source>Use suggestion</source>
         <translation>Koristi prijedlog</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePanelState</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
         <source>Show fewer properties</source>
@@ -46236,6 +46310,9 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <source>Profile unavailable.</source>
         <translation>Profil nije dostupan.</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerModel</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
         <source> (selected)</source>
@@ -47754,52 +47831,6 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
         <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Završavanje…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="141"/>
-        <source>Preparing interface…</source>
-        <translation>Priprema sučelja…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="142"/>
-        <source>Creating tabs…</source>
-        <translation>Izrada kartica…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
-        <source>Loading settings…</source>
-        <translation>Učitavanje postavki…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
-        <source>Creating feature tabs…</source>
-        <translation>Izrada kartica značajki…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <source>Loading inventory…</source>
-        <translation>Učitavanje zalihe…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
-        <source>Loading recipes…</source>
-        <translation>Učitavanje recepata…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
-        <source>Loading production log…</source>
-        <translation>Učitavanje dnevnika proizvodnje…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
-        <source>Finalizing UI…</source>
-        <translation>Završavanje sučelja…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
-        <source>Starting application…</source>
-        <translation>Pokretanje aplikacije…</translation>
     </message>
 </context>
 <context>

@@ -197,30 +197,12 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
-        <source>Dry</source>
-        <translation>Droog</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
-        <source>Liquid</source>
-        <translation>Vloeibaar</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
-        <source>Flavour</source>
-        <translation>Flavour</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="58"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="70"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -1710,6 +1692,52 @@ Alle rechten voorbehouden.</translation>
         <translation>Het bestand met de batchgeschiedenis kon bij het starten niet worden gelezen en is gelaten zoals het is, dus er kan geen batch worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
+        <source>Preparing interface…</source>
+        <translation>Interface voorbereiden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
+        <source>Creating tabs…</source>
+        <translation>Tabbladen aanmaken…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <source>Loading settings…</source>
+        <translation>Instellingen laden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <source>Creating feature tabs…</source>
+        <translation>Functietabbladen aanmaken…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
+        <source>Loading inventory…</source>
+        <translation>Voorraad laden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <source>Loading recipes…</source>
+        <translation>Recepten laden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <source>Loading production log…</source>
+        <translation>Productielogboek laden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <source>Finalizing UI…</source>
+        <translation>Gebruikersinterface afronden…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <source>Starting application…</source>
+        <translation>Applicatie starten…</translation>
+    </message>
+    <message>
         <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
@@ -2552,11 +2580,6 @@ Notitie: %1</translation>
 </context>
 <context>
     <name>BatchLabelRenderer</name>
-    <message>
-        <location filename="../src/models/PictureFiles.cpp" line="55"/>
-        <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
-    </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
@@ -5502,6 +5525,44 @@ Bestand: %2</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation>Keihard</translation>
+    </message>
+</context>
+<context>
+    <name>EggSourceEditorState</name>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
+        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
+        <translation>De modus verse eieren is gekozen, maar er zijn geen verse eieren ingevoerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
+        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
+        <translation>Er is ook heel-eipoeder aanwezig. Kies Gemengd of verwijder het vervangende ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
+        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
+        <translation>Er zijn ook verse eieren ingevoerd. Kies Gemengd of zet verse eieren op nul.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
+        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
+        <translation>De modus heel-eipoeder is gekozen, maar er is geen vervangend heel-ei-ingrediënt aanwezig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
+        <source>Mixed mode requires fresh eggs.</source>
+        <translation>De gemengde modus vereist verse eieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
+        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
+        <translation>De gemengde modus vereist een vervangend heel-ei-ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
+        <source>Egg sources are present although None is selected.</source>
+        <translation>Er zijn eibronnen aanwezig hoewel Geen is gekozen.</translation>
     </message>
 </context>
 <context>
@@ -12017,7 +12078,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
 </context>
 <context>
-    <name>HookbaitCompareSummaryWidget</name>
+    <name>HookbaitCompareSides</name>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
@@ -12044,6 +12105,9 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
     <message>
         <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
@@ -13959,164 +14023,149 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
 </context>
 <context>
-    <name>HookbaitTargetBandWidget</name>
+    <name>HookbaitTargetBand</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="26"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
+        <source>Within target</source>
+        <translation>Binnen doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
+        <source>Below target</source>
+        <translation>Onder doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
+        <source>Above target</source>
+        <translation>Boven doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="36"/>
+        <source>Outside target</source>
+        <translation>Buiten doel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
+        <source>Mandatory target not met</source>
+        <translation>Verplicht doel niet gehaald</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
+        <source>Confidence limited</source>
+        <translation>Betrouwbaarheid beperkt</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="43"/>
+        <source>Evidence unavailable</source>
+        <translation>Bewijs niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="68"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="79"/>
+        <source>Target: —</source>
+        <translation>Doel: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
+        <source>Target: %1–%2</source>
+        <translation>Doel: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="73"/>
+        <source>Target: at least %1</source>
+        <translation>Doel: minstens %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="75"/>
+        <source>Target: no more than %1</source>
+        <translation>Doel: hoogstens %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Required</source>
+        <translation>Verplicht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Supporting</source>
+        <translation>Ondersteunend</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <source>unavailable</source>
+        <translation>niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Physics balance</source>
         <translation>Fysische balans</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Soluble release</source>
         <translation>Oplosbare afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Structural breakdown</source>
         <translation>Structurele afbraak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Structural retention</source>
         <translation>Structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Release quality</source>
         <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="105"/>
         <source>Popup lift</source>
         <translation>Pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="106"/>
         <source>Popup stability</source>
         <translation>Pop-up-stabiliteit</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitTargetBandWidget</name>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="24"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="28"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
-        <source>Within target</source>
-        <translation>Binnen doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
-        <source>Below target</source>
-        <translation>Onder doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
-        <source>Above target</source>
-        <translation>Boven doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
-        <source>Evidence unavailable</source>
-        <translation>Bewijs niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
-        <source>Outside target</source>
-        <translation>Buiten doel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="37"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
-        <source>Mandatory target not met</source>
-        <translation>Verplicht doel niet gehaald</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
-        <source>Confidence limited</source>
-        <translation>Betrouwbaarheid beperkt</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="62"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
-        <source>Target: —</source>
-        <translation>Doel: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="65"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
-        <source>Target: %1–%2</source>
-        <translation>Doel: %1–%2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
-        <source>Target: at least %1</source>
-        <translation>Doel: minstens %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="69"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
-        <source>Target: no more than %1</source>
-        <translation>Doel: hoogstens %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="143"/>
         <source>Target metric</source>
         <translation>Doelmaatstaf</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Required</source>
-        <translation>Verplicht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Supporting</source>
-        <translation>Ondersteunend</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: %1</source>
         <translation>Huidig: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: —</source>
         <translation>Huidig: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
-        <source>unavailable</source>
-        <translation>niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="161"/>
         <source>%1. Current %2. %3. %4. %5.</source>
         <translation>%1. Huidig %2. %3. %4. %5.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="164"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
@@ -14767,290 +14816,321 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
 </context>
 <context>
-    <name>IngredientCatalogTab</name>
+    <name>IngredientDetailTexts</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="32"/>
         <source>Source: %1 — %2</source>
         <translation>Bron: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="34"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="65"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="73"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
         <source>Not specified</source>
         <translation>Niet opgegeven</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>Source unit: per product (see note)</source>
         <translation>Broneenheid: per product (zie opmerking)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminoprofielen ondersteunen een geschatte analyse van beperkende aminozuren. Literatuurschattingen zijn waarden op klasseniveau, tenzij een fabrikant of gemeten bron is opgegeven. Alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="108"/>
         <source>No (free amino compound)</source>
         <translation>Nee (vrije aminoverbinding)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>Yes (%1 fields)</source>
         <translation>Ja (%1 velden)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="113"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Gebruikt voor aantrekking door vrije aminozuren / peptiden, niet voor voedingskundige volledigheid.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
         <source>No amino profile available</source>
         <translation>Geen aminoprofiel beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="125"/>
         <source>Class-anchor estimate</source>
         <translation>Schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="129"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="137"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <source>No (class proxy)</source>
         <translation>Nee (klasse-benadering)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Schatting op klasseniveau; alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolysaten worden voorzichtig behandeld: ze dragen apart bij aan de aantrekking door vrije aminozuren en hebben een lagere betrouwbaarheid in de volledige eiwitanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="165"/>
         <source>Moisture: %1</source>
         <translation>Vocht: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Dry matter: %1</source>
         <translation>Droge stof: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Ash: %1</source>
         <translation>As: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Salt: %1</source>
         <translation>Zout: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="170"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Protein basis: %1</source>
         <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="186"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Vloeistofsamenstelling: terugvalschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
         <source>Role: %1</source>
         <translation>Rol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Active: %1%</source>
         <translation>Actief: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="200"/>
         <source>Target use: %1–%2%</source>
         <translation>Doelgebruik: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Water activity reduction: %1</source>
         <translation>Verlaging wateractiviteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Mould inhibition: %1</source>
         <translation>Schimmelremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Yeast inhibition: %1</source>
         <translation>Gistremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Bacterieremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>pH effect: %1</source>
         <translation>pH-effect: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Effective below pH: %1</source>
         <translation>Werkzaam onder pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Requires low pH for full effect</source>
         <translation>Vereist een lage pH voor volledig effect</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Gewicht bulkvoeding: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino scoring: %1</source>
         <translation>Aminoscore: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Display macros: %1</source>
         <translation>Weergavemacro&apos;s: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Amino: Free amino compound</source>
         <translation>Amino: vrije aminoverbinding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="248"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amino: schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: %1</source>
         <translation>Amino: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="256"/>
         <source>Liquid composition: %1</source>
         <translation>Vloeistofsamenstelling: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Catalog metadata</source>
         <translation>Catalogusmetadata</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <source>Preservation: %1</source>
         <translation>Conservering: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Nutrition handling: %1</source>
         <translation>Voedingsverwerking: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadata catalogusrol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <source>Dry</source>
+        <translation>Droog</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <source>Liquid</source>
+        <translation>Vloeibaar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <source>Flavour</source>
+        <translation>Flavour</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Uitgesloten van bulkvoeding; gebruikt als vrij aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Uitgesloten van bulkeiwit, -vet en -vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische catalogusgegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <source>No product-specific description available.</source>
+        <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <source>No product-specific description available.
+
+Reference description:
+%1</source>
+        <translation>Geen productspecifieke beschrijving beschikbaar.
+
+Referentiebeschrijving:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
@@ -15380,22 +15460,6 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
-        <source>No product-specific description available.
-
-Reference description:
-%1</source>
-        <translation>Geen productspecifieke beschrijving beschikbaar.
-
-Referentiebeschrijving:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
-        <source>No product-specific description available.</source>
-        <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Reference basis: %1</source>
         <translation>Referentiebasis: %1</translation>
@@ -15559,7 +15623,7 @@ Referentiebeschrijving:
         <translation>Het afbeeldingsbestand %1 is groter dan %2.</translation>
     </message>
     <message>
-        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <location filename="../src/models/PictureFiles.cpp" line="64"/>
         <source>The picture file %1 could not be read as a picture (%2).</source>
         <translation>Het afbeeldingsbestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
@@ -15599,99 +15663,6 @@ Referentiebeschrijving:
 </context>
 <context>
     <name>IngredientReferenceSuggestionDialog</name>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <source>Custom / product name: %1</source>
-        <translation>Eigen naam / productnaam: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (niet beschikbaar — controle nodig)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standaard QVN-koppeling: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Identiteitsbevestiging: %1 · betrouwbaarheid %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standaard QVN-koppeling: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Identiteitsbevestiging: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analytisch referentieprofiel: %1 (genegeerd — identiteit gaat voor)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analytisch referentieprofiel: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analytisch referentieprofiel: (geen)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
-        <source>Availability: %1</source>
-        <translation>Beschikbaarheid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Bevestigen dat &quot;%1&quot; hetzelfde gestandaardiseerde QVN-ingrediënt &quot;%2&quot; is?
-
-Je eigen naam/productnaam blijft behouden. Een bevestigde identiteit gaat analytisch voor: de analyse loopt via het standaardingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Een bestaande toewijzing van een analytisch referentieprofiel wordt inactief (bewaard, niet verwijderd). Als je de identiteit later wist, wordt dat bewaarde profiel weer actief. Als je in plaats daarvan het profiel zelf wist, komt het niet terug.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>&quot;%1&quot; toewijzen als vergelijkbare analytische referentie voor &quot;%2&quot;?
-
-Het eigen ingrediënt blijft een eigen ingrediënt. Dit bewijst niet dat de producten identiek zijn — alleen gekozen analytische velden worden overgenomen.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>De koppeling met de standaard-QVN-identiteit wissen?
-
-Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voor eigen/onopgeloste ingrediënten.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Het bewaarde inactieve referentieprofiel wordt weer actief en geldt volgens de normale voorrang.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
-    </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
@@ -15834,6 +15805,102 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <translation>De toewijzing van het analytische referentieprofiel wissen?
 
 De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet meer na opslaan/vernieuwen.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionView</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <source>Custom / product name: %1</source>
+        <translation>Eigen naam / productnaam: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (niet beschikbaar — controle nodig)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Standaard QVN-koppeling: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Identiteitsbevestiging: %1 · betrouwbaarheid %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Standaard QVN-koppeling: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Identiteitsbevestiging: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analytisch referentieprofiel: %1 (genegeerd — identiteit gaat voor)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analytisch referentieprofiel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analytisch referentieprofiel: (geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
+        <source>Availability: %1</source>
+        <translation>Beschikbaarheid: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Bevestigen dat &quot;%1&quot; hetzelfde gestandaardiseerde QVN-ingrediënt &quot;%2&quot; is?
+
+Je eigen naam/productnaam blijft behouden. Een bevestigde identiteit gaat analytisch voor: de analyse loopt via het standaardingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Een bestaande toewijzing van een analytisch referentieprofiel wordt inactief (bewaard, niet verwijderd). Als je de identiteit later wist, wordt dat bewaarde profiel weer actief. Als je in plaats daarvan het profiel zelf wist, komt het niet terug.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>&quot;%1&quot; toewijzen als vergelijkbare analytische referentie voor &quot;%2&quot;?
+
+Het eigen ingrediënt blijft een eigen ingrediënt. Dit bewijst niet dat de producten identiek zijn — alleen gekozen analytische velden worden overgenomen.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>De koppeling met de standaard-QVN-identiteit wissen?
+
+Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voor eigen/onopgeloste ingrediënten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Het bewaarde inactieve referentieprofiel wordt weer actief en geldt volgens de normale voorrang.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
     </message>
 </context>
 <context>
@@ -19748,6 +19815,19 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
 </context>
 <context>
+    <name>InventoryHistoryRows</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediënt nr. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
+        <source> (reversed)</source>
+        <translation> (teruggedraaid)</translation>
+    </message>
+</context>
+<context>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
@@ -21498,16 +21578,6 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
-        <source>Ingredient #%1</source>
-        <translation>Ingrediënt nr. %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
-        <source> (reversed)</source>
-        <translation> (teruggedraaid)</translation>
-    </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Inventory Transaction History</source>
@@ -25319,17 +25389,17 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
         <translation>Huidig bereik: onbekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="115"/>
         <source>Target metric</source>
         <translation>Doelmaatstaf</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>Hookbait target profile</source>
         <translation>Haakaas-doelprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="195"/>
         <source>%1: %2
 Status: %3
 %4
@@ -27031,6 +27101,14 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="54"/>
+        <source>The logo file %1 could not be read as a picture (%2).</source>
+        <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -27640,44 +27718,9 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
-        <source>Not comparable</source>
-        <translation>Niet vergelijkbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
-        <source>%1 (Lowest known price)</source>
-        <translation>%1 (laagste bekende prijs)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
-        <source>Not detected</source>
-        <translation>Niet gevonden</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
-        <source>Never</source>
-        <translation>Nooit</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
-        <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
-        <source>Could not add supplier link.</source>
-        <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
@@ -27696,33 +27739,18 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Valuta kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
-        <source>Checked: %1</source>
-        <translation>Gecontroleerd: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
-        <source>No price history yet.</source>
-        <translation>Nog geen prijsgeschiedenis.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <source>Checking price…</source>
+        <translation>Prijs controleren…</translation>
     </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
-        <source>Package size is required.</source>
-        <translation>Verpakkingsgrootte is verplicht.</translation>
-    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialogModel</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
@@ -27734,13 +27762,23 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Er loopt een prijscontrole.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <source>Package size is required.</source>
+        <translation>Verpakkingsgrootte is verplicht.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
         <source>Enter a package size before applying.</source>
         <translation>Vul een verpakkingsgrootte in voordat je toepast.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
@@ -27751,7 +27789,6 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
@@ -27835,46 +27872,6 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
-        <source>Product URL is required to check price.</source>
-        <translation>Een product-URL is nodig om de prijs te controleren.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
-        <source>Checking price…</source>
-        <translation>Prijs controleren…</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
-        <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
-        <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
-        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
-        <source>Select currency</source>
-        <translation>Valuta kiezen</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
-        <source>currency could not be determined</source>
-        <translation>valuta kon niet worden bepaald</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
-        <source>currency</source>
-        <translation>valuta</translation>
     </message>
 </context>
 <context>
@@ -28114,6 +28111,109 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceWorkbench</name>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <source>Not comparable</source>
+        <translation>Niet vergelijkbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <source>%1 (Lowest known price)</source>
+        <translation>%1 (laagste bekende prijs)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <source>Not detected</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <source>No price history yet.</source>
+        <translation>Nog geen prijsgeschiedenis.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <source>Checked: %1</source>
+        <translation>Gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <source>Select currency</source>
+        <translation>Valuta kiezen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <source>currency could not be determined</source>
+        <translation>valuta kon niet worden bepaald</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <source>currency</source>
+        <translation>valuta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <source>Could not add supplier link.</source>
+        <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
+        <source>Product URL is required to check price.</source>
+        <translation>Een product-URL is nodig om de prijs te controleren.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <source>Package size is required.</source>
+        <translation>Verpakkingsgrootte is verplicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <source>Cannot normalize package price.</source>
+        <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <source>This package is currently unavailable.</source>
+        <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -28910,12 +29010,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -28926,12 +29026,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28942,7 +29042,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28953,19 +29053,19 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -32278,6 +32378,20 @@ Vloeistoflading: %2 %
 <context>
     <name>QuickStartDialog</name>
     <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation>Snelstart</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
         <translation>Ingrediënten verkennen</translation>
@@ -32389,11 +32503,6 @@ Vloeistoflading: %2 %
         <translation>Maak via Instellingen een back-up, zodat je recepten, voorraad en productiegeschiedenis veilig zijn. In Instellingen staan ook de twee schakelaars voor verbinding met internet: &quot;Automatisch naar updates zoeken&quot; (na elke start wordt naar een nieuwere versie gezocht) en &quot;Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten&quot; (een stille prijscontrole van de productpagina&apos;s die je hebt gekoppeld).</translation>
     </message>
     <message>
-        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
-        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation>Quorvane werkt offline; het gaat alleen online om naar updates te zoeken en gekoppelde leveranciersprijzen te vernieuwen, en beide zet je aan of uit in Instellingen. Deze gids is vrijblijvend en legt nooit een volgorde op — bezoek de stappen in elke volgorde, op elk moment.</translation>
-    </message>
-    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="50"/>
         <source>Open Settings</source>
         <translation>Instellingen openen</translation>
@@ -32404,15 +32513,9 @@ Vloeistoflading: %2 %
         <translation>Een korte gids in je eigen tempo door de belangrijkste stappen in Quorvane. Sla over wat je al weet — niets hier is verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
-        <source>Quick Start</source>
-        <translation>Snelstart</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
+        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation>Quorvane werkt offline; het gaat alleen online om naar updates te zoeken en gekoppelde leveranciersprijzen te vernieuwen, en beide zet je aan of uit in Instellingen. Deze gids is vrijblijvend en legt nooit een volgorde op — bezoek de stappen in elke volgorde, op elk moment.</translation>
     </message>
 </context>
 <context>
@@ -37003,41 +37106,6 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
-        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation>De modus verse eieren is gekozen, maar er zijn geen verse eieren ingevoerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
-        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation>Er is ook heel-eipoeder aanwezig. Kies Gemengd of verwijder het vervangende ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
-        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation>Er zijn ook verse eieren ingevoerd. Kies Gemengd of zet verse eieren op nul.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
-        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation>De modus heel-eipoeder is gekozen, maar er is geen vervangend heel-ei-ingrediënt aanwezig.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
-        <source>Mixed mode requires fresh eggs.</source>
-        <translation>De gemengde modus vereist verse eieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
-        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation>De gemengde modus vereist een vervangend heel-ei-ingrediënt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
-        <source>Egg sources are present although None is selected.</source>
-        <translation>Er zijn eibronnen aanwezig hoewel Geen is gekozen.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
@@ -37320,12 +37388,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 van %2 ligt buiten %3 tot %4; %5 is gebruikt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -44870,6 +44938,67 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <source>Imported Reference Assignments</source>
+        <translation>Geïmporteerde referentietoewijzingen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <source>Accept</source>
+        <translation>Accepteren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>User Ingredient</source>
+        <translation>Gebruikersingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Original Website</source>
+        <translation>Oorspronkelijke website</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Detected reference</source>
+        <translation>Gevonden referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Resolved catalog</source>
+        <translation>Gekoppelde catalogus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Accept safe matches</source>
+        <translation>Veilige overeenkomsten accepteren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Change Reference</source>
+        <translation>Referentie wijzigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation>Veilige overeenkomsten gekozen, inclusief %1 overeenkomst(en) zonder hoofdlettergevoeligheid. Dubbelzinnige en onbekende rijen zijn niet aangevinkt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportReview</name>
+    <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
@@ -44960,64 +45089,6 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Referentie handmatig kiezen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
-        <source>Imported Reference Assignments</source>
-        <translation>Geïmporteerde referentietoewijzingen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
-        <source>Accept</source>
-        <translation>Accepteren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>User Ingredient</source>
-        <translation>Gebruikersingrediënt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>Original Website</source>
-        <translation>Oorspronkelijke website</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Detected reference</source>
-        <translation>Gevonden referentie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Resolved catalog</source>
-        <translation>Gekoppelde catalogus</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Result</source>
-        <translation>Resultaat</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
-        <source>Accept safe matches</source>
-        <translation>Veilige overeenkomsten accepteren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
-        <source>Change Reference</source>
-        <translation>Referentie wijzigen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
-        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation>Veilige overeenkomsten gekozen, inclusief %1 overeenkomst(en) zonder hoofdlettergevoeligheid. Dubbelzinnige en onbekende rijen zijn niet aangevinkt.</translation>
     </message>
 </context>
 <context>
@@ -45975,6 +46046,9 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <source>Use suggestion</source>
         <translation>Suggestie gebruiken</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePanelState</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
         <source>Show fewer properties</source>
@@ -46164,6 +46238,9 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <source>Profile unavailable.</source>
         <translation>Profiel niet beschikbaar.</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerModel</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
         <source> (selected)</source>
@@ -47682,52 +47759,6 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
         <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Afronden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="141"/>
-        <source>Preparing interface…</source>
-        <translation>Interface voorbereiden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="142"/>
-        <source>Creating tabs…</source>
-        <translation>Tabbladen aanmaken…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
-        <source>Loading settings…</source>
-        <translation>Instellingen laden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
-        <source>Creating feature tabs…</source>
-        <translation>Functietabbladen aanmaken…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <source>Loading inventory…</source>
-        <translation>Voorraad laden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
-        <source>Loading recipes…</source>
-        <translation>Recepten laden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
-        <source>Loading production log…</source>
-        <translation>Productielogboek laden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
-        <source>Finalizing UI…</source>
-        <translation>Gebruikersinterface afronden…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
-        <source>Starting application…</source>
-        <translation>Applicatie starten…</translation>
     </message>
 </context>
 <context>

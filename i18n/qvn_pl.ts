@@ -197,30 +197,12 @@ Wszelkie prawa zastrzeżone.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
-        <source>Dry</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
-        <source>Liquid</source>
-        <translation>Płynne</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
-        <source>Flavour</source>
-        <translation>Aromaty</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="58"/>
         <source>Add Ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="70"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -1710,6 +1692,52 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Pliku historii partii produkcyjnych nie udało się odczytać przy starcie i pozostawiono go bez zmian, więc nie można zapisać żadnej partii produkcyjnej. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
+        <source>Preparing interface…</source>
+        <translation>Przygotowywanie interfejsu…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
+        <source>Creating tabs…</source>
+        <translation>Tworzenie kart…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <source>Loading settings…</source>
+        <translation>Wczytywanie ustawień…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <source>Creating feature tabs…</source>
+        <translation>Tworzenie kart funkcji…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
+        <source>Loading inventory…</source>
+        <translation>Wczytywanie magazynu…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <source>Loading recipes…</source>
+        <translation>Wczytywanie receptur…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <source>Loading production log…</source>
+        <translation>Wczytywanie dziennika produkcji…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <source>Finalizing UI…</source>
+        <translation>Finalizowanie interfejsu…</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <source>Starting application…</source>
+        <translation>Uruchamianie aplikacji…</translation>
+    </message>
+    <message>
         <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Nie można zapisać zmian</translation>
@@ -2555,11 +2583,6 @@ Uwaga: %1</translation>
 </context>
 <context>
     <name>BatchLabelRenderer</name>
-    <message>
-        <location filename="../src/models/PictureFiles.cpp" line="55"/>
-        <source>The logo file %1 could not be read as a picture (%2).</source>
-        <translation>Nie można odczytać pliku logo %1 jako obrazu (%2).</translation>
-    </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
@@ -5506,6 +5529,44 @@ Plik: %2</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
         <translation>Twarda jak kamień</translation>
+    </message>
+</context>
+<context>
+    <name>EggSourceEditorState</name>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
+        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
+        <translation>Wybrano tryb świeżych jajek, ale nie wpisano świeżych jajek.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
+        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
+        <translation>Obecne jest też całe jajo w proszku. Wybierz Mieszane lub usuń składnik zastępczy.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
+        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
+        <translation>Wpisano też świeże jajka. Wybierz Mieszane lub ustaw świeże jajka na zero.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
+        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
+        <translation>Wybrano tryb całego jaja w proszku, ale brak składnika zastępującego całe jajko.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
+        <source>Mixed mode requires fresh eggs.</source>
+        <translation>Tryb mieszany wymaga świeżych jajek.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
+        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
+        <translation>Tryb mieszany wymaga składnika zastępującego całe jajko.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
+        <source>Egg sources are present although None is selected.</source>
+        <translation>Źródła jaj są obecne, choć wybrano Brak.</translation>
     </message>
 </context>
 <context>
@@ -12021,7 +12082,7 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
 </context>
 <context>
-    <name>HookbaitCompareSummaryWidget</name>
+    <name>HookbaitCompareSides</name>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
@@ -12048,6 +12109,9 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitCompareSummaryWidget</name>
     <message>
         <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
@@ -13963,164 +14027,149 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
 </context>
 <context>
-    <name>HookbaitTargetBandWidget</name>
+    <name>HookbaitTargetBand</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="26"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
+        <source>Within target</source>
+        <translation>W zakresie celu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
+        <source>Below target</source>
+        <translation>Poniżej celu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
+        <source>Above target</source>
+        <translation>Powyżej celu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="36"/>
+        <source>Outside target</source>
+        <translation>Poza celem</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
+        <source>Mandatory target not met</source>
+        <translation>Obowiązkowy cel nieosiągnięty</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
+        <source>Confidence limited</source>
+        <translation>Ograniczona pewność</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="43"/>
+        <source>Evidence unavailable</source>
+        <translation>Dowody niedostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="68"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="79"/>
+        <source>Target: —</source>
+        <translation>Cel: —</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
+        <source>Target: %1–%2</source>
+        <translation>Cel: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="73"/>
+        <source>Target: at least %1</source>
+        <translation>Cel: co najmniej %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="75"/>
+        <source>Target: no more than %1</source>
+        <translation>Cel: nie więcej niż %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Required</source>
+        <translation>Wymagane</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
+        <source>Supporting</source>
+        <translation>Wspierający</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <source>unavailable</source>
+        <translation>niedostępne</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Physics balance</source>
         <translation>Wyważenie fizyczne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Soluble release</source>
         <translation>Uwalnianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Structural breakdown</source>
         <translation>Rozpad struktury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Structural retention</source>
         <translation>Retencja strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Release quality</source>
         <translation>Jakość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Evidence confidence</source>
         <translation>Pewność dowodów</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="105"/>
         <source>Popup lift</source>
         <translation>Wypór pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="106"/>
         <source>Popup stability</source>
         <translation>Stabilność pop-upa</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitTargetBandWidget</name>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="24"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="28"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
-        <source>Within target</source>
-        <translation>W zakresie celu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="30"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
-        <source>Below target</source>
-        <translation>Poniżej celu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="32"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
-        <source>Above target</source>
-        <translation>Powyżej celu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="41"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
-        <source>Evidence unavailable</source>
-        <translation>Dowody niedostępne</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="34"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
-        <source>Outside target</source>
-        <translation>Poza celem</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="37"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
-        <source>Mandatory target not met</source>
-        <translation>Obowiązkowy cel nieosiągnięty</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="39"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
-        <source>Confidence limited</source>
-        <translation>Ograniczona pewność</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="62"/>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="71"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
-        <source>Target: —</source>
-        <translation>Cel: —</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="65"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
-        <source>Target: %1–%2</source>
-        <translation>Cel: %1–%2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="67"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
-        <source>Target: at least %1</source>
-        <translation>Cel: co najmniej %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="69"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
-        <source>Target: no more than %1</source>
-        <translation>Cel: nie więcej niż %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="143"/>
         <source>Target metric</source>
         <translation>Miara docelowa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Required</source>
-        <translation>Wymagane</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
-        <source>Supporting</source>
-        <translation>Wspierający</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: %1</source>
         <translation>Bieżąca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="155"/>
         <source>Current: —</source>
         <translation>Bieżąca: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
-        <source>unavailable</source>
-        <translation>niedostępne</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="161"/>
         <source>%1. Current %2. %3. %4. %5.</source>
         <translation>%1. Bieżąca %2. %3. %4. %5.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
+        <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="164"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
@@ -14771,290 +14820,321 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
 </context>
 <context>
-    <name>IngredientCatalogTab</name>
+    <name>IngredientDetailTexts</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="32"/>
         <source>Source: %1 — %2</source>
         <translation>Źródło: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="34"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Source: %1</source>
         <translation>Źródło: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="65"/>
         <source>Inherited from %1</source>
         <translation>Odziedziczone z %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="73"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
         <source>Not specified</source>
         <translation>Nie określono</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g białka</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>Source unit: per product (see note)</source>
         <translation>Jednostka źródła: na produkt (zob. uwagę)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Unavailable</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Profile aminokwasowe umożliwiają szacunkową analizę aminokwasów ograniczających. Szacunki z literatury to wartości dla klasy, chyba że podano źródło producenta lub pomiar. Tylko informacyjnie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="108"/>
         <source>No (free amino compound)</source>
         <translation>Nie (wolny związek aminowy)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>Yes (%1 fields)</source>
         <translation>Tak (pola: %1)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>No</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="113"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Używany do przywabiania wolnymi aminokwasami / peptydami, nie do kompletności odżywczej.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
         <source>No amino profile available</source>
         <translation>Brak profilu aminokwasowego</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="125"/>
         <source>Class-anchor estimate</source>
         <translation>Szacunek wzorca klasy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="129"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="137"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <source>No (class proxy)</source>
         <translation>Nie (zastępczo klasa)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Szacunek dla klasy; tylko informacyjnie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolizaty traktowane są ostrożnie: osobno przyczyniają się do przywabiania wolnymi aminokwasami i mają obniżoną pewność w analizie pełnego białka.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="165"/>
         <source>Moisture: %1</source>
         <translation>Wilgotność: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Dry matter: %1</source>
         <translation>Sucha masa: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Ash: %1</source>
         <translation>Popiół: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Salt: %1</source>
         <translation>Sól: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="170"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energia: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Protein basis: %1</source>
         <translation>Podstawa białka: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="186"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Skład płynu: szacunek zastępczy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
         <source>Role: %1</source>
         <translation>Rola: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Active: %1%</source>
         <translation>Aktywny: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="200"/>
         <source>Target use: %1–%2%</source>
         <translation>Docelowe użycie: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Water activity reduction: %1</source>
         <translation>Obniżenie aktywności wody: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Mould inhibition: %1</source>
         <translation>Hamowanie pleśni: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Yeast inhibition: %1</source>
         <translation>Hamowanie drożdży: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Hamowanie bakterii: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>pH effect: %1</source>
         <translation>Wpływ na pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Effective below pH: %1</source>
         <translation>Skuteczny poniżej pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Requires low pH for full effect</source>
         <translation>Wymaga niskiego pH dla pełnego działania</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Masa w wartości odżywczej: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino scoring: %1</source>
         <translation>Ocena aminokwasów: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Display macros: %1</source>
         <translation>Wyświetlane makroskładniki: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminokwasy: wolny związek aminowy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="248"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminokwasy: szacunek wzorca klasy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: %1</source>
         <translation>Aminokwasy: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="256"/>
         <source>Liquid composition: %1</source>
         <translation>Skład płynu: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Catalog metadata</source>
         <translation>Metadane katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <source>Preservation: %1</source>
         <translation>Konserwacja: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Nutrition handling: %1</source>
         <translation>Traktowanie wartości odżywczej: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadane roli w katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <source>Dry</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <source>Liquid</source>
+        <translation>Płynne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <source>Flavour</source>
+        <translation>Aromaty</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Wyłączony z wartości odżywczej masy; używany jako sygnał wolnych aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Wyłączony z białka, tłuszczu i błonnika masy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Składnik strukturalny; wyłączony z wartości odżywczej masy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Karta danych dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Karta danych producenta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Szacunek z literatury</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Dane chemiczne katalogu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <source>No product-specific description available.</source>
+        <translation>Brak opisu konkretnego produktu.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <source>No product-specific description available.
+
+Reference description:
+%1</source>
+        <translation>Brak opisu konkretnego produktu.
+
+Opis referencyjny:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
@@ -15384,22 +15464,6 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
         <translation>Wybierz składnik</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
-        <source>No product-specific description available.
-
-Reference description:
-%1</source>
-        <translation>Brak opisu konkretnego produktu.
-
-Opis referencyjny:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
-        <source>No product-specific description available.</source>
-        <translation>Brak opisu konkretnego produktu.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Reference basis: %1</source>
         <translation>Podstawa referencyjna: %1</translation>
@@ -15563,7 +15627,7 @@ Opis referencyjny:
         <translation>Plik obrazu %1 jest większy niż %2.</translation>
     </message>
     <message>
-        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <location filename="../src/models/PictureFiles.cpp" line="64"/>
         <source>The picture file %1 could not be read as a picture (%2).</source>
         <translation>Nie można odczytać pliku obrazu %1 jako obrazu (%2).</translation>
     </message>
@@ -15603,99 +15667,6 @@ Opis referencyjny:
 </context>
 <context>
     <name>IngredientReferenceSuggestionDialog</name>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <source>Custom / product name: %1</source>
-        <translation>Nazwa własna / produktu: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation>%1 (niedostępny — wymagana weryfikacja)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standardowe przypisanie QVN: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation>Potwierdzenie tożsamości: %1 · pewność %2 · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standardowe przypisanie QVN: (brak)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
-        <source>Identity confirmation: (none)</source>
-        <translation>Potwierdzenie tożsamości: (brak)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation>Analityczny profil referencyjny: %1 (pomijany — tożsamość ma pierwszeństwo)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
-        <source>Analytical reference profile: %1</source>
-        <translation>Analityczny profil referencyjny: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation>Analityczny profil referencyjny: (brak)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
-        <source>Availability: %1</source>
-        <translation>Dostępność: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation>Potwierdzić, że „%1” odpowiada temu samemu standardowemu składnikowi QVN „%2”?
-
-Twoja własna nazwa / nazwa produktu zostanie zachowana. Potwierdzona tożsamość ma pierwszeństwo analityczne: analiza będzie korzystać ze standardowego składnika.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation>Istniejące przypisanie analitycznego profilu referencyjnego stanie się nieaktywne (zachowane, nie usunięte). Późniejsze wyczyszczenie tożsamości ponownie aktywuje ten zachowany profil. Jeśli zamiast tego wyczyścisz profil jawnie, nie zostanie on przywrócony.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation>Przypisać „%1” jako porównywalne odniesienie analityczne dla „%2”?
-
-Własny składnik pozostaje własnym. Nie dowodzi to, że produkty są identyczne — dziedziczone są tylko wybrane pola analityczne.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation>Wyczyścić standardowe powiązanie tożsamości QVN?
-
-Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnika własnego/nierozstrzygniętego.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation>Zachowany nieaktywny profil referencyjny znów stanie się aktywny i będzie stosowany według zwykłego pierwszeństwa.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation>Żaden zachowany nieaktywny profil referencyjny nie zostanie przywrócony (brak takiego profilu lub został wcześniej jawnie wyczyszczony).</translation>
-    </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
@@ -15838,6 +15809,102 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <translation>Wyczyścić przypisanie analitycznego profilu referencyjnego?
 
 Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestaną obowiązywać po zapisaniu/odświeżeniu.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionView</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
+        <source>Custom / product name: %1</source>
+        <translation>Nazwa własna / produktu: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="66"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation>%1 (niedostępny — wymagana weryfikacja)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation>Standardowe przypisanie QVN: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation>Potwierdzenie tożsamości: %1 · pewność %2 · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="58"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation>Standardowe przypisanie QVN: (brak)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="59"/>
+        <source>Identity confirmation: (none)</source>
+        <translation>Potwierdzenie tożsamości: (brak)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="74"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation>Analityczny profil referencyjny: %1 (pomijany — tożsamość ma pierwszeństwo)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: %1</source>
+        <translation>Analityczny profil referencyjny: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="77"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation>Analityczny profil referencyjny: (brak)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="118"/>
+        <source>Availability: %1</source>
+        <translation>Dostępność: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation>Potwierdzić, że „%1” odpowiada temu samemu standardowemu składnikowi QVN „%2”?
+
+Twoja własna nazwa / nazwa produktu zostanie zachowana. Potwierdzona tożsamość ma pierwszeństwo analityczne: analiza będzie korzystać ze standardowego składnika.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="238"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation>Istniejące przypisanie analitycznego profilu referencyjnego stanie się nieaktywne (zachowane, nie usunięte). Późniejsze wyczyszczenie tożsamości ponownie aktywuje ten zachowany profil. Jeśli zamiast tego wyczyścisz profil jawnie, nie zostanie on przywrócony.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="246"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation>Przypisać „%1” jako porównywalne odniesienie analityczne dla „%2”?
+
+Własny składnik pozostaje własnym. Nie dowodzi to, że produkty są identyczne — dziedziczone są tylko wybrane pola analityczne.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="259"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation>Wyczyścić standardowe powiązanie tożsamości QVN?
+
+Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnika własnego/nierozstrzygniętego.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation>Zachowany nieaktywny profil referencyjny znów stanie się aktywny i będzie stosowany według zwykłego pierwszeństwa.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="264"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation>Żaden zachowany nieaktywny profil referencyjny nie zostanie przywrócony (brak takiego profilu lub został wcześniej jawnie wyczyszczony).</translation>
     </message>
 </context>
 <context>
@@ -19754,6 +19821,19 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
 </context>
 <context>
+    <name>InventoryHistoryRows</name>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Składnik nr %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
+        <source> (reversed)</source>
+        <translation> (wycofana)</translation>
+    </message>
+</context>
+<context>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
@@ -21528,16 +21608,6 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
 </context>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
-        <source>Ingredient #%1</source>
-        <translation>Składnik nr %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
-        <source> (reversed)</source>
-        <translation> (wycofana)</translation>
-    </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
         <source>Inventory Transaction History</source>
@@ -25358,17 +25428,17 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
         <translation>Bieżący zakres: nieznany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="115"/>
         <source>Target metric</source>
         <translation>Miara docelowa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
         <source>Hookbait target profile</source>
         <translation>Profil docelowy przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="195"/>
         <source>%1: %2
 Status: %3
 %4
@@ -27074,6 +27144,14 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="54"/>
+        <source>The logo file %1 could not be read as a picture (%2).</source>
+        <translation>Nie można odczytać pliku logo %1 jako obrazu (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -27688,44 +27766,9 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
-        <source>Not comparable</source>
-        <translation>Nieporównywalne</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
-        <source>%1 (Lowest known price)</source>
-        <translation>%1 (najniższa znana cena)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
-        <source>Not detected</source>
-        <translation>Nie wykryto</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
-        <source>Never</source>
-        <translation>Nigdy</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
-        <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation>Osiągnięto maksymalną liczbę powiązań z dostawcami na składnik (%1).</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Nazwa dostawcy:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
-        <source>Could not add supplier link.</source>
-        <translation>Nie można dodać powiązania z dostawcą.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
@@ -27744,33 +27787,18 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Wybierz walutę…</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
-        <source>Checked: %1</source>
-        <translation>Sprawdzono: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
-        <source>No price history yet.</source>
-        <translation>Brak jeszcze historii cen.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Przeliczanie cen</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Jednostka opakowania nie pasuje do rodzaju jednostki tego składnika.</translation>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <source>Checking price…</source>
+        <translation>Sprawdzanie ceny…</translation>
     </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
-        <source>Package size is required.</source>
-        <translation>Wymagana jest wielkość opakowania.</translation>
-    </message>
+</context>
+<context>
+    <name>PriceIntelligenceDialogModel</name>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
@@ -27782,13 +27810,23 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Trwa sprawdzanie cen.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <source>Package size is required.</source>
+        <translation>Wymagana jest wielkość opakowania.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
         <source>Enter a package size before applying.</source>
         <translation>Przed zastosowaniem wprowadź wielkość opakowania.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Jednostka opakowania nie pasuje do rodzaju jednostki tego składnika.</translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
         <source>Cannot normalize package price.</source>
         <translation>Nie można znormalizować ceny opakowania.</translation>
     </message>
@@ -27799,7 +27837,6 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
         <source>This package is currently unavailable.</source>
         <translation>To opakowanie jest obecnie niedostępne.</translation>
     </message>
@@ -27883,46 +27920,6 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Nie udało się automatycznie ustalić ceny. (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
-        <source>Product URL is required to check price.</source>
-        <translation>Do sprawdzenia ceny wymagany jest adres URL produktu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
-        <source>Checking price…</source>
-        <translation>Sprawdzanie ceny…</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
-        <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation>Ten produkt ma kilka wariantów opakowania. Wybierz opakowanie, którego chcesz użyć.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
-        <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation>Znaleziono cenę. Sprawdź ją i użyj „Zastosuj cenę”, aby zaktualizować magazyn.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
-        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation>Wykryto cenę, ale nie udało się wiarygodnie ustalić waluty sprzedawcy. Wybierz walutę tylko wtedy, gdy możesz ją potwierdzić.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
-        <source>Select currency</source>
-        <translation>Wybierz walutę</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
-        <source>currency could not be determined</source>
-        <translation>nie udało się ustalić waluty</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
-        <source>currency</source>
-        <translation>waluta</translation>
     </message>
 </context>
 <context>
@@ -28165,6 +28162,109 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Nie udało się automatycznie ustalić ceny. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PriceIntelligenceWorkbench</name>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <source>Not comparable</source>
+        <translation>Nieporównywalne</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <source>%1 (Lowest known price)</source>
+        <translation>%1 (najniższa znana cena)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <source>Not detected</source>
+        <translation>Nie wykryto</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <source>Never</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <source>No price history yet.</source>
+        <translation>Brak jeszcze historii cen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <source>Checked: %1</source>
+        <translation>Sprawdzono: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
+        <translation>Wykryto cenę, ale nie udało się wiarygodnie ustalić waluty sprzedawcy. Wybierz walutę tylko wtedy, gdy możesz ją potwierdzić.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <source>Select currency</source>
+        <translation>Wybierz walutę</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <source>currency could not be determined</source>
+        <translation>nie udało się ustalić waluty</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <source>currency</source>
+        <translation>waluta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <source>Maximum of %1 supplier links per ingredient reached.</source>
+        <translation>Osiągnięto maksymalną liczbę powiązań z dostawcami na składnik (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <source>Could not add supplier link.</source>
+        <translation>Nie można dodać powiązania z dostawcą.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="12"/>
+        <source>Product URL is required to check price.</source>
+        <translation>Do sprawdzenia ceny wymagany jest adres URL produktu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <source>This product contains multiple package options. Select the package you want to use.</source>
+        <translation>Ten produkt ma kilka wariantów opakowania. Wybierz opakowanie, którego chcesz użyć.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <source>Price found. Review and Apply Price to update Inventory.</source>
+        <translation>Znaleziono cenę. Sprawdź ją i użyj „Zastosuj cenę”, aby zaktualizować magazyn.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <source>Package unit does not match this ingredient&apos;s unit family.</source>
+        <translation>Jednostka opakowania nie pasuje do rodzaju jednostki tego składnika.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <source>Package size is required.</source>
+        <translation>Wymagana jest wielkość opakowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <source>Cannot normalize package price.</source>
+        <translation>Nie można znormalizować ceny opakowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <source>This package is currently unavailable.</source>
+        <translation>To opakowanie jest obecnie niedostępne.</translation>
     </message>
 </context>
 <context>
@@ -28963,12 +29063,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log recovered</source>
         <translation>Odzyskano dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -28979,12 +29079,12 @@ Przywrócono najnowszą kopię zapasową.
 Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log not recovered</source>
         <translation>Nie odzyskano dziennika produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -28995,7 +29095,7 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29006,19 +29106,19 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
 Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
         <source>The production log file is damaged.</source>
         <translation>Plik dziennika produkcji jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
         <source>Could not open the production log: %1</source>
         <translation>Nie można otworzyć dziennika produkcji: %1</translation>
     </message>
@@ -32336,6 +32436,20 @@ Obciążenie płynami: %2 %
 <context>
     <name>QuickStartDialog</name>
     <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
+        <source>Quick Start</source>
+        <translation>Szybki start</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
         <translation>Poznaj składniki</translation>
@@ -32447,11 +32561,6 @@ Obciążenie płynami: %2 %
         <translation>Utwórz kopię zapasową w Ustawieniach, aby Twoje receptury, magazyn i historia produkcji były bezpieczne. W Ustawieniach są też dwa przełączniki łączenia z internetem: „Automatycznie sprawdzaj aktualizacje” (po każdym uruchomieniu wyszukiwana jest nowsza wersja) i „Automatycznie aktualizuj ceny powiązanych dostawców przy uruchomieniu” (ciche sprawdzenie cen powiązanych przez Ciebie stron produktów).</translation>
     </message>
     <message>
-        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
-        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation>Quorvane działa offline; łączy się z internetem tylko po to, by sprawdzić aktualizacje i odświeżyć ceny powiązanych dostawców, a oba te działania włączasz i wyłączasz w Ustawieniach. Ten przewodnik jest opcjonalny i nigdy nie narzuca kolejności — odwiedzaj kroki w dowolnej kolejności, w dowolnym momencie.</translation>
-    </message>
-    <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="50"/>
         <source>Open Settings</source>
         <translation>Otwórz ustawienia</translation>
@@ -32462,15 +32571,9 @@ Obciążenie płynami: %2 %
         <translation>Krótki przewodnik we własnym tempie po głównych krokach w Quorvane. Pomiń wszystko, co już znasz — nic tutaj nie jest wymagane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
-        <source>Quick Start</source>
-        <translation>Szybki start</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <location filename="../src/support/QuickStartGuide.cpp" line="75"/>
+        <source>Quorvane works offline; it goes online only to check for updates and to refresh linked supplier prices, both switched in Settings. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
+        <translation>Quorvane działa offline; łączy się z internetem tylko po to, by sprawdzić aktualizacje i odświeżyć ceny powiązanych dostawców, a oba te działania włączasz i wyłączasz w Ustawieniach. Ten przewodnik jest opcjonalny i nigdy nie narzuca kolejności — odwiedzaj kroki w dowolnej kolejności, w dowolnym momencie.</translation>
     </message>
 </context>
 <context>
@@ -37064,41 +37167,6 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
-        <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation>Wybrano tryb świeżych jajek, ale nie wpisano świeżych jajek.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
-        <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation>Obecne jest też całe jajo w proszku. Wybierz Mieszane lub usuń składnik zastępczy.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
-        <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation>Wpisano też świeże jajka. Wybierz Mieszane lub ustaw świeże jajka na zero.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
-        <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation>Wybrano tryb całego jaja w proszku, ale brak składnika zastępującego całe jajko.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
-        <source>Mixed mode requires fresh eggs.</source>
-        <translation>Tryb mieszany wymaga świeżych jajek.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
-        <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation>Tryb mieszany wymaga składnika zastępującego całe jajko.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
-        <source>Egg sources are present although None is selected.</source>
-        <translation>Źródła jaj są obecne, choć wybrano Brak.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg system</source>
         <translation>System jajeczny</translation>
@@ -37381,12 +37449,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 z %2 jest poza zakresem od %3 do %4; użyto %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i %n kolejna</numerusform>
@@ -44942,6 +45010,67 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <source>Imported Reference Assignments</source>
+        <translation>Zaimportowane przypisania odniesień</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>User Ingredient</source>
+        <translation>Składnik użytkownika</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <source>Original Website</source>
+        <translation>Pierwotna strona internetowa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Detected reference</source>
+        <translation>Wykryte odniesienie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Resolved catalog</source>
+        <translation>Rozpoznany katalog</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <source>Accept safe matches</source>
+        <translation>Akceptuj bezpieczne dopasowania</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <source>Change Reference</source>
+        <translation>Zmień odniesienie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
+        <translation>Zaznaczono bezpieczne dopasowania, w tym dopasowania bez rozróżniania wielkości liter (%1). Wiersze niejednoznaczne i nieznane pozostawiono niezaznaczone.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportReview</name>
+    <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
@@ -45032,64 +45161,6 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/reference/ReferenceImportReview.cpp" line="99"/>
         <source>Select reference manually</source>
         <translation>Wybierz odniesienie ręcznie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
-        <source>Imported Reference Assignments</source>
-        <translation>Zaimportowane przypisania odniesień</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
-        <source>Accept</source>
-        <translation>Akceptuj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>User Ingredient</source>
-        <translation>Składnik użytkownika</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <source>Original Website</source>
-        <translation>Pierwotna strona internetowa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Detected reference</source>
-        <translation>Wykryte odniesienie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Resolved catalog</source>
-        <translation>Rozpoznany katalog</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
-        <source>Result</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
-        <source>Accept safe matches</source>
-        <translation>Akceptuj bezpieczne dopasowania</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
-        <source>Change Reference</source>
-        <translation>Zmień odniesienie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
-        <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation>Zaznaczono bezpieczne dopasowania, w tym dopasowania bez rozróżniania wielkości liter (%1). Wiersze niejednoznaczne i nieznane pozostawiono niezaznaczone.</translation>
     </message>
 </context>
 <context>
@@ -46047,6 +46118,9 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <source>Use suggestion</source>
         <translation>Użyj sugestii</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePanelState</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
         <source>Show fewer properties</source>
@@ -46236,6 +46310,9 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <source>Profile unavailable.</source>
         <translation>Profil niedostępny.</translation>
     </message>
+</context>
+<context>
+    <name>ReferenceProfilePickerModel</name>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
         <source> (selected)</source>
@@ -47754,52 +47831,6 @@ Nie ma być przynętą elitarną; pokazuje, jak wygląda solidny, przystępny ce
         <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Finalizowanie…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="141"/>
-        <source>Preparing interface…</source>
-        <translation>Przygotowywanie interfejsu…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="142"/>
-        <source>Creating tabs…</source>
-        <translation>Tworzenie kart…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
-        <source>Loading settings…</source>
-        <translation>Wczytywanie ustawień…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
-        <source>Creating feature tabs…</source>
-        <translation>Tworzenie kart funkcji…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <source>Loading inventory…</source>
-        <translation>Wczytywanie magazynu…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
-        <source>Loading recipes…</source>
-        <translation>Wczytywanie receptur…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
-        <source>Loading production log…</source>
-        <translation>Wczytywanie dziennika produkcji…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
-        <source>Finalizing UI…</source>
-        <translation>Finalizowanie interfejsu…</translation>
-    </message>
-    <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
-        <source>Starting application…</source>
-        <translation>Uruchamianie aplikacji…</translation>
     </message>
 </context>
 <context>

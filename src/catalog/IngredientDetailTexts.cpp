@@ -14,12 +14,6 @@
 
 namespace {
 
-// The description fallbacks are the info panel's own texts.
-struct PanelText
-{
-    Q_DECLARE_TR_FUNCTIONS(IngredientInfoPanel)
-};
-
 const QString kDash = QString(QChar(0x2014));
 
 bool isClassAnchorAmino(const Ingredient &ingredient)
@@ -292,11 +286,11 @@ QString IngredientDetailTexts::formRowText(const Ingredient &ingredient)
 QString IngredientDetailTexts::ingredientKindLabel(const QString &kind)
 {
     if (kind == QLatin1String("dry"))
-        return QCoreApplication::translate("AddIngredientDialog", "Dry");
+        return tr("Dry");
     if (kind == QLatin1String("liquid"))
-        return QCoreApplication::translate("AddIngredientDialog", "Liquid");
+        return tr("Liquid");
     if (kind == QLatin1String("flavour") || kind == QLatin1String("flavor"))
-        return QCoreApplication::translate("AddIngredientDialog", "Flavour");
+        return tr("Flavour");
     return kind;
 }
 
@@ -418,10 +412,10 @@ QString ingredientDescriptionText(const Ingredient &ingredient, const Ingredient
     if (!own.isEmpty() && customText)
         return translateCatalogDescription(own);
     if (reference.isEmpty())
-        return PanelText::tr("No product-specific description available.");
+        return IngredientDetailTexts::tr("No product-specific description available.");
     if (!ingredient.userAdded)
         return translateCatalogDescription(reference);
-    return PanelText::tr("No product-specific description available.\n\nReference description:\n%1")
+    return IngredientDetailTexts::tr("No product-specific description available.\n\nReference description:\n%1")
         .arg(translateCatalogDescription(reference));
 }
 

@@ -14,11 +14,11 @@ struct Ingredient;
  * value formats, the amino profile summary and the lines of the knowledge blocks
  * (liquid composition, preservation, nutrition handling, data sources). Pure
  * functions of the ingredient (and the catalog for an inherited amino profile),
- * translated in the context "IngredientCatalogTab".
+ * translated in the context "IngredientDetailTexts".
  */
 class IngredientDetailTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IngredientCatalogTab)
+    Q_DECLARE_TR_FUNCTIONS(IngredientDetailTexts)
 public:
     IngredientDetailTexts() = delete;
 

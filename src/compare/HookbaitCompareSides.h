@@ -13,11 +13,11 @@ struct ReferenceProfileSet;
 /*
  * One side of the compare tab's hook-bait card: the recipe's hook-bait physics
  * diagnosis and performance presentation, and the line the card shows for it.
- * Pure functions; texts in the context "HookbaitCompareSummaryWidget".
+ * Pure functions; texts in the context "HookbaitCompareSides".
  */
 struct HookbaitCompareSides
 {
-    Q_DECLARE_TR_FUNCTIONS(HookbaitCompareSummaryWidget)
+    Q_DECLARE_TR_FUNCTIONS(HookbaitCompareSides)
 
 public:
     /**

@@ -9,7 +9,7 @@ namespace {
 
 struct HistoryText
 {
-    Q_DECLARE_TR_FUNCTIONS(InventoryTransactionHistoryDialog)
+    Q_DECLARE_TR_FUNCTIONS(InventoryHistoryRows)
 };
 
 bool contains(const QString &text, const QString &part)

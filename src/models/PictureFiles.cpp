@@ -10,10 +10,9 @@
 
 namespace {
 
-// The logo's message keeps the context the label renderer gave it.
 struct LogoText
 {
-    Q_DECLARE_TR_FUNCTIONS(BatchLabelRenderer)
+    Q_DECLARE_TR_FUNCTIONS(PictureFiles)
 };
 
 struct PictureText

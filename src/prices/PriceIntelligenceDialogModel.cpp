@@ -13,7 +13,7 @@ namespace {
 
 struct Texts
 {
-    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDialog)
+    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDialogModel)
 };
 
 } // namespace

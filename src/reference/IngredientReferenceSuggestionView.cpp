@@ -9,7 +9,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceSuggestionDialog)
+    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceSuggestionView)
 };
 
 QString cardText(const char *source)

@@ -29,7 +29,7 @@ struct ReferenceImportReviewRow
  */
 class ReferenceImportReview
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceAssignmentImportReviewDialog)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceImportReview)
 
 public:
     ReferenceImportReview() = default;

@@ -10,7 +10,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePanel)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePanelState)
 };
 
 constexpr int kDisplayMissingData = 5;

@@ -10,7 +10,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePickerDialog)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfilePickerModel)
 };
 
 QString number(double value)

@@ -138,23 +138,23 @@ AppSession::~AppSession()
 const QList<AppSession::LoadStep> &AppSession::loadSteps()
 {
     static const QList<LoadStep> steps = {
-        {LoadStage::Registry, QT_TRANSLATE_NOOP("SplashScreen", "Preparing interface…"), 10},
-        {LoadStage::ConnectStores, QT_TRANSLATE_NOOP("SplashScreen", "Creating tabs…"), 18},
-        {LoadStage::Settings, QT_TRANSLATE_NOOP("SplashScreen", "Loading settings…"), 24},
-        {LoadStage::Catalog, QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…"), 40},
-        {LoadStage::CatalogDone, QT_TRANSLATE_NOOP("SplashScreen", "Creating feature tabs…"), 45},
-        {LoadStage::Inventory, QT_TRANSLATE_NOOP("SplashScreen", "Loading inventory…"), 55},
-        {LoadStage::Recipes, QT_TRANSLATE_NOOP("SplashScreen", "Loading recipes…"), 65},
-        {LoadStage::ProductionLog, QT_TRANSLATE_NOOP("SplashScreen", "Loading production log…"), 75},
-        {LoadStage::BatchHistory, QT_TRANSLATE_NOOP("SplashScreen", "Finalizing UI…"), 85},
-        {LoadStage::Finish, QT_TRANSLATE_NOOP("SplashScreen", "Starting application…"), 100},
+        {LoadStage::Registry, QT_TRANSLATE_NOOP("AppSession", "Preparing interface…"), 10},
+        {LoadStage::ConnectStores, QT_TRANSLATE_NOOP("AppSession", "Creating tabs…"), 18},
+        {LoadStage::Settings, QT_TRANSLATE_NOOP("AppSession", "Loading settings…"), 24},
+        {LoadStage::Catalog, QT_TRANSLATE_NOOP("AppSession", "Creating feature tabs…"), 40},
+        {LoadStage::CatalogDone, QT_TRANSLATE_NOOP("AppSession", "Creating feature tabs…"), 45},
+        {LoadStage::Inventory, QT_TRANSLATE_NOOP("AppSession", "Loading inventory…"), 55},
+        {LoadStage::Recipes, QT_TRANSLATE_NOOP("AppSession", "Loading recipes…"), 65},
+        {LoadStage::ProductionLog, QT_TRANSLATE_NOOP("AppSession", "Loading production log…"), 75},
+        {LoadStage::BatchHistory, QT_TRANSLATE_NOOP("AppSession", "Finalizing UI…"), 85},
+        {LoadStage::Finish, QT_TRANSLATE_NOOP("AppSession", "Starting application…"), 100},
     };
     return steps;
 }
 
 QString AppSession::loadStepText(const LoadStep &step)
 {
-    return QCoreApplication::translate("SplashScreen", step.text);
+    return QCoreApplication::translate("AppSession", step.text);
 }
 
 void AppSession::loadAll(const std::function<void(const LoadStep &)> &report)

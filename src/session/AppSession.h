@@ -122,7 +122,7 @@ public:
         Finish,
     };
 
-    /** One step of start-up: what runs, the splash text (context "SplashScreen") and its progress. */
+    /** One step of start-up: what runs, the splash text (context "AppSession") and its progress. */
     struct LoadStep
     {
         LoadStage stage;

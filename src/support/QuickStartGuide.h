@@ -27,5 +27,5 @@ struct QuickStartGuide
 QuickStartStep makeQuickStartStep(const QString &id, const QString &title, const QString &description,
                                   const QString &actionLabel);
 
-/** The built-in guide, translated in the context "QuickStartDialog". */
+/** The built-in guide, translated in the context "QuickStartGuide". */
 QuickStartGuide quickStartGuide();

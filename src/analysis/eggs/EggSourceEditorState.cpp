@@ -64,21 +64,21 @@ QStringList validateEggSourceMode(const EggSourceSelection &selection, double eg
 QString eggSourceIssueText(EggSourceIssue issue)
 {
     static const char *const kTexts[] = {
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget", "Fresh egg mode is selected, but no fresh eggs are entered."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget",
+        QT_TRANSLATE_NOOP("EggSourceEditorState", "Fresh egg mode is selected, but no fresh eggs are entered."),
+        QT_TRANSLATE_NOOP("EggSourceEditorState",
                           "Whole egg powder is also present. Select Mixed or remove the replacement ingredient."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget",
+        QT_TRANSLATE_NOOP("EggSourceEditorState",
                           "Fresh eggs are also entered. Select Mixed or set fresh eggs to zero."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget",
+        QT_TRANSLATE_NOOP("EggSourceEditorState",
                           "Whole egg powder mode is selected, but no whole-egg replacement ingredient is present."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget", "Mixed mode requires fresh eggs."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget", "Mixed mode requires a whole-egg replacement ingredient."),
-        QT_TRANSLATE_NOOP("RecipeEggSourceWidget", "Egg sources are present although None is selected."),
+        QT_TRANSLATE_NOOP("EggSourceEditorState", "Mixed mode requires fresh eggs."),
+        QT_TRANSLATE_NOOP("EggSourceEditorState", "Mixed mode requires a whole-egg replacement ingredient."),
+        QT_TRANSLATE_NOOP("EggSourceEditorState", "Egg sources are present although None is selected."),
     };
     const int index = static_cast<int>(issue);
     if (index < 0 || index >= int(std::size(kTexts)))
         return QString();
-    return QCoreApplication::translate("RecipeEggSourceWidget", kTexts[index]);
+    return QCoreApplication::translate("EggSourceEditorState", kTexts[index]);
 }
 
 EggSourceEditorState RecipeMath::evaluateEggSourceMode(const Recipe &recipe, const AppSettings &settings,

@@ -70,7 +70,7 @@ struct EggSourceEditorState
 QStringList validateEggSourceMode(const EggSourceSelection &selection, double eggsPerKg,
                                   const EggSystemState &eggSystem);
 
-/** Translated text of an issue as the egg source editor shows it (context "RecipeEggSourceWidget"). */
+/** Translated text of an issue as the egg source editor shows it (context "EggSourceEditorState"). */
 QString eggSourceIssueText(EggSourceIssue issue);
 
 namespace RecipeMath {

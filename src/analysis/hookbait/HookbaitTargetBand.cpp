@@ -7,9 +7,9 @@
 
 namespace {
 
-struct WidgetText
+struct BandText
 {
-    Q_DECLARE_TR_FUNCTIONS(HookbaitTargetBandWidget)
+    Q_DECLARE_TR_FUNCTIONS(HookbaitTargetBand)
 };
 
 QString percentText(double fraction)
@@ -17,30 +17,34 @@ QString percentText(double fraction)
     return QString::number(fraction * 100.0, 'f', 1) + QLatin1Char('%');
 }
 
-QString displayLabel(const HookbaitTargetMetricRow &row)
+} // namespace
+
+QString HookbaitTargetBand::statusLabel(const HookbaitTargetMetricRow &row)
 {
     switch (static_cast<HookbaitTargetDisplayStatus>(row.displayStatus)) {
     case HookbaitTargetDisplayStatus::InTarget:
-        return WidgetText::tr("Within target");
+        return BandText::tr("Within target");
     case HookbaitTargetDisplayStatus::AdvisoryOutsideTarget:
         switch (static_cast<HookbaitTargetBandPosition>(row.bandPosition)) {
         case HookbaitTargetBandPosition::WithinTarget:
-            return WidgetText::tr("Within target");
+            return BandText::tr("Within target");
         case HookbaitTargetBandPosition::OutsideLow:
-            return WidgetText::tr("Below target");
+            return BandText::tr("Below target");
         case HookbaitTargetBandPosition::OutsideHigh:
-            return WidgetText::tr("Above target");
+            return BandText::tr("Above target");
         default:
-            return WidgetText::tr("Outside target");
+            return BandText::tr("Outside target");
         }
     case HookbaitTargetDisplayStatus::MandatoryGateFailure:
-        return WidgetText::tr("Mandatory target not met");
+        return BandText::tr("Mandatory target not met");
     case HookbaitTargetDisplayStatus::ConfidenceLimited:
-        return WidgetText::tr("Confidence limited");
+        return BandText::tr("Confidence limited");
     default:
-        return WidgetText::tr("Evidence unavailable");
+        return BandText::tr("Evidence unavailable");
     }
 }
+
+namespace {
 
 MetricTargetPosition targetPosition(int bandPosition)
 {
@@ -56,24 +60,34 @@ MetricTargetPosition targetPosition(int bandPosition)
     }
 }
 
-QString targetText(const HookbaitTargetMetricRow &row)
+} // namespace
+
+QString HookbaitTargetBand::targetText(const HookbaitTargetMetricRow &row, const QString &lower, const QString &upper)
 {
     if (!row.evidenceAvailable)
-        return WidgetText::tr("Target: —");
+        return BandText::tr("Target: —");
     switch (static_cast<HookbaitTargetBoundKind>(row.boundKind)) {
     case HookbaitTargetBoundKind::Range:
-        return WidgetText::tr("Target: %1–%2").arg(percentText(row.targetMin), percentText(row.targetMax));
+        return BandText::tr("Target: %1–%2").arg(lower, upper);
     case HookbaitTargetBoundKind::AtLeast:
-        return WidgetText::tr("Target: at least %1").arg(percentText(row.targetMin));
+        return BandText::tr("Target: at least %1").arg(lower);
     case HookbaitTargetBoundKind::NoMoreThan:
-        return WidgetText::tr("Target: no more than %1").arg(percentText(row.targetMax));
+        return BandText::tr("Target: no more than %1").arg(upper);
     case HookbaitTargetBoundKind::None:
-        return WidgetText::tr("Target: —");
+        break;
     }
-    return QString();
+    return BandText::tr("Target: —");
 }
 
-} // namespace
+QString HookbaitTargetBand::roleLabel(const HookbaitTargetMetricRow &row)
+{
+    return row.mandatory ? BandText::tr("Required") : BandText::tr("Supporting");
+}
+
+QString HookbaitTargetBand::unavailableValueText()
+{
+    return BandText::tr("unavailable");
+}
 
 QString HookbaitTargetBand::metricLabel(const HookbaitTargetMetricRow &row)
 {
@@ -82,18 +96,18 @@ QString HookbaitTargetBand::metricLabel(const HookbaitTargetMetricRow &row)
         const char *key;
         const char *title;
     } titles[] = {
-        {"metric_physics_balance", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Physics balance")},
-        {"metric_soluble_release", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Soluble release")},
-        {"metric_structural_breakdown", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Structural breakdown")},
-        {"metric_structural_retention", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Structural retention")},
-        {"metric_release_quality", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Release quality")},
-        {"metric_evidence_confidence", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Evidence confidence")},
-        {"metric_popup_lift", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Popup lift")},
-        {"metric_popup_stability", QT_TRANSLATE_NOOP("HookbaitTargetBandWidget", "Popup stability")},
+        {"metric_physics_balance", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Physics balance")},
+        {"metric_soluble_release", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Soluble release")},
+        {"metric_structural_breakdown", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Structural breakdown")},
+        {"metric_structural_retention", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Structural retention")},
+        {"metric_release_quality", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Release quality")},
+        {"metric_evidence_confidence", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Evidence confidence")},
+        {"metric_popup_lift", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Popup lift")},
+        {"metric_popup_stability", QT_TRANSLATE_NOOP("HookbaitTargetBand", "Popup stability")},
     };
     for (const auto &entry : titles) {
         if (row.labelKey == QLatin1String(entry.key))
-            return WidgetText::tr(entry.title);
+            return BandText::tr(entry.title);
     }
     // An unknown metric's label key is the model's own id: the best name there is.
     if (!row.labelKey.isEmpty())
@@ -141,7 +155,7 @@ MetricStatus HookbaitTargetBand::presentation(const HookbaitTargetMetricRow &row
 {
     MetricStatus s;
     s.title = metricLabel(row);
-    s.displayLabel = displayLabel(row);
+    s.displayLabel = statusLabel(row);
     s.preferDisplayLabel = true;
     s.plainFractionValue = false;
     s.scaleMin = 0.0;
@@ -174,12 +188,14 @@ MetricStatus HookbaitTargetBand::presentation(const HookbaitTargetMetricRow &row
         s.bands.clear();
     }
 
-    const QString valueText = row.evidenceAvailable ? percentText(row.value) : WidgetText::tr("unavailable");
+    const QString valueText = row.evidenceAvailable ? percentText(row.value) : unavailableValueText();
     const QString source =
         sourceText.isEmpty() ? QCoreApplication::translate("MetricStatus", "Hookbait target profile") : sourceText;
-    const QString role = row.mandatory ? WidgetText::tr("Required") : WidgetText::tr("Supporting");
+    const QString role = roleLabel(row);
     s.explanation = QCoreApplication::translate("MetricStatus",
                                                 "%1: %2\nStatus: %3\n%4\nRecipe type: %5\nTarget source: %6\nRole: %7")
-                        .arg(s.title, valueText, s.displayLabel, targetText(row), baitTypeLabel(baitType), source, role);
+                        .arg(s.title, valueText, s.displayLabel,
+                             targetText(row, percentText(row.targetMin), percentText(row.targetMax)),
+                             baitTypeLabel(baitType), source, role);
     return s;
 }

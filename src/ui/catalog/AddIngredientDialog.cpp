@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientCategoryGuess.h"
+#include "catalog/IngredientDetailTexts.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/NewIngredientCategoryCheck.h"
@@ -74,9 +75,8 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     m_nameErrorLabel->hide();
     form->addRow(QString(), m_nameErrorLabel);
     m_typeCombo = new QComboBox(content);
-    m_typeCombo->addItem(tr("Dry"), QStringLiteral("dry"));
-    m_typeCombo->addItem(tr("Liquid"), QStringLiteral("liquid"));
-    m_typeCombo->addItem(tr("Flavour"), QStringLiteral("flavour"));
+    for (const QString &kind : {QStringLiteral("dry"), QStringLiteral("liquid"), QStringLiteral("flavour")})
+        m_typeCombo->addItem(IngredientDetailTexts::ingredientKindLabel(kind), kind);
     form->addRow(tr("Type"), m_typeCombo);
     m_categoryCombo = new QComboBox(content);
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();

@@ -124,57 +124,15 @@ QString HookbaitTargetBandWidget::metricTitle() const
     return known == m_row.labelKey ? m_row.metricId : known;
 }
 
-QString HookbaitTargetBandWidget::bandPositionText() const
-{
-    switch (HookbaitTargetBandPosition(m_row.bandPosition)) {
-    case HookbaitTargetBandPosition::WithinTarget:
-        return tr("Within target");
-    case HookbaitTargetBandPosition::OutsideLow:
-        return tr("Below target");
-    case HookbaitTargetBandPosition::OutsideHigh:
-        return tr("Above target");
-    case HookbaitTargetBandPosition::Unknown:
-        break;
-    }
-    return {};
-}
-
 QString HookbaitTargetBandWidget::statusText() const
 {
-    if (!m_hasMetric)
-        return tr("Evidence unavailable");
-    switch (HookbaitTargetDisplayStatus(m_row.displayStatus)) {
-    case HookbaitTargetDisplayStatus::InTarget:
-        return tr("Within target");
-    case HookbaitTargetDisplayStatus::AdvisoryOutsideTarget: {
-        const QString position = bandPositionText();
-        return position.isEmpty() ? tr("Outside target") : position;
-    }
-    case HookbaitTargetDisplayStatus::MandatoryGateFailure:
-        return tr("Mandatory target not met");
-    case HookbaitTargetDisplayStatus::ConfidenceLimited:
-        return tr("Confidence limited");
-    case HookbaitTargetDisplayStatus::Unavailable:
-        break;
-    }
-    return tr("Evidence unavailable");
+    return HookbaitTargetBand::statusLabel(m_hasMetric ? m_row : HookbaitTargetMetricRow());
 }
 
 QString HookbaitTargetBandWidget::targetText() const
 {
-    if (!m_hasMetric || !m_row.evidenceAvailable)
-        return tr("Target: —");
-    switch (HookbaitTargetBoundKind(m_row.boundKind)) {
-    case HookbaitTargetBoundKind::Range:
-        return tr("Target: %1–%2").arg(formatPercent(m_row.targetMin), formatPercent(m_row.targetMax));
-    case HookbaitTargetBoundKind::AtLeast:
-        return tr("Target: at least %1").arg(formatPercent(m_row.targetMin));
-    case HookbaitTargetBoundKind::NoMoreThan:
-        return tr("Target: no more than %1").arg(formatPercent(m_row.targetMax));
-    case HookbaitTargetBoundKind::None:
-        break;
-    }
-    return tr("Target: —");
+    return HookbaitTargetBand::targetText(m_hasMetric ? m_row : HookbaitTargetMetricRow(),
+                                          formatPercent(m_row.targetMin), formatPercent(m_row.targetMax));
 }
 
 void HookbaitTargetBandWidget::refreshTexts()
@@ -183,12 +141,12 @@ void HookbaitTargetBandWidget::refreshTexts()
         for (QLabel *label : {m_title, m_role, m_current, m_target, m_status})
             label->clear();
         setAccessibleName(tr("Target metric"));
-        setAccessibleDescription(tr("Evidence unavailable"));
+        setAccessibleDescription(statusText());
         setToolTip(QString());
         return;
     }
     const QString title = metricTitle();
-    const QString role = m_row.mandatory ? tr("Required") : tr("Supporting");
+    const QString role = HookbaitTargetBand::roleLabel(m_row);
     const QString current = m_row.evidenceAvailable ? formatPercent(m_row.value) : QString();
     const QString status = statusText();
     const QString target = targetText();
@@ -199,7 +157,7 @@ void HookbaitTargetBandWidget::refreshTexts()
     m_status->setText(status);
     const QColor colour = StyleManager::severityColor(HookbaitTargetBand::stateBand(m_row.displayStatus));
     m_status->setStyleSheet(QStringLiteral("color:%1; font-weight:600;").arg(colour.name()));
-    const QString spoken = m_row.evidenceAvailable ? current : tr("unavailable");
+    const QString spoken = m_row.evidenceAvailable ? current : HookbaitTargetBand::unavailableValueText();
     const QString description = tr("%1. Current %2. %3. %4. %5.").arg(title, spoken, target, role, status);
     setAccessibleDescription(description);
     setToolTip(description);

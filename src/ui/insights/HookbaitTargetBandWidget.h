@@ -48,7 +48,6 @@ private:
     QString metricTitle() const;
     QString statusText() const;
     QString targetText() const;
-    QString bandPositionText() const;
 
     HookbaitTargetMetricRow m_row;
     bool m_hasMetric = false;

@@ -93,11 +93,11 @@ struct PriceApplyStep
  * preferring links, recording a check, applying a price). The dialog keeps the
  * form's widgets and the price check service (which works off the GUI
  * thread) and hands the form's values to each call. Texts translated in the
- * "PriceIntelligenceDialog" context.
+ * "PriceIntelligenceWorkbench" context.
  */
 class PriceIntelligenceWorkbench
 {
-    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceDialog)
+    Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceWorkbench)
 
 public:
     /** `settings` (may be null: two decimals, the context's currency) is read at each use. */

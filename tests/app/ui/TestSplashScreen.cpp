@@ -286,17 +286,17 @@ void TestSplashScreen::translatorSwitchesBackToEnglish()
     const char *source = "Loading recipes…";
 
     installUiTranslator(QStringLiteral("de"));
-    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QStringLiteral("Rezepte werden geladen…"));
+    QCOMPARE(QCoreApplication::translate("AppSession", source), QStringLiteral("Rezepte werden geladen…"));
     const int afterGerman = window.count;
     QVERIFY(afterGerman >= 1);
 
     installUiTranslator(QStringLiteral("en"));
-    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QString::fromUtf8(source));
+    QCOMPARE(QCoreApplication::translate("AppSession", source), QString::fromUtf8(source));
     QVERIFY(window.count > afterGerman);
 
     // An unknown code leaves the English source texts.
     installUiTranslator(QStringLiteral("System"));
-    QCOMPARE(QCoreApplication::translate("SplashScreen", source), QString::fromUtf8(source));
+    QCOMPARE(QCoreApplication::translate("AppSession", source), QString::fromUtf8(source));
 }
 
 void TestSplashScreen::splashFollowsTheLanguage()

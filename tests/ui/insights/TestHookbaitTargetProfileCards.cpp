@@ -240,6 +240,9 @@ void TestHookbaitTargetProfileCards::languageChangeKeepsBandWidgets()
     cardTranslator.install();
     MarkingTranslator bandTranslator("HookbaitTargetBandWidget");
     bandTranslator.install();
+    // The role badge's words are the band model's.
+    MarkingTranslator bandModelTranslator("HookbaitTargetBand");
+    bandModelTranslator.install();
     QVERIFY(!band.isNull());
     QCOMPARE(card.findChildren<HookbaitTargetBandWidget *>().size(), 1);
     QCOMPARE(band->findChild<QLabel *>(QStringLiteral("hookbaitRoleBadge"))->text(),
