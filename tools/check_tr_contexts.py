@@ -20,7 +20,11 @@ Faults:
 - code outside the interface folders (ui/, app/ui/) translates in the context of the main
   window or of one of its tabs: model code that borrows a tab's context loses its
   translations when the tab's texts move, and the tab's context fills with texts it never
-  shows. Give the class a context of its own (`Q_DECLARE_TR_FUNCTIONS(BatchPlanning)`).
+  shows. Give the class a context of its own (`Q_DECLARE_TR_FUNCTIONS(BatchPlanning)`);
+- code outside the interface folders translates in the context of a class the interface
+  folders define (a dialog's, a panel's, a widget's): the same loss as a tab's, and the
+  text no longer moves with the code that words it. Name the context after the model
+  file's own class or main type.
 
 Usage: check_tr_contexts.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 lupdate is taken from --lupdate, then $QVN_LUPDATE, then PATH and Qt 6's usual places.
@@ -45,6 +49,9 @@ WINDOW_CONTEXTS = {"MainWindow", "CatalogTab", "InventoryTab", "RecipesTab", "In
                    "BatchesTab", "ProductionLogTab", "OverviewTab", "SettingsTab", "AboutTab",
                    "PriceIntelligenceDashboardTab"}
 INTERFACE_FOLDERS = ("ui/", "app/ui/")
+# A class or struct definition: the name before its base list or body ("enum class" is no class).
+CLASS_DEFINITION = re.compile(r"(?<!\benum)(?<!\benum )\b(?:class|struct)[ \t]+(?:[A-Z_]+_EXPORT[ \t]+)?"
+                              r"([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{()]*)?\{")
 
 
 def find_lupdate(explicit=None):
@@ -177,6 +184,22 @@ def wrapper_faults(src_dir):
     return faults
 
 
+def interface_classes(src_dir):
+    """Names of the classes the interface folders define and code elsewhere does not (a name
+    both define is the model's own as much as the interface's)."""
+    interface, elsewhere = set(), set()
+    root = os.path.realpath(src_dir)
+    for folder, _dirs, files in os.walk(root):
+        inside = (os.path.relpath(folder, root).replace(os.sep, "/") + "/").startswith(INTERFACE_FOLDERS)
+        for name in files:
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8") as handle:
+                names = CLASS_DEFINITION.findall(masked(handle.read()))
+            (interface if inside else elsewhere).update(names)
+    return interface - elsewhere
+
+
 def relative(path, base, src_dir):
     """`path` (absolute, or relative to `base`) relative to the source folder."""
     absolute = os.path.realpath(path if os.path.isabs(path) else os.path.join(base, path))
@@ -223,11 +246,13 @@ def lupdate_faults(src_dir, lupdate):
 
 
 def borrowed_context_faults(contexts, base, src_dir):
-    """One fault per file outside the interface folders that has texts in a window context."""
+    """One fault per file outside the interface folders and window or interface class context
+    it has texts in."""
     borrowed = {}
+    interface = interface_classes(src_dir)
     for context in contexts:
         name = context.findtext("name") or ""
-        if name not in WINDOW_CONTEXTS:
+        if name not in WINDOW_CONTEXTS and name not in interface:
             continue
         for message in context.iter("message"):
             for location in message.iter("location"):
@@ -237,8 +262,10 @@ def borrowed_context_faults(contexts, base, src_dir):
                 line = int(location.get("line") or 0)
                 first, count = borrowed.get((path, name), (line, 0))
                 borrowed[(path, name)] = (min(first, line), count + 1)
-    return [f"{path}:{line}: {count} text(s) in \"{name}\", the context of the window or one of its tabs, "
-            "from code outside the interface: give the class a context of its own"
+    return [f"{path}:{line}: {count} text(s) in \"{name}\", "
+            + ("the context of the window or one of its tabs" if name in WINDOW_CONTEXTS
+               else "the context of a class of the interface")
+            + ", from code outside the interface: give the class a context of its own"
             for (path, name), (line, count) in sorted(borrowed.items())]
 
 

@@ -27,12 +27,14 @@ class CheckTrContextsTest(unittest.TestCase):
         if not cls.lupdate:
             raise RuntimeError("lupdate not found: set QVN_LUPDATE")
 
-    def check_source(self, code, path="Planted.cpp"):
+    def check_source(self, code, path="Planted.cpp", others=None):
+        """Faults of a tree holding `code` at `path` and the files of `others` (path: text)."""
         tmp = tempfile.mkdtemp()
         try:
-            os.makedirs(os.path.dirname(os.path.join(tmp, path)), exist_ok=True)
-            with open(os.path.join(tmp, path), "w", encoding="utf-8") as handle:
-                handle.write(HEAD + code)
+            for name, text in [(path, HEAD + code)] + sorted((others or {}).items()):
+                os.makedirs(os.path.dirname(os.path.join(tmp, name)), exist_ok=True)
+                with open(os.path.join(tmp, name), "w", encoding="utf-8") as handle:
+                    handle.write(text)
             return check_tr_contexts.check(tmp, self.lupdate)
         finally:
             shutil.rmtree(tmp)
@@ -130,6 +132,38 @@ class CheckTrContextsTest(unittest.TestCase):
         for name, path, code, expected in cases:
             with self.subTest(name):
                 faults = self.check_source(code, path)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, text in zip(faults, expected):
+                    self.assertTrue(fault.startswith(text), (text, fault))
+
+    def test_interface_class_contexts_belong_to_the_interface(self):
+        interface = {
+            "ui/planted/PlantedDialog.h": "#pragma once\n\nclass PlantedDialog\n{\npublic:\n    PlantedDialog();\n};\n",
+            "app/ui/PlantedSplash.h": "#pragma once\n\nstruct PlantedSplash final : public PlantedBase {};\n",
+            "ui/planted/PlantedPanel.cpp": "// The panel's class PlantedPanel { … } lives in another file.\n"
+                                           "enum class PlantedMode { A, B };\n",
+        }
+        declared = ("struct Text\n{\n    Q_DECLARE_TR_FUNCTIONS(PlantedDialog)\n};\n"
+                    'QString planted() { return Text::tr("Planted text") + Text::tr("Second"); }\n')
+        marked = 'const char *const kWords[] = {QT_TRANSLATE_NOOP("PlantedSplash", "one")};\n'
+
+        def translated(context):
+            return f'QString planted() {{ return QCoreApplication::translate("{context}", "Planted text"); }}\n'
+
+        cases = [
+            ("a model file declaring a dialog's context", "reference/Planted.cpp", declared, {},
+             ['reference/Planted.cpp:8: 2 text(s) in "PlantedDialog", the context of a class of the interface']),
+            ("a marked table in a splash's context", "session/Planted.cpp", marked, {},
+             ['session/Planted.cpp:4: 1 text(s) in "PlantedSplash", the context of a class of the interface']),
+            ("the dialog itself", "ui/planted/PlantedDialog.cpp", declared, {}, []),
+            ("a model class of the interface class's name", "reference/Planted.cpp", declared,
+             {"reference/PlantedDialog.h": "#pragma once\n\nstruct PlantedDialog\n{\n};\n"}, []),
+            ("a class only a comment names", "reference/Planted.cpp", translated("PlantedPanel"), {}, []),
+            ("an enum of the interface", "reference/Planted.cpp", translated("PlantedMode"), {}, []),
+        ]
+        for name, path, code, more, expected in cases:
+            with self.subTest(name):
+                faults = self.check_source(code, path, {**interface, **more})
                 self.assertEqual(len(faults), len(expected), faults)
                 for fault, text in zip(faults, expected):
                     self.assertTrue(fault.startswith(text), (text, fault))
