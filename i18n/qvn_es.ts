@@ -1119,7 +1119,7 @@ Todos los derechos reservados.</translation>
         <translation>Muy fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
@@ -2400,52 +2400,52 @@ Nota: %1</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="86"/>
+        <location filename="../src/production/BatchLabel.cpp" line="80"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Huevos: %1 (%2 ml de líquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="91"/>
+        <location filename="../src/production/BatchLabel.cpp" line="85"/>
         <source>Extra water: %1 ml</source>
         <translation>Agua adicional: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="108"/>
+        <location filename="../src/production/BatchLabel.cpp" line="102"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Vida útil estimada: %1. Conservar en frío/congelado salvo que esté conservado y bien secado.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="130"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase líquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="125"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Agua de los líquidos: %1 g • Materia seca de los líquidos: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="135"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Líquidos según proveedor/ficha: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="137"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Líquidos con valor supuesto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="163"/>
+        <location filename="../src/production/BatchLabel.cpp" line="157"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="181"/>
+        <location filename="../src/production/BatchLabel.cpp" line="175"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="185"/>
+        <location filename="../src/production/BatchLabel.cpp" line="179"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… y %n ingrediente más</numerusform>
@@ -2453,127 +2453,127 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Finished: %1</source>
         <translation>Terminado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="329"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Terminado: %1 kg (pesado)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Terminado: %1 kg (estimado)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="339"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="348"/>
+        <location filename="../src/production/BatchLabel.cpp" line="341"/>
         <source>Operator: %1</source>
         <translation>Operario: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Batch size: %1 kg</source>
         <translation>Tamaño del lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mezcla húmeda: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="353"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="365"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="367"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Label data incomplete</source>
         <translation>Datos de etiqueta incompletos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source> Nutrition (finished bait) </source>
         <translation> Nutrición (cebo terminado) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="376"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Protein: %1 %</source>
         <translation>Proteína: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Fat: %1 %</source>
         <translation>Grasa: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="378"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="372"/>
         <source>Moisture: %1 %</source>
         <translation>Humedad: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="382"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="384"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Liquid summary</source>
         <translation>Resumen de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="386"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -8404,7 +8404,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
         <source>Fresh eggs</source>
@@ -8412,7 +8412,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
         <source>Whole egg powder + water</source>
@@ -8500,7 +8500,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="547"/>
         <source>Preservation target support:</source>
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
@@ -18138,33 +18138,33 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="145"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Puntuación de larga conservación: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="147"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="154"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Puntuación de vida útil: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="156"/>
         <source>Main drivers:</source>
         <translation>Factores principales:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="163"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>A tener en cuenta:</translation>
     </message>
@@ -24805,7 +24805,7 @@ ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se rep
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="211"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -26075,147 +26075,147 @@ Origen del objetivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="109"/>
         <source>Add %1 g of %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="112"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="153"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="164"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="166"/>
         <source>Typical target: up to 95%</source>
         <translation>Objetivo habitual: hasta el 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="168"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretar junto con el apoyo a la conservación y el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="180"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>La inclusión actual de %1 contribuye al problema indicado arriba.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="266"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La cobertura de aminoácidos es buena, pero la evidencia estructural o del catálogo para el sustituto propuesto está incompleta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Algunas propiedades necesarias de los ingredientes solo están cubiertas en parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>El análisis respalda la dirección, pero no se ejecutó una simulación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="302"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="331"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="364"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="369"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="401"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="410"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="453"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="456"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="491"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="495"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="641"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -29010,12 +29010,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log recovered</source>
         <translation>Registro de producción recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29026,12 +29026,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log not recovered</source>
         <translation>Registro de producción no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29042,7 +29042,7 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29053,19 +29053,19 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El registro de producción está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
         <source>The production log file is damaged.</source>
         <translation>El archivo del registro de producción está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
         <source>Could not open the production log: %1</source>
         <translation>No se pudo abrir el registro de producción: %1</translation>
     </message>
@@ -35183,137 +35183,137 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Las recetas seleccionadas son muy parecidas; solo se detectaron cambios pequeños.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>La proteína aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>La proteína disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>La grasa aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>La grasa disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>La fibra aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>La fibra disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Los datos nutricionales de algunos ingredientes secos están incompletos (%1), por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Major changes</source>
         <translation>Cambios importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>protein</source>
         <translation>proteína</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>fat</source>
         <translation>grasa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase líquida más alta — revise el secado y el riesgo de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>El coste por kg subió apreciablemente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La aglutinación bajó mientras el líquido subió — revise la estructura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>El aumento de aceite puede afectar a la vida útil y a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>marine proteins</source>
         <translation>proteínas marinas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>liquid changes</source>
         <translation>cambios de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>cereal and bulk ingredients</source>
         <translation>cereales e ingredientes de relleno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La receta B difiere sobre todo por %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La receta B difiere sobre todo por los cambios de ingredientes indicados abajo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Los totales de la fórmula cambiaron sin desplazamientos importantes de líneas de ingredientes.</translation>
     </message>
@@ -37375,12 +37375,12 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeExchangeFile</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="109"/>
         <source>Invalid export path.</source>
         <translation>Ruta de exportación no válida.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>No se pudo escribir el archivo de exportación.</translation>
     </message>
@@ -37421,58 +37421,58 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>%1: «%2» no es una cantidad</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="314"/>
         <source>Selected file does not exist.</source>
         <translation>El archivo seleccionado no existe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="316"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="320"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>El archivo de receta es demasiado grande para importarlo (más de 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="322"/>
         <source>Could not open recipe file.</source>
         <translation>No se pudo abrir el archivo de receta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="329"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Archivo de receta no válido o dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Falta un campo obligatorio: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Archivo creado con una versión más reciente — se intenta una importación compatible.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="342"/>
         <source>Missing required object: recipe.</source>
         <translation>Falta un objeto obligatorio: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="347"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Falta un campo obligatorio: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Falta un campo obligatorio: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="391"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>La receta no contiene ingredientes importables.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="396"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -37483,19 +37483,19 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="403"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Las líneas repetidas del mismo ingrediente se unieron en una sola línea cada una, sumando sus cantidades:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="408"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>El archivo contiene la versión %1 sin las versiones de las que procede; empieza una receta nueva propia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>Se limitó %n cantidad de ingrediente fuera de 0 a %1 g por kg.</numerusform>
@@ -37503,7 +37503,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente no se pudo asignar con seguridad y se conservó tal como se importó.</numerusform>
@@ -38117,59 +38117,59 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
         <source>Very soft</source>
         <translation>Muy blanda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
         <source>Soft</source>
         <translation>Blando</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
         <source>Firm</source>
         <translation>Firme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
         <source>Excellent</source>
         <translation>Excelente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
         <source>Good</source>
         <translation>Bueno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
         <source>Moderate</source>
         <translation>Moderada</translation>
     </message>
@@ -38311,7 +38311,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Reduce oil load</source>
         <translation>Reducir la carga de aceite</translation>
     </message>
@@ -38323,7 +38323,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Review oil load trade-off</source>
         <translation>Revisar el compromiso de la carga de aceite</translation>
     </message>
@@ -38392,7 +38392,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="330"/>
         <source>Increase energy signal</source>
         <translation>Aumentar la señal energética</translation>
     </message>
@@ -38725,112 +38725,112 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Es una presión de riesgo según el contexto, no una prohibición incondicional.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="107"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>La intensidad de la carga de aceite no supera la banda «Media». La carga de aceite evalúa la presión lipídica de la formulación y no es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>La carga de aceite solo supera ligeramente la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>La carga de aceite sigue claramente por encima de la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>La carga de aceite sigue muy por encima de la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="166"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>La carga de aceite evalúa la presión lipídica de la formulación. No es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Reducir más puede debilitar el carácter marino/de krill previsto de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="172"/>
         <source>optional consideration</source>
         <translation>consideración opcional</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Una carga de aceite más alta puede ralentizar la exudación en agua más fría, pero «Alta» no es automáticamente un defecto: interprétela junto con la liberación, la digestibilidad, la estructura y el uso previsto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Reducir el aceite puede mejorar la liberación en agua fría, pero puede bajar la densidad energética y cambiar el perfil del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="187"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Considere reducir el aceite de pescado o las harinas ricas en grasa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="205"/>
         <source>about %1–%2 ml/kg</source>
         <translation>unos %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="236"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Grasa efectiva prevista de la carga de aceite: %1% → %2% (intensidad %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="243"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Se prevé que sustituir unos %1 g/kg de %2 por una base seca con menos aceite acerque la carga de aceite a «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="254"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>No se prevé que reducir %1 cambie de forma significativa la carga de aceite. Si la carga de aceite requiere atención, reduzca preferentemente las harinas más oleosas o los aceites añadidos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="269"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>La carga de aceite sigue alta, pero reducir más los ingredientes marinos clave puede comprometer el carácter previsto de la receta. Trátelo como un compromiso de formulación y no como una corrección obligatoria.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="285"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Reducir %1 en unos %2 g/kg (sustituido por una base seca con menos aceite) puede bajar la carga de aceite, pero no se espera que salga de la banda «Alta».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="317"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Seleccionado porque su aporte a la carga de aceite es mayor que el de los demás ingredientes secos evaluados, manteniendo la masa del mix seco.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Considere aceite de pescado, aceite de salmón o aceite de cáñamo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="332"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>El aporte de aceite parece bajo para una señal energética en sesiones largas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Añadir aceite puede aumentar la densidad energética, pero demasiado puede ralentizar la exudación en agua fría.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -38851,8 +38851,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Orientación manual estimada según las métricas actuales de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
@@ -39233,7 +39233,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -40201,7 +40201,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Agua de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="249"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="98"/>
         <source>Air-dried profile</source>
         <translation>Perfil de secado al aire</translation>
@@ -43739,42 +43739,42 @@ v%2 • %3</translation>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
@@ -47588,22 +47588,22 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>Puede que el pH/sal de la composición de líquidos aún no afecte a todas las vías de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Factores principales</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Notas sobre los datos</translation>
     </message>
@@ -47611,7 +47611,7 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47648,12 +47648,12 @@ Características principales:
 Es un cebo de primera calidad, no uno barato: el coste de los ingredientes refleja la calidad de las fuentes de proteína.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Harina de pescado élite equilibrada (boilie) – receta de muestra QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47692,12 +47692,12 @@ Características principales:
 Es una receta de muestra de larga conservación, no un cebo de congelador: el equilibrio entre agua, humectante y conservante es la razón de ser de la receta, así que modifíquelo con cuidado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Boilie de krill con huevo en polvo de larga conservación – receta de muestra QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47738,7 +47738,7 @@ Características principales:
 No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Boilie cremoso de comida para pájaros y frutos secos – receta de muestra QVN</translation>
     </message>
@@ -48311,22 +48311,22 @@ Umbral obligatorio superado: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
         <source>No recipe was given to change.</source>
         <translation>No se indicó ninguna receta que cambiar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
         <source>A change names no ingredient.</source>
         <translation>Un cambio no indica ningún ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>El cambio de %1 dejaría una cantidad negativa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 no se puede reducir: la receta no lo contiene.</translation>
     </message>

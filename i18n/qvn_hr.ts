@@ -1119,7 +1119,7 @@ Sva prava pridržana.</translation>
         <translation>Vrlo snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Otkriven je slab signal slobodnih aminokiselina / peptida.</translation>
     </message>
@@ -2402,52 +2402,52 @@ Bilješka: %1</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="86"/>
+        <location filename="../src/production/BatchLabel.cpp" line="80"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jaja: %1 (%2 ml tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="91"/>
+        <location filename="../src/production/BatchLabel.cpp" line="85"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="108"/>
+        <location filename="../src/production/BatchLabel.cpp" line="102"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Procijenjeni rok trajanja: %1. Čuvajte na hladnom/zamrznuto osim ako je mamac konzerviran i pravilno osušen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="130"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekuća faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="125"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekućina: %1 g • Suha tvar iz tekućina: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="135"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekućine prema dobavljaču/specifikaciji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="137"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekućine sa zamjenskom pretpostavkom: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="163"/>
+        <location filename="../src/production/BatchLabel.cpp" line="157"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="181"/>
+        <location filename="../src/production/BatchLabel.cpp" line="175"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="185"/>
+        <location filename="../src/production/BatchLabel.cpp" line="179"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i još %n sastojak</numerusform>
@@ -2456,127 +2456,127 @@ Bilješka: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Finished: %1</source>
         <translation>Gotovo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="329"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Gotovo: %1 kg (izvagano)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Gotovo: %1 kg (procijenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Lot: %1</source>
         <translation>Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="339"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="348"/>
+        <location filename="../src/production/BatchLabel.cpp" line="341"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Batch size: %1 kg</source>
         <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra smjesa: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="353"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="365"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="367"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Label data incomplete</source>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source> Nutrition (finished bait) </source>
         <translation> Prehrana (gotov mamac) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="376"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="378"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="372"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="382"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="384"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="386"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -8408,7 +8408,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
         <source>Fresh eggs</source>
@@ -8416,7 +8416,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
         <source>Whole egg powder + water</source>
@@ -8504,7 +8504,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <translation>Trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="547"/>
         <source>Preservation target support:</source>
         <translation>Podrška cilju konzerviranja:</translation>
     </message>
@@ -18143,33 +18143,33 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="145"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Ocjena trajnosti na polici: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="147"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Pretpostavlja se da se gotovi mamci suše najmanje 36–48 sati i pravilno skladište. Pakiranje vlažnog mamca ili loše skladištenje može skratiti trajnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="154"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Ocjena stabilnosti na polici: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="156"/>
         <source>Main drivers:</source>
         <translation>Glavni pokretači:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="163"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Na što paziti:</translation>
     </message>
@@ -24844,7 +24844,7 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="211"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -26114,147 +26114,147 @@ Izvor cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="109"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="112"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="153"/>
         <source>Preferred %1–%2</source>
         <translation>Preferirano %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="164"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="166"/>
         <source>Typical target: up to 95%</source>
         <translation>Uobičajeni cilj: do 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="168"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Tumačite zajedno s podrškom konzerviranju i profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="180"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni udio sastojka %1 doprinosi gore navedenom problemu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="266"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokrivenost aminokiselinama je snažna, ali potporni strukturni dokazi ili dokazi iz kataloga za predloženu zamjenu nisu potpuni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Neka potrebna svojstva sastojaka samo su djelomično pokrivena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smjer je podržan analizom, ali točna simulacija nije pokrenuta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="302"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="331"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="364"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="369"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="401"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Release / Lipid balance</source>
         <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Recipe improvement</source>
         <translation>Poboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="410"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="453"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="456"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="491"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="495"/>
         <source>Formulation note</source>
         <translation>Napomena o formulaciji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="641"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
@@ -29063,12 +29063,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29079,12 +29079,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29095,7 +29095,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29106,19 +29106,19 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -35242,137 +35242,137 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Udio proteina porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Udio proteina pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Udio masti porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Udio masti pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Udio vlakana porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Udio vlakana pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>protein</source>
         <translation>proteini</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fibre</source>
         <translation>vlakna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
@@ -37436,12 +37436,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeExchangeFile</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="109"/>
         <source>Invalid export path.</source>
         <translation>Nevaljana putanja izvoza.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Nije moguće zapisati datoteku izvoza.</translation>
     </message>
@@ -37483,58 +37483,58 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>%1: „%2” nije količina</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="314"/>
         <source>Selected file does not exist.</source>
         <translation>Odabrana datoteka ne postoji.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="316"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="320"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Datoteka recepta prevelika je za uvoz (više od 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="322"/>
         <source>Could not open recipe file.</source>
         <translation>Nije moguće otvoriti datoteku recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="329"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Nevaljana ili oštećena datoteka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Nedostaje obavezno polje: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datoteka je izrađena novijom verzijom — pokušava se uvoz radi kompatibilnosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="342"/>
         <source>Missing required object: recipe.</source>
         <translation>Nedostaje obavezni objekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="347"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Nedostaje obavezno polje: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Nedostaje obavezno polje: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="391"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Recept ne sadrži sastojke koji se mogu uvesti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="396"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -37547,19 +37547,19 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="403"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Ponovljeni retci istog sastojka spojeni su u po jedan redak, a njihove količine zbrojene:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="408"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Datoteka sadrži verziju %1 bez verzija iz kojih je nastala; ona započinje vlastiti novi recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n količina sastojka izvan raspona 0 do %1 g po kg je ograničena.</numerusform>
@@ -37568,7 +37568,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen.</numerusform>
@@ -38183,59 +38183,59 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
         <source>Very soft</source>
         <translation>Vrlo mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
         <source>Excellent</source>
         <translation>Izvrsno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
@@ -38377,7 +38377,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Reduce oil load</source>
         <translation>Smanji opterećenje uljem</translation>
     </message>
@@ -38389,7 +38389,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Review oil load trade-off</source>
         <translation>Preispitaj kompromis opterećenja uljem</translation>
     </message>
@@ -38458,7 +38458,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="330"/>
         <source>Increase energy signal</source>
         <translation>Pojačaj energetski signal</translation>
     </message>
@@ -38791,112 +38791,112 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Ovo je kontekstualni pritisak rizika, a ne bezuvjetna zabrana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="107"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>Intenzitet opterećenja uljem nije iznad umjerenog raspona. Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije i nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Opterećenje uljem tek je malo iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Opterećenje uljem i dalje je jasno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Opterećenje uljem i dalje je znatno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="166"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije. Nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Daljnje smanjenje može oslabiti namjeravani morski karakter ili karakter krila u receptu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="172"/>
         <source>optional consideration</source>
         <translation>neobavezan prijedlog</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Veće opterećenje uljem može usporiti otpuštanje u hladnijoj vodi, ali razina Visoko nije automatski nedostatak — tumačite je zajedno s otpuštanjem topljivih tvari, probavljivošću, strukturom i namjenom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Smanjenje ulja može poboljšati otpuštanje u hladnoj vodi, ali može smanjiti energetsku gustoću i promijeniti profil mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="187"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Razmislite o smanjenju ribljeg ulja ili brašna s visokim udjelom masti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="205"/>
         <source>about %1–%2 ml/kg</source>
         <translation>oko %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="236"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Predviđena efektivna mast opterećenja uljem: %1% → %2% (intenzitet %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="243"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Predviđa se da će zamjena oko %1 g/kg sastojka %2 suhom osnovom s manje ulja pomaknuti opterećenje uljem prema umjerenom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="254"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Ne predviđa se da će smanjenje sastojka %1 značajno promijeniti opterećenje uljem. Ako opterećenje uljem treba korigirati, radije smanjite brašna s više ulja ili sama ulja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="269"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Opterećenje uljem ostaje visoko, ali daljnje smanjenje ključnih morskih sastojaka moglo bi narušiti namjeravani karakter recepta. Smatrajte to kompromisom formulacije, a ne obaveznom korekcijom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="285"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Smanjenje sastojka %1 za oko %2 g/kg (zamjenom suhom osnovom s manje ulja) može smanjiti opterećenje uljem, ali se ne očekuje izlazak iz visokog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="317"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Odabrano jer je njegov doprinos opterećenju uljem veći od doprinosa ostalih procijenjenih suhih sastojaka, uz očuvanje mase suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Razmislite o ribljem ulju, ulju lososa ili konopljinom ulju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="332"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>Doprinos ulja čini se niskim za energetski signal tijekom dugih sesija.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Dodavanje ulja može povećati energetsku gustoću, ali previše ulja može usporiti otpuštanje u hladnoj vodi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -38917,8 +38917,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Procijenjene ručne smjernice na temelju trenutnih pokazatelja uvida.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
@@ -39299,7 +39299,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -40267,7 +40267,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Voda u receptu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="249"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="98"/>
         <source>Air-dried profile</source>
         <translation>Profil sušenja na zraku</translation>
@@ -43811,42 +43811,42 @@ v%2 • %3</translation>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
@@ -47660,22 +47660,22 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>pH/sol iz sastava tekućine možda još ne utječu na svaki put procjene trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Glavni pokretači</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Podrška trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Napomene o podacima</translation>
     </message>
@@ -47683,7 +47683,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47720,12 +47720,12 @@ Glavne značajke:
 Ovo je vrhunski mamac, a ne jeftin: trošak sastojaka odražava kvalitetu izvora proteina.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnoteženo elitno riblje brašno (boili) – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47764,12 +47764,12 @@ Glavne značajke:
 Ovo je trajni ogledni recept, a ne mamac za zamrzivač: ravnoteža vode, ovlaživača i konzervansa bit je recepta, pa je mijenjajte oprezno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Trajni krill boili s jajima u prahu – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47810,7 +47810,7 @@ Glavne značajke:
 Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hranom za ptice i orašastim plodovima – QVN ogledni recept</translation>
     </message>
@@ -48383,22 +48383,22 @@ Obavezni uvjet ispunjen: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
         <source>No recipe was given to change.</source>
         <translation>Nije zadan recept za promjenu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
         <source>A change names no ingredient.</source>
         <translation>Promjena ne navodi nijedan sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>Promjena za %1 dovela bi do negativne količine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 nije moguće smanjiti: recept ga ne sadrži.</translation>
     </message>

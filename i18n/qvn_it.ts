@@ -1119,7 +1119,7 @@ Tutti i diritti riservati.</translation>
         <translation>Molto forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
@@ -2400,52 +2400,52 @@ Nota: %1</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="86"/>
+        <location filename="../src/production/BatchLabel.cpp" line="80"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Uova: %1 (%2 ml di liquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="91"/>
+        <location filename="../src/production/BatchLabel.cpp" line="85"/>
         <source>Extra water: %1 ml</source>
         <translation>Acqua aggiuntiva: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="108"/>
+        <location filename="../src/production/BatchLabel.cpp" line="102"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Conservabilità stimata: %1. Conservare al fresco/congelato, salvo se con conservanti ed essiccato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="130"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase liquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="125"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Acqua dai liquidi: %1 g • Sostanza secca dai liquidi: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="135"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Liquidi con specifiche del fornitore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="137"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Liquidi con ipotesi di ripiego: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="163"/>
+        <location filename="../src/production/BatchLabel.cpp" line="157"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="181"/>
+        <location filename="../src/production/BatchLabel.cpp" line="175"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="185"/>
+        <location filename="../src/production/BatchLabel.cpp" line="179"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… e %n altro ingrediente</numerusform>
@@ -2453,127 +2453,127 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Finished: %1</source>
         <translation>Finito: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="329"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Finito: %1 kg (pesato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Finito: %1 kg (stimato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="339"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="348"/>
+        <location filename="../src/production/BatchLabel.cpp" line="341"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Batch size: %1 kg</source>
         <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Wet mix: %1 kg</source>
         <translation>Impasto umido: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="353"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="365"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="367"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Label data incomplete</source>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source> Nutrition (finished bait) </source>
         <translation> Valori nutrizionali (esca finita) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="376"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="378"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="372"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="382"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="384"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="386"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -8404,7 +8404,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
         <source>Fresh eggs</source>
@@ -8412,7 +8412,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
         <source>Whole egg powder + water</source>
@@ -8500,7 +8500,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>A lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="547"/>
         <source>Preservation target support:</source>
         <translation>Supporto all&apos;obiettivo di conservazione:</translation>
     </message>
@@ -18138,33 +18138,33 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="145"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Punteggio di conservabilità: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="147"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Presuppone che le esche finite siano essiccate per almeno 36–48 ore e conservate correttamente. Confezionare esche umide o conservarle male può ridurre la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="154"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Punteggio di stabilità in conservazione: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="156"/>
         <source>Main drivers:</source>
         <translation>Fattori principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="163"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Punti di attenzione:</translation>
     </message>
@@ -24805,7 +24805,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="211"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -26075,147 +26075,147 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="109"/>
         <source>Add %1 g of %2</source>
         <translation>Aggiungi %1 g di %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="112"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Riduci %1 di %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="153"/>
         <source>Preferred %1–%2</source>
         <translation>Preferito %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="164"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferito: 60 g/kg di sostanza secca o più</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="166"/>
         <source>Typical target: up to 95%</source>
         <translation>Obiettivo tipico: fino al 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="168"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretare insieme al supporto alla conservazione e al profilo di essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="180"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusione attuale di %1 contribuisce al problema indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="266"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La copertura amminoacidica è buona, ma le evidenze strutturali o di catalogo a supporto del sostituto proposto sono incomplete.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Alcune proprietà necessarie degli ingredienti sono coperte solo in parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direzione è supportata dall&apos;analisi, ma non è stata eseguita una simulazione esatta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulazione dell&apos;intera ricetta e il riconoscimento degli ingredienti pertinenti supportano questa previsione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>La simulazione è disponibile; la copertura dei metadati degli ingredienti a supporto è moderata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato di Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Optimizer profile</source>
         <translation>Profilo dell&apos;ottimizzatore</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="302"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nessun candidato dell&apos;ottimizzatore da spiegare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="331"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>I valori previsti confrontano la ricetta attuale con il candidato dell&apos;ottimizzatore usando la stessa procedura di analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Applica le modifiche alla ricetta del candidato dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="364"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Scelto come candidato dell&apos;ottimizzatore che meglio fa progredire l&apos;obiettivo del profilo attivo con i vincoli attuali.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="369"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Il candidato è stato prodotto dall&apos;ottimizzatore e rianalizzato come ricetta intera.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="401"/>
         <source>Structure / Hardness</source>
         <translation>Struttura / durezza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Release / Lipid balance</source>
         <translation>Rilascio / equilibrio lipidico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Recipe improvement</source>
         <translation>Miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="410"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Per questa spiegazione non era disponibile l&apos;analisi di riferimento della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="453"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Si prevede che il suo profilo amminoacidico/proteico o funzionale migliori le evidenze limitanti producendo effetti secondari accettabili.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="456"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Si prevede che il suo profilo affronti le evidenze limitanti mantenendo effetti secondari accettabili rispetto alle altre opzioni considerate.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Questo suggerimento è un consiglio. Per questo tipo di azione non era disponibile una simulazione esatta dell&apos;intera ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="491"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>I valori previsti derivano da una simulazione dell&apos;intera ricetta con la modifica proposta. Non sono punti di punteggio per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="495"/>
         <source>Formulation note</source>
         <translation>Nota di formulazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="641"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albume d&apos;uovo è considerato qui per una struttura termofissata più forte. Non viene trattato come equivalente nutrizionale della caseina o del caseinato di calcio.</translation>
     </message>
@@ -29010,12 +29010,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log recovered</source>
         <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29026,12 +29026,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log not recovered</source>
         <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29042,7 +29042,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29053,19 +29053,19 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
         <source>The production log file is damaged.</source>
         <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
@@ -35183,137 +35183,137 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Le ricette selezionate sono molto simili; sono state rilevate solo piccole modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Le proteine sono aumentate dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Le proteine sono diminuite dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>I grassi sono aumentati dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>I grassi sono diminuiti dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>La fibra è aumentata dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>La fibra è diminuita dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>I dati nutrizionali di alcuni ingredienti secchi sono incompleti (%1), quindi quella variazione non viene mostrata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Major changes</source>
         <translation>Modifiche principali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Nutrition</source>
         <translation>Valori nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>protein</source>
         <translation>proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>fat</source>
         <translation>grassi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Il costo per kg è aumentato sensibilmente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La coesione è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>marine proteins</source>
         <translation>proteine marine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>liquid changes</source>
         <translation>modifiche ai liquidi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>cereal and bulk ingredients</source>
         <translation>ingredienti di cereali e di massa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La ricetta B differisce soprattutto per %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La ricetta B differisce soprattutto per le modifiche agli ingredienti qui sotto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>I totali della formulazione sono cambiati senza grandi variazioni nelle righe degli ingredienti.</translation>
     </message>
@@ -37375,12 +37375,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeExchangeFile</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="109"/>
         <source>Invalid export path.</source>
         <translation>Percorso di esportazione non valido.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Impossibile scrivere il file di esportazione.</translation>
     </message>
@@ -37421,58 +37421,58 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>%1: «%2» non è una quantità</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="314"/>
         <source>Selected file does not exist.</source>
         <translation>Il file selezionato non esiste.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="316"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="320"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Il file della ricetta è troppo grande per essere importato (più di 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="322"/>
         <source>Could not open recipe file.</source>
         <translation>Impossibile aprire il file della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="329"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>File della ricetta non valido o danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Campo obbligatorio mancante: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>File creato con una versione più recente — tentativo di importazione compatibile.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="342"/>
         <source>Missing required object: recipe.</source>
         <translation>Oggetto obbligatorio mancante: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="347"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Campo obbligatorio mancante: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Campo obbligatorio mancante: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="391"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>La ricetta non contiene ingredienti importabili.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="396"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -37483,19 +37483,19 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="403"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Le righe ripetute dello stesso ingrediente sono state unite in una sola riga ciascuna, sommando le quantità:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="408"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Il file contiene la versione %1 senza le versioni da cui deriva; inizia una nuova ricetta a sé.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata.</numerusform>
@@ -37503,7 +37503,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato.</numerusform>
@@ -38117,59 +38117,59 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
         <source>Very soft</source>
         <translation>Molto morbida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
         <source>Soft</source>
         <translation>Morbido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
         <source>Firm</source>
         <translation>Compatto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
         <source>Excellent</source>
         <translation>Eccellente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
         <source>Good</source>
         <translation>Buono</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
         <source>Moderate</source>
         <translation>Moderata</translation>
     </message>
@@ -38311,7 +38311,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Reduce oil load</source>
         <translation>Riduci il carico di olio</translation>
     </message>
@@ -38323,7 +38323,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Review oil load trade-off</source>
         <translation>Rivedi il compromesso sul carico di olio</translation>
     </message>
@@ -38392,7 +38392,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="330"/>
         <source>Increase energy signal</source>
         <translation>Aumenta il segnale energetico</translation>
     </message>
@@ -38725,112 +38725,112 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>È una pressione di rischio contestuale, non un divieto assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="107"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>L&apos;intensità del carico di olio non supera la fascia «Medio». Il carico di olio valuta la pressione lipidica della formulazione e non coincide con la % di grassi nutrizionali dell&apos;esca finita.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Il carico di olio supera solo di poco la fascia di intensità «Medio».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Il carico di olio resta nettamente sopra la fascia di intensità «Medio».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Il carico di olio resta molto sopra la fascia di intensità «Medio».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="166"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Il carico di olio valuta la pressione lipidica della formulazione. Non coincide con la % di grassi nutrizionali dell&apos;esca finita.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Un&apos;ulteriore riduzione può indebolire il carattere marino/krill voluto della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="172"/>
         <source>optional consideration</source>
         <translation>considerazione facoltativa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Un carico di olio più alto può rallentare il rilascio in acque più fredde, ma «Alto» non è automaticamente un difetto — interpretalo insieme a rilascio, digeribilità, struttura e uso previsto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Ridurre l&apos;olio può migliorare il rilascio in acqua fredda, ma può abbassare la densità energetica e cambiare il profilo dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="187"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Valuta di ridurre l&apos;olio di pesce o le farine ricche di grassi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="205"/>
         <source>about %1–%2 ml/kg</source>
         <translation>circa %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="236"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Grasso effettivo previsto del carico di olio: %1% → %2% (intensità %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="243"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Si prevede che sostituire circa %1 g/kg di %2 con una base secca meno oleosa porti il carico di olio verso «Medio».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="254"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Non si prevede che ridurre %1 cambi in modo significativo il carico di olio. Se il carico di olio richiede attenzione, riduci piuttosto le farine più oleose o gli oli aggiunti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="269"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Il carico di olio resta alto, ma un&apos;ulteriore riduzione degli ingredienti marini principali può compromettere il carattere voluto della ricetta. Consideralo un compromesso di formulazione e non una correzione obbligatoria.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="285"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Ridurre %1 di circa %2 g/kg (sostituito con una base secca meno oleosa) può abbassare il carico di olio, ma non si prevede che esca dalla fascia «Alto».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="317"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Scelto perché il suo contributo al carico di olio è più alto di quello degli altri ingredienti secchi valutati, mantenendo la massa del mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Valuta olio di pesce, olio di salmone o olio di canapa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="332"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>L&apos;apporto di olio sembra basso per un segnale energetico nelle sessioni lunghe.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Aggiungere olio può aumentare la densità energetica, ma troppo può rallentare il rilascio in acqua fredda.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -38851,8 +38851,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Indicazioni manuali stimate in base alle metriche attuali degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
@@ -39233,7 +39233,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -40201,7 +40201,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Acqua della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="249"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="98"/>
         <source>Air-dried profile</source>
         <translation>Profilo di essiccazione all&apos;aria</translation>
@@ -43739,42 +43739,42 @@ v%2 • %3</translation>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -47588,22 +47588,22 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>pH/sale della composizione del liquido potrebbero non influire ancora su ogni percorso di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Fattori principali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Supporto alla conservazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Note sui dati</translation>
     </message>
@@ -47611,7 +47611,7 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47648,12 +47648,12 @@ Caratteristiche principali:
 È un&apos;esca di alta gamma, non economica: il costo degli ingredienti riflette la qualità delle fonti proteiche.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Farina di pesce élite bilanciata (boilie) – ricetta vetrina QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47692,12 +47692,12 @@ Caratteristiche principali:
 È una ricetta vetrina a lunga conservazione, non un&apos;esca da congelatore: l&apos;equilibrio tra acqua, umettante e conservante è il senso della ricetta, quindi modificatelo con cura.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Boilie al krill con uovo in polvere a lunga conservazione – ricetta vetrina QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47738,7 +47738,7 @@ Caratteristiche principali:
 Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e conveniente.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Boilie cremoso birdfood e frutta secca – ricetta vetrina QVN</translation>
     </message>
@@ -48311,22 +48311,22 @@ Requisito obbligatorio soddisfatto: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
         <source>No recipe was given to change.</source>
         <translation>Non è stata indicata alcuna ricetta da modificare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
         <source>A change names no ingredient.</source>
         <translation>Una modifica non indica alcun ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>La modifica di %1 lascerebbe una quantità negativa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 non può essere ridotto: la ricetta non lo contiene.</translation>
     </message>

@@ -1119,7 +1119,7 @@ Alle rechten voorbehouden.</translation>
         <translation>Zeer sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
@@ -2400,52 +2400,52 @@ Notitie: %1</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="86"/>
+        <location filename="../src/production/BatchLabel.cpp" line="80"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Eieren: %1 (%2 ml vloeistof)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="91"/>
+        <location filename="../src/production/BatchLabel.cpp" line="85"/>
         <source>Extra water: %1 ml</source>
         <translation>Extra water: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="108"/>
+        <location filename="../src/production/BatchLabel.cpp" line="102"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Geschatte houdbaarheid: %1. Koel/bevroren bewaren, tenzij geconserveerd en goed gedroogd.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="130"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Vloeibare fase: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="125"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Water uit vloeistoffen: %1 g • Droge stof uit vloeistoffen: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="135"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Vloeistoffen met leveranciers-/specificatiegegevens: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="137"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Vloeistoffen met terugvalaanname: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="163"/>
+        <location filename="../src/production/BatchLabel.cpp" line="157"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="181"/>
+        <location filename="../src/production/BatchLabel.cpp" line="175"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="185"/>
+        <location filename="../src/production/BatchLabel.cpp" line="179"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… en nog %n ingrediënt</numerusform>
@@ -2453,127 +2453,127 @@ Notitie: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Finished: %1</source>
         <translation>Afgewerkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="329"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Afgewerkt: %1 kg (gewogen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Afgewerkt: %1 kg (geschat)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="339"/>
         <source>Note: %1</source>
         <translation>Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="348"/>
+        <location filename="../src/production/BatchLabel.cpp" line="341"/>
         <source>Operator: %1</source>
         <translation>Bediener: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Batch size: %1 kg</source>
         <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Wet mix: %1 kg</source>
         <translation>Natte mix: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="353"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="365"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="367"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Label data incomplete</source>
         <translation>Labelgegevens onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source> Nutrition (finished bait) </source>
         <translation> Voedingswaarde (afgewerkt aas) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="376"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Protein: %1 %</source>
         <translation>Eiwit: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Fat: %1 %</source>
         <translation>Vet: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="378"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Fiber: %1 %</source>
         <translation>Vezels: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="372"/>
         <source>Moisture: %1 %</source>
         <translation>Vocht: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="382"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Shelf life</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="384"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Liquid summary</source>
         <translation>Vloeistofoverzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="386"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
@@ -8404,7 +8404,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
         <source>Fresh eggs</source>
@@ -8412,7 +8412,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
         <source>Whole egg powder + water</source>
@@ -8500,7 +8500,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="547"/>
         <source>Preservation target support:</source>
         <translation>Ondersteuning voor het conserveringsdoel:</translation>
     </message>
@@ -18138,33 +18138,33 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="145"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Houdbaarheidsscore: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="147"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="154"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="156"/>
         <source>Main drivers:</source>
         <translation>Belangrijkste factoren:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="163"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Aandachtspunten:</translation>
     </message>
@@ -24805,7 +24805,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="211"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -26075,147 +26075,147 @@ Doelbron: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="109"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="112"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="153"/>
         <source>Preferred %1–%2</source>
         <translation>Voorkeur %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="164"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="166"/>
         <source>Typical target: up to 95%</source>
         <translation>Typisch doel: tot 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="168"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Beoordeel samen met de conserveringsondersteuning en het droogprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="180"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>De huidige dosering van %1 draagt bij aan het probleem hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="266"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>De aminodekking is sterk, maar het ondersteunende structurele of catalogusbewijs voor de voorgestelde vervanger is onvolledig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Sommige vereiste ingrediënteigenschappen zijn maar gedeeltelijk gedekt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>De richting wordt door de analyse ondersteund, maar er is geen exacte simulatie uitgevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Een simulatie van het hele recept en herkenning van de relevante ingrediënten ondersteunen deze voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
         <source>Apply Optimization candidate</source>
         <translation>Optimalisatiekandidaat toepassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Optimizer profile</source>
         <translation>Optimalisatieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="302"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Er is geen optimalisatiekandidaat om uit te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="331"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Voorspelde waarden vergelijken het huidige recept met de optimalisatiekandidaat via dezelfde analyseketen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>De receptwijzigingen van de optimalisatiekandidaat toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="364"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Gekozen als de optimalisatiekandidaat die binnen de huidige beperkingen het doel van het actieve profiel het best dichterbij brengt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="369"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>De kandidaat is door de optimalisatie gemaakt en als geheel recept opnieuw geanalyseerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="401"/>
         <source>Structure / Hardness</source>
         <translation>Structuur / hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Release / Lipid balance</source>
         <translation>Afgifte / vetbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Recipe improvement</source>
         <translation>Receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="410"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Voor deze uitleg was geen gezaghebbende receptanalyse beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="453"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Het amino-/eiwitprofiel of functionele profiel verbetert naar verwachting het beperkende bewijs, met aanvaardbare neveneffecten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="456"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Het profiel pakt naar verwachting het beperkende bewijs aan, met aanvaardbare neveneffecten vergeleken met de andere bekeken opties.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Deze suggestie is een advies. Voor dit soort actie was geen exacte simulatie van het hele recept beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="491"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Voorspelde waarden komen uit een simulatie van het hele recept met de voorgestelde wijziging. Het zijn geen scorepunten per ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="495"/>
         <source>Formulation note</source>
         <translation>Opmerking over de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="641"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eiwitpoeder (albumine) wordt hier overwogen voor een sterkere structuur door warmteharding. Het wordt niet beschouwd als voedingsequivalent van caseïne of calciumcaseïnaat.</translation>
     </message>
@@ -29010,12 +29010,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29026,12 +29026,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29042,7 +29042,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29053,19 +29053,19 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -35183,137 +35183,137 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Eiwit is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Eiwit is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Vet is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Vet is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vezels zijn gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vezels zijn gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>De voedingsgegevens van sommige droge ingrediënten zijn onvolledig (%1), dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Major changes</source>
         <translation>Grote wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>protein</source>
         <translation>eiwit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>fat</source>
         <translation>vet</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fibre</source>
         <translation>vezels</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
@@ -37375,12 +37375,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeExchangeFile</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="109"/>
         <source>Invalid export path.</source>
         <translation>Ongeldig exportpad.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Het exportbestand kon niet worden geschreven.</translation>
     </message>
@@ -37421,58 +37421,58 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>%1: „%2” is geen hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="314"/>
         <source>Selected file does not exist.</source>
         <translation>Het gekozen bestand bestaat niet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="316"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="320"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Het receptbestand is te groot om te importeren (meer dan 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="322"/>
         <source>Could not open recipe file.</source>
         <translation>Het receptbestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="329"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Ongeldig of beschadigd receptbestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Verplicht veld ontbreekt: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Bestand gemaakt met een nieuwere versie — compatibele import wordt geprobeerd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="342"/>
         <source>Missing required object: recipe.</source>
         <translation>Verplicht object ontbreekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="347"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Verplicht veld ontbreekt: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Verplicht veld ontbreekt: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="391"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Het recept bevat geen importeerbare ingrediënten.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="396"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -37483,19 +37483,19 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="403"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Herhaalde regels van hetzelfde ingrediënt zijn samengevoegd tot telkens één regel, met de hoeveelheden opgeteld:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="408"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Het bestand bevat versie %1 zonder de versies waaruit die ontstond; ze begint een eigen nieuw recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n ingrediënthoeveelheid buiten 0 tot %1 g per kg is begrensd.</numerusform>
@@ -37503,7 +37503,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediënt kon niet met zekerheid worden gekoppeld en is bewaard zoals geïmporteerd.</numerusform>
@@ -38117,59 +38117,59 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
         <source>Very soft</source>
         <translation>Zeer zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
         <source>Soft</source>
         <translation>Zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
         <source>Firm</source>
         <translation>Stevig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
         <source>Excellent</source>
         <translation>Uitstekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
@@ -38311,7 +38311,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Reduce oil load</source>
         <translation>Olielading verlagen</translation>
     </message>
@@ -38323,7 +38323,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Review oil load trade-off</source>
         <translation>Afweging olielading bekijken</translation>
     </message>
@@ -38392,7 +38392,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="330"/>
         <source>Increase energy signal</source>
         <translation>Energiesignaal verhogen</translation>
     </message>
@@ -38725,112 +38725,112 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Dit is een contextueel risico, geen onvoorwaardelijk verbod.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="107"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>De intensiteit van de olielading ligt niet boven de band Matig. De olielading beoordeelt de vetdruk op het niveau van de samenstelling en is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>De olielading ligt maar iets boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>De olielading blijft duidelijk boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>De olielading blijft ruim boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="166"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>De olielading beoordeelt de vetdruk op het niveau van de samenstelling. Ze is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Verder verlagen kan het beoogde mariene/krillkarakter van het recept verzwakken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="172"/>
         <source>optional consideration</source>
         <translation>optionele overweging</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Een hogere olielading kan de afgifte in kouder water vertragen, maar Hoog is niet automatisch een gebrek — beoordeel het samen met afgifte, verteerbaarheid, structuur en beoogd gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Minder olie kan de afgifte in koud water verbeteren, maar kan de energiedichtheid verlagen en het profiel van het aas veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="187"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Overweeg minder visolie of vetrijke melen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="205"/>
         <source>about %1–%2 ml/kg</source>
         <translation>ongeveer %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="236"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Voorspeld effectief vet van de olielading: %1% → %2% (intensiteit %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="243"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Ongeveer %1 g/kg %2 vervangen door een droge basis met minder olie brengt de olielading naar verwachting richting Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="254"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Minder %1 verandert de olielading naar verwachting niet wezenlijk. Verlaag bij voorkeur oliërijkere melen of toegevoegde oliën als de olielading aandacht nodig heeft.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="269"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>De olielading blijft Hoog, maar de belangrijkste mariene ingrediënten verder verlagen kan het beoogde karakter van het recept aantasten. Zie dit als een afweging in de samenstelling, niet als een verplichte correctie.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="285"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>%1 met ongeveer %2 g/kg verlagen (vervangen door een droge basis met minder olie) kan de olielading verlagen, maar brengt die naar verwachting niet uit de band Hoog.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="317"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Gekozen omdat de bijdrage aan de olielading hoger is dan die van de andere beoordeelde droge bijdragers, terwijl de massa van de droge mix gelijk blijft.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Overweeg visolie, zalmolie of hennepolie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="332"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>De bijdrage van olie lijkt laag voor een energiesignaal bij lange sessies.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Olie toevoegen kan de energiedichtheid verhogen, maar te veel kan de afgifte in koud water vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -38851,8 +38851,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Geschatte handmatige richtlijn op basis van de huidige inzichtmaatstaven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
@@ -39233,7 +39233,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -40201,7 +40201,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Water in het recept</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="249"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="98"/>
         <source>Air-dried profile</source>
         <translation>Luchtgedroogd profiel</translation>
@@ -43739,42 +43739,42 @@ v%2 • %3</translation>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
@@ -47588,22 +47588,22 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>pH/zout uit de vloeistofsamenstelling beïnvloedt mogelijk nog niet elk houdbaarheidspad.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Belangrijkste factoren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Ondersteuning houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Opmerkingen over gegevens</translation>
     </message>
@@ -47611,7 +47611,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47648,12 +47648,12 @@ Belangrijkste kenmerken:
 Dit is een premium aas, geen goedkoop aas: de ingrediëntkosten weerspiegelen de kwaliteit van de eiwitbronnen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uitgebalanceerd elite-vismeel (boilie) – QVN-voorbeeldrecept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47692,12 +47692,12 @@ Belangrijkste kenmerken:
 Dit is een houdbaar voorbeeldrecept, geen vriesaas: de balans tussen water, bevochtigingsmiddel en conserveermiddel is de kern van het recept, dus verander die met zorg.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Houdbare krill-boilie met eipoeder – QVN-voorbeeldrecept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47738,7 +47738,7 @@ Belangrijkste kenmerken:
 Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar recept eruitziet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Romige vogelvoer-notenboilie – QVN-voorbeeldrecept</translation>
     </message>
@@ -48311,22 +48311,22 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
         <source>No recipe was given to change.</source>
         <translation>Er is geen recept opgegeven om te wijzigen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
         <source>A change names no ingredient.</source>
         <translation>Een wijziging noemt geen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>De wijziging van %1 zou een negatieve hoeveelheid opleveren.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 kan niet worden verminderd: het recept bevat het niet.</translation>
     </message>

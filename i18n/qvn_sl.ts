@@ -1119,7 +1119,7 @@ Vse pravice pridržane.</translation>
         <translation>Zelo močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
@@ -2404,52 +2404,52 @@ Opomba: %1</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="86"/>
+        <location filename="../src/production/BatchLabel.cpp" line="80"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jajca: %1 (%2 ml tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="91"/>
+        <location filename="../src/production/BatchLabel.cpp" line="85"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="108"/>
+        <location filename="../src/production/BatchLabel.cpp" line="102"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Ocenjena obstojnost: %1. Hranite na hladnem/zamrznjeno, razen če je vaba konzervirana in pravilno posušena.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="130"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekoča faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="125"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekočin: %1 g • Suha snov iz tekočin: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="135"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekočine s podatki dobavitelja/specifikacije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="137"/>
+        <location filename="../src/production/BatchLabel.cpp" line="131"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekočine z nadomestno predpostavko: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="163"/>
+        <location filename="../src/production/BatchLabel.cpp" line="157"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="181"/>
+        <location filename="../src/production/BatchLabel.cpp" line="175"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="185"/>
+        <location filename="../src/production/BatchLabel.cpp" line="179"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… in še %n sestavina</numerusform>
@@ -2459,127 +2459,127 @@ Opomba: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Finished: %1</source>
         <translation>Končano: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="329"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Končano: %1 kg (stehtano)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Končano: %1 kg (ocenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Lot: %1</source>
         <translation>Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="339"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="348"/>
+        <location filename="../src/production/BatchLabel.cpp" line="341"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Batch size: %1 kg</source>
         <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra zmes: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="353"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="363"/>
+        <location filename="../src/production/BatchLabel.cpp" line="356"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="365"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="367"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source> Nutrition (finished bait) </source>
         <translation> Prehrana (končana vaba) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="376"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="378"/>
+        <location filename="../src/production/BatchLabel.cpp" line="371"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="372"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="382"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="384"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="386"/>
+        <location filename="../src/production/BatchLabel.cpp" line="379"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -8412,7 +8412,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="395"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
         <source>Fresh eggs</source>
@@ -8420,7 +8420,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="400"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
         <source>Whole egg powder + water</source>
@@ -8508,7 +8508,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Obstojno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="548"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="547"/>
         <source>Preservation target support:</source>
         <translation>Podpora cilju konzerviranja:</translation>
     </message>
@@ -18148,33 +18148,33 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="145"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Ocena obstojnosti: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="147"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="154"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="156"/>
         <source>Main drivers:</source>
         <translation>Glavni dejavniki:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="163"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Pozor:</translation>
     </message>
@@ -24883,7 +24883,7 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="211"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -26153,147 +26153,147 @@ Vir cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="110"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="109"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sestavine %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="113"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="112"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="153"/>
         <source>Preferred %1–%2</source>
         <translation>Želeno %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="165"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="164"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="167"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="166"/>
         <source>Typical target: up to 95%</source>
         <translation>Običajen cilj: do 95 %</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="169"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="168"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Razlagajte skupaj s podporo konzerviranja in profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="181"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="180"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni delež %1 prispeva k zgornji težavi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="266"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokritost z aminokislinami je močna, vendar so podporni strukturni dokazi ali dokazi iz kataloga za predlagano nadomestilo nepopolni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Nekatere zahtevane lastnosti sestavin so pokrite le delno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smer podpira analiza, vendar natančna simulacija ni bila izvedena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="280"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
         <source>Apply Optimization candidate</source>
         <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="296"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="295"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="302"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="332"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="331"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="346"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="365"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="364"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="370"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="369"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="401"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="402"/>
         <source>Release / Lipid balance</source>
         <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="404"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="403"/>
         <source>Recipe improvement</source>
         <translation>Izboljšava recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="411"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="410"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="454"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="453"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="457"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="456"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="471"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="492"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="491"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="496"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="495"/>
         <source>Formulation note</source>
         <translation>Opomba o recepturi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="642"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="641"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
@@ -29116,12 +29116,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29132,12 +29132,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29148,7 +29148,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29159,19 +29159,19 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="383"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="342"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="479"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -35301,137 +35301,137 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Beljakovine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Beljakovine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Maščobe so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Maščobe so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vlaknine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vlaknine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Prehranski podatki nekaterih suhih sestavin so nepopolni (%1), zato ta premik ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za ogled sprememb.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Major changes</source>
         <translation>Večje spremembe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
         <source>protein</source>
         <translation>beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>fat</source>
         <translation>maščobe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fibre</source>
         <translation>vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="325"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Večja tekoča faza – preverite sušenje in tveganje izločanja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Stroški na kg so se opazno zvišali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezava se je zmanjšala, tekočina pa povečala – preglejte strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povečanje olja lahko vpliva na obstojnost in izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>marine proteins</source>
         <translation>morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>liquid changes</source>
         <translation>spremembe tekočin</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="346"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitne sestavine in sestavine za maso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B se razlikuje predvsem po: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B se razlikuje predvsem po spodnjih spremembah sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Skupne vrednosti recepture so se spremenile brez večjih premikov v vrsticah sestavin.</translation>
     </message>
@@ -37497,12 +37497,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeExchangeFile</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="109"/>
         <source>Invalid export path.</source>
         <translation>Neveljavna pot za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
+        <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
     </message>
@@ -37545,58 +37545,58 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>%1: „%2“ ni količina</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="314"/>
         <source>Selected file does not exist.</source>
         <translation>Izbrana datoteka ne obstaja.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="316"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="320"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Datoteka recepta je prevelika za uvoz (več kot 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="322"/>
         <source>Could not open recipe file.</source>
         <translation>Datoteke recepta ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="329"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Neveljavna ali poškodovana datoteka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Manjka obvezno polje: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datoteka je bila ustvarjena z novejšo različico – poskus združljivega uvoza.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="342"/>
         <source>Missing required object: recipe.</source>
         <translation>Manjka obvezen objekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="347"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Manjka obvezno polje: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Manjka obvezno polje: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="391"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Recept ne vsebuje sestavin, ki bi jih bilo mogoče uvoziti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="396"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -37611,19 +37611,19 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="403"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Ponovljene vrstice iste sestavine so bile združene v po eno vrstico, njihove količine seštete:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="408"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Datoteka vsebuje različico %1 brez različic, iz katerih je nastala; začne nov, samostojen recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n količina sestavine zunaj območja od 0 do %1 g na kg je bila omejena.</numerusform>
@@ -37633,7 +37633,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>Sestavine, ki jih ni bilo mogoče zanesljivo povezati in so ohranjene kot uvožene: %n.</numerusform>
@@ -38249,59 +38249,59 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="120"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="123"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="126"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="137"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
         <source>Very soft</source>
         <translation>Zelo mehka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="161"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="163"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="165"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="202"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
         <source>Excellent</source>
         <translation>Odlično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="204"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
@@ -38443,7 +38443,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Reduce oil load</source>
         <translation>Zmanjšajte obremenitev z olji</translation>
     </message>
@@ -38455,7 +38455,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Review oil load trade-off</source>
         <translation>Preglejte kompromis obremenitve z olji</translation>
     </message>
@@ -38524,7 +38524,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="330"/>
         <source>Increase energy signal</source>
         <translation>Povečajte energijski signal</translation>
     </message>
@@ -38857,112 +38857,112 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>To je kontekstualni pritisk tveganja, ne brezpogojna prepoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="107"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>Intenzivnost obremenitve z olji ni nad pasom zmerne intenzivnosti. Obremenitev z olji vrednoti lipidni pritisk na ravni recepture in ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Obremenitev z olji je le rahlo nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Obremenitev z olji ostaja očitno nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Obremenitev z olji ostaja precej nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="166"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Obremenitev z olji vrednoti lipidni pritisk na ravni recepture. Ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Nadaljnje zmanjšanje lahko oslabi nameravani morski/krilov značaj recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="172"/>
         <source>optional consideration</source>
         <translation>neobvezno, po presoji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Večja obremenitev z olji lahko v hladnejši vodi upočasni izločanje, vendar visoka vrednost ni samodejno napaka – razlagajte jo skupaj s sproščanjem, prebavljivostjo, strukturo in nameravano uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Manj olja lahko izboljša sproščanje v hladni vodi, vendar lahko zmanjša energijsko gostoto in spremeni profil vabe.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="187"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Razmislite o zmanjšanju ribjega olja ali mok z veliko maščob</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="205"/>
         <source>about %1–%2 ml/kg</source>
         <translation>približno %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="236"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Napovedana učinkovita maščoba obremenitve z olji: %1 % → %2 % (intenzivnost %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="243"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Zamenjava približno %1 g/kg sestavine %2 s suho osnovo z manj olja po napovedi premakne obremenitev z olji proti zmernemu pasu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="254"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Zmanjšanje sestavine %1 po napovedi ne bo bistveno spremenilo obremenitve z olji. Če obremenitev z olji zahteva pozornost, raje zmanjšajte moke z več olja ali dodana olja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="269"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Obremenitev z olji ostaja visoka, vendar lahko nadaljnje zmanjšanje ključnih morskih sestavin ogrozi nameravani značaj recepta. To obravnavajte kot kompromis v recepturi, ne kot obvezen popravek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="285"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Zmanjšanje sestavine %1 za približno %2 g/kg (nadomeščeno s suho osnovo z manj olja) lahko zniža obremenitev z olji, vendar ni pričakovati, da bo zapustila visoki pas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="317"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Izbrano, ker je njen prispevek k obremenitvi z olji večji od drugih ocenjenih suhih sestavin, masa suhe mešanice pa se ohrani.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Razmislite o ribjem olju, olju lososa ali konopljinem olju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="331"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="332"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>Prispevek olja je videti nizek za energijski signal pri dolgih seansah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Dodajanje olja lahko poveča energijsko gostoto, preveč pa lahko upočasni izločanje v hladni vodi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -38983,8 +38983,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Ocenjena ročna navodila na podlagi trenutnih meritev vpogledov.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
@@ -39365,7 +39365,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeIngredientKnowledgeDialog</name>
     <message>
-        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
+        <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="141"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -40333,7 +40333,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Voda v receptu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="249"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="98"/>
         <source>Air-dried profile</source>
         <translation>Profil sušenja na zraku</translation>
@@ -43883,42 +43883,42 @@ v%2 • %3</translation>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -47732,22 +47732,22 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>pH/sol iz sestave tekočine morda še ne vplivata na vse poti obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Glavni dejavniki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Podpora obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Opombe o podatkih</translation>
     </message>
@@ -47755,7 +47755,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47792,12 +47792,12 @@ Glavne značilnosti:
 To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljakovin.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnotežena elitna ribja moka (boili) – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47836,12 +47836,12 @@ Glavne značilnosti:
 To je obstojen vzorčni recept, ne vaba za zamrzovalnik: ravnovesje vode, vlažilca in konzervansa je bistvo recepta, zato ga spreminjajte previdno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Obstojen krilov boili z jajci v prahu – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47882,7 +47882,7 @@ Glavne značilnosti:
 Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hrano za ptice in oreški – QVN vzorčni recept</translation>
     </message>
@@ -48455,22 +48455,22 @@ Obvezni prag dosežen: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
         <source>No recipe was given to change.</source>
         <translation>Ni bil podan recept za spremembo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
         <source>A change names no ingredient.</source>
         <translation>Sprememba ne navaja nobene sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>Sprememba %1 bi pustila negativno količino.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 ni mogoče zmanjšati: recept je ne vsebuje.</translation>
     </message>
