@@ -6,14 +6,16 @@
 #include "BenchKnowledge.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
-#include "core/AppSettings.h"
+#include "core/InventoryItem.h"
 #include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,30 +28,32 @@ IngredientCatalog g_catalog;
 
 } // namespace
 
-/** Reaches the tab's workspace and picker, which the benchmark drives without the header row. */
+/**
+ * Reaches the tab's workspace and picker, which the benchmark drives without the header row. The tab
+ * stands on a session that holds the catalog and stocks every one of its ingredients.
+ */
 class BenchRecipesTabPicker
 {
 public:
     explicit BenchRecipesTabPicker(RecipeWorkspace workspace)
-        : m_tab(std::make_unique<RecipesTab>(&m_workbench, nullptr))
     {
-        m_workbench.followSharedSnapshot();
-        m_tab->workbench()->selection().setWorkspace(workspace);
-        m_tab->setCatalogIngredients(&g_catalog);
-        QList<InventoryIngredientRow> rows;
-        rows.reserve(g_catalog.size());
+        m_session.setDataDirectory(m_dir.path());
+        m_session.runLoadStep(AppSession::LoadStage::Finish);
+        m_session.setCatalog(g_catalog);
+        QList<InventoryItem> items;
+        items.reserve(g_catalog.size());
         for (int i = 0; i < g_catalog.size(); ++i) {
-            InventoryIngredientRow row;
-            row.ingredientIndex = i;
-            row.id = g_catalog.at(i).id;
-            row.name = g_catalog.at(i).name;
-            row.tab = g_catalog.at(i).tab;
-            row.protein = g_catalog.at(i).protein;
-            row.fat = g_catalog.at(i).fat;
-            row.quantity = 1000.0;
-            rows.append(row);
+            InventoryItem item;
+            item.ingredientIndex = i;
+            item.ingredientId = g_catalog.at(i).id;
+            item.quantity = 1000.0;
+            items.append(item);
         }
-        m_tab->setInventoryIngredients(rows);
+        m_session.setInventoryItems(items);
+        m_workbench = std::make_unique<RecipeWorkbench>(&m_session);
+        m_workbench->followSharedSnapshot();
+        m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
+        m_tab->workbench()->selection().setWorkspace(workspace);
     }
 
     RecipesTab &tab() { return *m_tab; }
@@ -60,9 +64,10 @@ public:
     int rows() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"))->rowCount(); }
 
 private:
-    AppSettings m_settings;
+    QTemporaryDir m_dir;
+    AppSession m_session;
     /** Outlives the tab, as the window's does. */
-    RecipeWorkbench m_workbench{&m_settings};
+    std::unique_ptr<RecipeWorkbench> m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
 };
 

@@ -28,20 +28,20 @@ class BenchRecipesTabRefresh
 public:
     QTemporaryDir dir;
     AppSession session;
-    AppSettings settings;
     /** Outlives the tab, as the window's does. */
-    RecipeWorkbench workbench{&settings};
+    std::unique_ptr<RecipeWorkbench> workbench;
     std::unique_ptr<RecipesTab> tab;
 
     BenchRecipesTabRefresh()
     {
         session.setDataDirectory(dir.path());
         session.loadAll();
+        AppSettings settings = session.settings();
         settings.showPrebuiltRecipes = false;
-        workbench.followSharedSnapshot();
-        tab = std::make_unique<RecipesTab>(&workbench, nullptr);
-        tab->setSession(&session);
-        tab->setCatalogIngredients(&session.catalog());
+        session.setSettings(settings);
+        workbench = std::make_unique<RecipeWorkbench>(&session);
+        workbench->followSharedSnapshot();
+        tab = std::make_unique<RecipesTab>(workbench.get(), nullptr);
         // The background advice would compete for the CPU; it is not what is timed here.
         tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
         tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });

@@ -108,7 +108,7 @@ void RecipesTab::showSession()
     // The rows come before the families: showing them prices every active version,
     // and without rows each would be marked not calculated until its next edit.
     followInventoryRows();
-    showRecipeFamilies(false);
+    showRecipeFamilies();
 }
 
 RecipesTab::~RecipesTab()
@@ -117,12 +117,6 @@ RecipesTab::~RecipesTab()
     analysisScroll->detach();
     // The workbench outlives the tab; its advice must not reach a half-destroyed or gone tab.
     disconnect(m_workbench, nullptr, this, nullptr);
-}
-
-void RecipesTab::setSession(AppSession *session)
-{
-    m_session = session;
-    m_workbench->setSession(session);
 }
 
 void RecipesTab::buildWorkspaceSplitter()

@@ -83,8 +83,7 @@ public:
     RecipesTab(RecipeWorkbench *workbench, QWidget *parent);
     ~RecipesTab() override;
 
-    /** The session that owns both workspaces' families (not owned, may be null: both lists read empty). */
-    void setSession(AppSession *session);
+    /** The session the workbench stands on, which owns both workspaces' families (may be null: both lists read empty). */
     AppSession *session() const { return m_session; }
     /** The workbench that computes what the tab shows and the recipe snapshots other tabs take (not owned). */
     RecipeWorkbench *workbench() const { return m_workbench; }
@@ -118,16 +117,8 @@ public:
     const QList<RecipeFamily> &getMyRecipeFamilies() const;
     /** A copy of the session's "Recipe Lab" families. */
     QList<RecipeFamily> labRecipeFamilies() const;
-    /** Installs "My Recipes" (the showcases when shown) and lists them; loading, so nothing is announced. */
-    void setRecipeFamilies(const QList<RecipeFamily> &families);
-    /** Installs the "Recipe Lab"; nothing is announced. */
-    void setLabRecipeFamilies(const QList<RecipeFamily> &families);
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
-    /** The main window's shared ingredient-intelligence table (not owned). */
-    void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence);
-    /** Returns the inventory's current fingerprint; while unset, calculation states are not refreshed. */
-    void setInventoryFingerprintProvider(std::function<QString()> provider);
     /** Set while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
     /** The workspace the list and the editor show. */
@@ -247,14 +238,10 @@ public:
     void refreshAcceptInventoryButton();
     /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */
     void applyVersionCalculationState(bool emitChangeSignals);
-    /** Takes new inventory rows from the main window; the lookup and the picker follow. */
-    void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
-    /** The main window's catalog (not owned, may be null); the Lab picker follows. */
-    void setCatalogIngredients(const QList<Ingredient> *catalog);
     /**
      * The session rebuilt its inventory rows (its stock or catalog changed): the
-     * workbench takes them and the catalog, the lookup, the picker and the
-     * character card follow, as with `setInventoryIngredients` and `setCatalogIngredients`.
+     * lookup, the picker, the lines' row indices and, for a new catalog revision,
+     * the catalog caches follow.
      */
     void followSessionInventory();
     /** Copies the catalog's current names into the rows (by id) after names changed. */
@@ -370,8 +357,6 @@ public:
     // Recipe character card (RecipesTabCharacter.cpp)
     /** Catalog or inventory data changed: the profile cache empties, the recipe is described again. */
     void notifyCharacterDataChanged();
-    /** The profile cache shared with the other recipe views (not owned); null goes back to the tab's own. */
-    void setSharedCharacterCache(RecipeCharacterCache *cache);
 
     // The insights view's changes (RecipesTabApply.cpp)
     /** Where a change of the insights list's recipe goes; only "My Recipes" ones take changes. */
@@ -630,11 +615,11 @@ private:
      * rows, then "My Recipes" (the session gave the runtime ids and the showcases).
      */
     void showSession();
-    /** Lists "My Recipes" as the session holds them, keeping the picked family when `keepPick`, and loads one. */
-    void showRecipeFamilies(bool keepPick);
+    /** Lists "My Recipes" as the session holds them and loads one. */
+    void showRecipeFamilies();
     /** The workbench's rows changed: the picker, the fingerprint and the lines' row indices follow. */
     void followInventoryRows();
-    /** The workbench's catalog was set (`anotherCatalog`: not the one before): caches, picker and character follow. */
+    /** The session's catalog was set (`anotherCatalog`: a new revision): caches, picker and character follow. */
     void followCatalog(bool anotherCatalog);
 
     // Texts and help (RecipesTabTexts.cpp, RecipesTabAnalysisPanel.cpp)

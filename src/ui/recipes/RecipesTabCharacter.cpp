@@ -8,11 +8,6 @@
 
 #include <optional>
 
-void RecipesTab::setSharedCharacterCache(RecipeCharacterCache *cache)
-{
-    characterSource->setSharedCache(cache);
-}
-
 void RecipesTab::notifyCharacterDataChanged()
 {
     if (startupHydrationInProgress)

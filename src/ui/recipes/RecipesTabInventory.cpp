@@ -155,12 +155,6 @@ void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 // ---------------------------------------------------------------------------
 // Rows and catalog from the main window
 
-void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &rows)
-{
-    m_workbench->setInventoryRows(rows);
-    followInventoryRows();
-}
-
 void RecipesTab::followInventoryRows()
 {
     // The picker lists these rows: its texts and its last fill are stale.
@@ -195,20 +189,14 @@ void RecipesTab::followInventoryRows()
     schedulePrewarmIngredientSearchCaches();
 }
 
-void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
-{
-    const QList<Ingredient> *previous = catalogIngredients();
-    m_workbench->setCatalog(catalog);
-    followCatalog(catalog != previous);
-}
-
 void RecipesTab::followSessionInventory()
 {
-    const QList<Ingredient> *previous = catalogIngredients();
+    // The session sets its catalog again in place: only its revision tells a new one.
+    const quint64 previous = m_workbench->catalogRevision();
     if (!m_workbench->readSessionInventory())
         return;
     followInventoryRows();
-    followCatalog(catalogIngredients() != previous);
+    followCatalog(m_workbench->catalogRevision() != previous);
 }
 
 void RecipesTab::followCatalog(bool anotherCatalog)

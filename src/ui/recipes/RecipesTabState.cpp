@@ -204,19 +204,7 @@ QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
     return familiesOf(RecipeWorkspace::RecipeLab);
 }
 
-void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
-{
-    // The family shown before stays picked when it is still there.
-    const bool noted = currentWorkspace() == RecipeWorkspace::MyRecipes && currentFamily();
-    // Installing is part of loading, not an edit: nothing is announced, so the
-    // showcases reach the files with the next real change, as loaded families do.
-    m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, families);
-    if (m_workbench->settings().showPrebuiltRecipes)
-        m_workbench->addShowcaseFamilies();
-    showRecipeFamilies(noted);
-}
-
-void RecipesTab::showRecipeFamilies(bool keepPick)
+void RecipesTab::showRecipeFamilies()
 {
     showPrebuiltRecipesApplied = m_workbench->settings().showPrebuiltRecipes;
     if (inventoryLink().hasProvider())
@@ -224,12 +212,7 @@ void RecipesTab::showRecipeFamilies(bool keepPick)
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
         return;
-    std::optional<int> preferred;
-    if (keepPick) {
-        const int row = selectedRecipeRow();
-        preferred = row >= 0 ? row : 0;
-    }
-    refreshRecipeList(preferred);
+    refreshRecipeList();
     if (!getMyRecipeFamilies().isEmpty()) {
         if (selectedRecipeRow() < 0)
             selectRecipeRow(0);
@@ -237,11 +220,6 @@ void RecipesTab::showRecipeFamilies(bool keepPick)
         if (!startupHydrationInProgress)
             updateRecipeDisplay();
     }
-}
-
-void RecipesTab::setLabRecipeFamilies(const QList<RecipeFamily> &families)
-{
-    m_workbench->selection().replaceFamilies(RecipeWorkspace::RecipeLab, families);
 }
 
 RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type) const
@@ -266,16 +244,6 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
 
     family.ensureValidIds();
     return family;
-}
-
-void RecipesTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
-{
-    m_workbench->setIngredientIntelligence(intelligence);
-}
-
-void RecipesTab::setInventoryFingerprintProvider(std::function<QString()> provider)
-{
-    inventoryLink().setFingerprintProvider(std::move(provider));
 }
 
 void RecipesTab::setStartupHydrationInProgress(bool inProgress)

@@ -98,7 +98,8 @@ bool RecipeWorkbench::readSessionInventory()
 {
     if (!m_session)
         return false;
-    setCatalog(&m_session->catalog());
+    // An empty catalog is none yet: before the catalog is read nothing resolves against it.
+    setCatalog(m_session->ingredientCatalog());
     setInventoryRows(m_session->inventoryRows());
     return true;
 }

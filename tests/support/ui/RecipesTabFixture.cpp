@@ -1,28 +1,70 @@
 #include "RecipesTabFixture.h"
 
 #include "storage/ShowcaseRecipes.h"
+#include "support/SessionStock.h"
+
+void putCatalog(AppSession &session, RecipesTab &tab, const QList<Ingredient> &catalog)
+{
+    session.setCatalog(catalog);
+    tab.followSessionInventory();
+    tab.notifyCharacterDataChanged();
+}
+
+void putStock(AppSession &session, RecipesTab &tab, const QList<InventoryIngredientRow> &rows)
+{
+    TestSupport::stockSession(session, rows);
+    tab.followSessionInventory();
+    tab.notifyCharacterDataChanged();
+}
 
 void RecipesTabFixture::openSession()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_session = std::make_unique<AppSession>();
     m_session->setDataDirectory(m_dir->path());
+    // The window builds its tabs' refreshes over a session whose load has finished.
+    m_session->runLoadStep(AppSession::LoadStage::Finish);
 }
 
 void RecipesTabFixture::openTab()
 {
     m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    applySettings();
+    m_workbench = makeRecipesTabWorkbench(m_session.get());
     m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
-    m_tab->setSession(m_session.get());
 }
 
 void RecipesTabFixture::openShowcaseTab()
 {
     openSession();
     m_settings = AppSettings();
+    m_session->setCatalog(showcase().catalog);
     openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
+}
+
+void RecipesTabFixture::applySettings()
+{
+    m_session->setSettings(m_settings);
+}
+
+void RecipesTabFixture::putCatalog(const QList<Ingredient> &catalog)
+{
+    ::putCatalog(*m_session, *m_tab, catalog);
+}
+
+void RecipesTabFixture::putStock(const QList<InventoryIngredientRow> &rows)
+{
+    ::putStock(*m_session, *m_tab, rows);
+}
+
+void RecipesTabFixture::showFamilies(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab)
+{
+    applySettings();
+    m_session->installRecipeLabFamilies(lab);
+    m_session->installMyRecipeFamilies(my);
+    if (m_session->settings().showPrebuiltRecipes)
+        m_session->addShowcaseFamilies();
+    openTab();
 }
 
 void RecipesTabFixture::closeTab()

@@ -2,6 +2,8 @@
 
 #include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkspace.h"
@@ -16,15 +18,27 @@
 #include <memory>
 
 /**
- * A workbench over `settings` for a recipes tab as the window builds one: it
- * follows the shared snapshot. It must outlive the tab built over it.
+ * A workbench over `session` for a recipes tab as the window builds one: it
+ * reads the session's settings, families, catalog and stock, and follows the
+ * shared snapshot. It must outlive the tab built over it.
  */
-inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench(const AppSettings *settings)
+inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench(AppSession *session)
 {
-    auto workbench = std::make_unique<RecipeWorkbench>(settings);
+    auto workbench = std::make_unique<RecipeWorkbench>(session);
     workbench->followSharedSnapshot();
     return workbench;
 }
+
+/**
+ * The session's catalog becomes `catalog`, and `tab` follows it as the window
+ * makes it follow a catalog change.
+ */
+void putCatalog(AppSession &session, RecipesTab &tab, const QList<Ingredient> &catalog);
+/**
+ * The session's stock becomes `rows` (`TestSupport::stockSession`), and `tab`
+ * follows it as the window makes it follow a stock change.
+ */
+void putStock(AppSession &session, RecipesTab &tab, const QList<InventoryIngredientRow> &rows);
 
 /**
  * The widget of type `T` named `objectName` in `tab`, as a user finds it on
@@ -44,19 +58,35 @@ T *recipesTabPart(const RecipesTab &tab, const char *objectName)
  * it, the settings and a tab on the session.
  *
  * A test class inherits it beside QObject (QObject first, for moc), calls
- * openSession() and openTab() from init() and closeTab() from cleanup(). A
- * test reaches the tab through its public interface, its workbench and the
- * widgets a user sees, found by their object names (`part`).
+ * openSession() and openTab() from init() and closeTab() from cleanup(). The
+ * tab stands on the session as the window's does: what it shows, the test
+ * puts into the session (`putCatalog`, `putStock`, `showFamilies`,
+ * `applySettings`). A test reaches the tab through its public interface, its
+ * workbench and the widgets a user sees, found by their object names (`part`).
  */
 class RecipesTabFixture
 {
 protected:
-    /** A fresh temporary data folder and a session on it. The settings are left as they are. */
+    /** A fresh temporary data folder and a session on it, its load finished. The settings are left as they are. */
     void openSession();
-    /** A tab on the session that reads `m_settings`; call openSession() first. */
+    /**
+     * The session takes `m_settings` (`applySettings`) and a new tab is built over it, as the
+     * window builds one over a loaded session; call openSession() first.
+     */
     void openTab();
-    /** openSession(), default settings, and a tab on them that reads the catalog of showcase(). */
+    /** openSession(), default settings, the catalog of showcase() in the session, and a tab over it. */
     void openShowcaseTab();
+    /** The session takes `m_settings` as they are now, as the settings dialog hands them over. */
+    void applySettings();
+    /** The session's catalog becomes `catalog`; the tab follows (see putCatalog). */
+    void putCatalog(const QList<Ingredient> &catalog);
+    /** The session's stock becomes `rows`; the tab follows (see putStock). */
+    void putStock(const QList<InventoryIngredientRow> &rows);
+    /**
+     * The session holds `my` and `lab` as its recipe files' reader leaves them (runtime ids,
+     * the showcases while the settings show them), and a new tab is built over it.
+     */
+    void showFamilies(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab = {});
     /** Drops the tab, then its workbench, then the session, then the data folder. */
     void closeTab();
 
@@ -93,6 +123,7 @@ protected:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
+    /** What the session takes at openTab() and applySettings(). */
     AppSettings m_settings;
     /** Outlives the tab, as the window's does. */
     std::unique_ptr<RecipeWorkbench> m_workbench;

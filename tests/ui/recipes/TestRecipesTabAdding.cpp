@@ -84,8 +84,8 @@ void TestRecipesTabAdding::init()
     m_catalog = {identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry")),
                  identityRow(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
                  identityRow(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
+    m_session->setCatalog(m_catalog);
     openTab();
-    m_tab->workbench()->setCatalog(&m_catalog);
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
     m_tab->prompts.message = [](int, const QString &, const QString &) {};
@@ -231,7 +231,7 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     stock.ingredientIndex = 4;
     stock.name = QStringLiteral("Tiger Nut Flour");
     stock.tab = QStringLiteral("Dry");
-    m_tab->setInventoryIngredients({stock});
+    putStock({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
@@ -268,7 +268,7 @@ void TestRecipesTabAdding::refusedWhileLockedOrHistorical()
     stock.ingredientIndex = 0;
     stock.id = QStringLiteral("fishmeal");
     stock.name = QStringLiteral("Fishmeal");
-    m_tab->setInventoryIngredients({stock});
+    putStock({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0, version);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
     setPicker(0);

@@ -235,11 +235,10 @@ private slots:
         QVERIFY(dir.isValid());
         AppSession session;
         session.setDataDirectory(dir.path());
-        AppSettings settings;
-        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&settings);
-        RecipesTab tab(workbench.get(), nullptr);
-        tab.setSession(&session);
+        session.runLoadStep(AppSession::LoadStage::Finish);
         session.installMyRecipeFamilies({hookbaitFamily(RecipeType(type))});
+        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&session);
+        RecipesTab tab(workbench.get(), nullptr);
         tab.refreshRecipeList(0);
         tab.loadRecipeToEditor(false);
         tab.openLiquidJarDialog();

@@ -100,8 +100,10 @@ private:
     void storeForeignProfile();
     bool foreignProfileCached() const;
 
+    /** The profile cache the session shares with every recipe view. */
+    RecipeCharacterCache &cache() const { return m_session->characterCache(); }
+
     QList<Ingredient> m_catalog;
-    RecipeCharacterCache m_cache;
 };
 
 void TestRecipesTabCharacter::init()
@@ -112,10 +114,8 @@ void TestRecipesTabCharacter::init()
                             QStringLiteral("FISHMEAL")),
                  catalogRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), QStringLiteral("CEREAL"),
                             QStringLiteral("CEREAL"))};
-    RecipeCharacter::invalidateCache(m_cache);
+    m_session->setCatalog(m_catalog);
     openTab();
-    m_tab->setSharedCharacterCache(&m_cache);
-    m_tab->workbench()->setCatalog(&m_catalog);
 }
 
 void TestRecipesTabCharacter::cleanup()
@@ -135,13 +135,13 @@ void TestRecipesTabCharacter::show(const QList<RecipeFamily> &list, int versionI
 void TestRecipesTabCharacter::storeForeignProfile()
 {
     const Recipe other = Recipe::fromVersion(family({1}, 0).versions.first(), RecipeType::Boilie);
-    RecipeCharacter::profileForRecipe(m_cache, &other, QStringLiteral("foreign"), &m_catalog);
+    RecipeCharacter::profileForRecipe(cache(), &other, QStringLiteral("foreign"), &m_catalog);
     QVERIFY(foreignProfileCached());
 }
 
 bool TestRecipesTabCharacter::foreignProfileCached() const
 {
-    const QStringList keys = RecipeCharacter::cachedKeyTexts(m_cache);
+    const QStringList keys = RecipeCharacter::cachedKeyTexts(cache());
     return std::any_of(keys.cbegin(), keys.cend(),
                        [](const QString &key) { return key.startsWith(QStringLiteral("foreign|")); });
 }
@@ -181,7 +181,7 @@ void TestRecipesTabCharacter::cardStates()
     show({family({1}, 0)});
     m_tab->refreshRecipeCharacterUi();
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::Described));
-    m_tab->workbench()->setCatalog(catalogKind == 0 ? nullptr : catalogKind == 2 ? &withoutIds : &m_catalog);
+    putCatalog(catalogKind == 0 ? QList<Ingredient>() : catalogKind == 2 ? withoutIds : m_catalog);
 
     show(withRecipe ? QList<RecipeFamily>{f} : QList<RecipeFamily>{});
     m_tab->refreshRecipeCharacterUi();
@@ -190,7 +190,6 @@ void TestRecipesTabCharacter::cardStates()
     QCOMPARE(shown().hasRecipe, withRecipe);
     if (expectedState == RecipeCharacterDescriptionState::Described)
         QCOMPARE(shown().recipeKey, m_tab->currentRecipeId());
-    m_tab->workbench()->setCatalog(&m_catalog);
 }
 
 void TestRecipesTabCharacter::versionChange_data()
@@ -285,28 +284,38 @@ void TestRecipesTabCharacter::dataChangeEmptiesTheCache()
 
 void TestRecipesTabCharacter::newCatalogEmptiesTheCache_data()
 {
-    QTest::addColumn<bool>("sameCatalog");
+    QTest::addColumn<int>("change");
     QTest::addColumn<bool>("hydrating");
-    QTest::addRow("another catalog") << false << false;
-    QTest::addRow("another catalog during start-up") << false << true;
-    QTest::addRow("the same catalog again") << true << false;
+    QTest::addColumn<bool>("emptied");
+    QTest::addRow("another catalog") << 0 << false << true;
+    QTest::addRow("another catalog during start-up") << 0 << true << true;
+    // The same ids may carry edited data: the profiles keyed on them are stale too.
+    QTest::addRow("the same ingredients again") << 1 << false << true;
+    // Following the session when it set no catalog since is not a new catalog.
+    QTest::addRow("no catalog set since") << 2 << false << false;
 }
 
 void TestRecipesTabCharacter::newCatalogEmptiesTheCache()
 {
-    QFETCH(bool, sameCatalog);
+    QFETCH(int, change);
     QFETCH(bool, hydrating);
-    QList<Ingredient> copy = m_catalog;
+    QFETCH(bool, emptied);
+    QList<Ingredient> other = m_catalog;
+    if (change == 0)
+        other.append(catalogRow(QStringLiteral("hemp"), QStringLiteral("Hemp"), QStringLiteral("SEED"),
+                                QStringLiteral("SEED")));
     show({family({1}, 0)});
     card()->setDescription(RecipeCharacterDescription());
     storeForeignProfile();
     m_tab->setStartupHydrationInProgress(hydrating);
 
-    m_tab->setCatalogIngredients(sameCatalog ? &m_catalog : &copy);
+    if (change == 2)
+        m_tab->followSessionInventory();
+    else
+        putCatalog(other);
 
-    QCOMPARE(foreignProfileCached(), sameCatalog);
-    QCOMPARE(shown().state == RecipeCharacterDescriptionState::Described, !sameCatalog && !hydrating);
-    m_tab->workbench()->setCatalog(&m_catalog);
+    QCOMPARE(foreignProfileCached(), !emptied);
+    QCOMPARE(shown().state == RecipeCharacterDescriptionState::Described, emptied && !hydrating);
 }
 
 QTEST_MAIN(TestRecipesTabCharacter)

@@ -28,7 +28,7 @@
 
 #include <memory>
 
-class TestRecipesTabConstruction : public QObject
+class TestRecipesTabConstruction : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -55,16 +55,6 @@ private slots:
     void languageChangeKeepsChoicesAndStates();
 
 private:
-    AppSettings m_settings;
-    /** Outlives the tab, as the window's does. */
-    std::unique_ptr<RecipeWorkbench> m_workbench;
-    std::unique_ptr<RecipesTab> m_tab;
-    /** The tab's widget of type `T` named `objectName`. */
-    template <typename T>
-    T *part(const char *objectName) const
-    {
-        return recipesTabPart<T>(*m_tab, objectName);
-    }
     /** The information card's grid: the layout of its panel. */
     QGridLayout *infoGrid() const
     {
@@ -80,15 +70,13 @@ private:
 void TestRecipesTabConstruction::init()
 {
     setTooltipsEnabled(true);
-    m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench(&m_settings);
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
+    openSession();
+    openTab();
 }
 
 void TestRecipesTabConstruction::cleanup()
 {
-    m_tab.reset();
-    m_workbench.reset();
+    closeTab();
     setTooltipsEnabled(true);
 }
 
@@ -193,7 +181,7 @@ void TestRecipesTabConstruction::initialStates_data()
         QTest::addRow("%s", name) << QString::fromLatin1(name) << hidden << enabled;
     };
     for (const char *name : {"labModeNoticeLabel",
-                             "backToCurrentButton", "labRecipeLabel", "labRecipeSelector", "pickerEmptyLabel",
+                             "backToCurrentButton", "labRecipeLabel", "labRecipeSelector",
                              "qualityScoreBar", "qualityScoreValueLabel",
                              "confidenceLabel", "waterInsteadOfEggsNoteLabel", "analysisTitleLabel",
                              "productionApprovedRow", "interpretedValueLabel", "liquidContributionButton",
@@ -209,6 +197,8 @@ void TestRecipesTabConstruction::initialStates_data()
     for (const char *name : {"newRecipeButton", "recipeList", "historyButton", "lockButton", "recipeTable",
                              "qualityDescriptorLabel", "diagnosisPanel", "batchScalingPanel", "findingsHost"})
         row(name, false, true);
+    // The session holds no stock yet, and the picker says so from the start.
+    row("pickerEmptyLabel", false, true);
 }
 
 void TestRecipesTabConstruction::initialStates()
@@ -397,7 +387,7 @@ void TestRecipesTabConstruction::toolTipSwitchAtConstruction()
 {
     QFETCH(bool, enabled);
     setTooltipsEnabled(enabled);
-    const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&m_settings);
+    const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(m_session.get());
     RecipesTab tab(workbench.get(), nullptr);
     const auto *sheet = recipesTabPart<QPushButton>(tab, "recipeExportProductionSheetButton");
     const auto *lock = recipesTabPart<QPushButton>(tab, "versionLockButton");

@@ -210,6 +210,7 @@ void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
     QFETCH(QString, name);
     QFETCH(QString, purpose);
     m_settings.eggLiquidMl = 48.0;
+    applySettings();
     Recipe recipe;
     recipe.name = name;
     recipe.baitType = baitTypeFromText(baitType);

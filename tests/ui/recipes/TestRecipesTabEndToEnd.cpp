@@ -54,8 +54,8 @@ private:
     void type(int row, const QString &text) { part<QTableWidget>("recipeTable")->item(row, 1)->setText(text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
-    /** A tab over `workbench` on `session` with the full catalog and background advice that returns at once. */
-    static std::unique_ptr<RecipesTab> makeTab(RecipeWorkbench *workbench, AppSession *session);
+    /** A tab over `workbench`, whose session holds the full catalog, with background advice that returns at once. */
+    static std::unique_ptr<RecipesTab> makeTab(RecipeWorkbench *workbench);
 };
 
 void TestRecipesTabEndToEnd::initTestCase()
@@ -66,9 +66,9 @@ void TestRecipesTabEndToEnd::initTestCase()
 void TestRecipesTabEndToEnd::init()
 {
     openSession();
-    m_settings = AppSettings();
-    m_workbench = makeRecipesTabWorkbench(&m_settings);
-    m_tab = makeTab(m_workbench.get(), m_session.get());
+    m_session->setCatalog(showcase().catalog);
+    m_workbench = makeRecipesTabWorkbench(m_session.get());
+    m_tab = makeTab(m_workbench.get());
 
     QVERIFY(listFirstShowcase());
     showFirst(*m_tab);
@@ -84,11 +84,9 @@ void TestRecipesTabEndToEnd::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(RecipeWorkbench *workbench, AppSession *session)
+std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(RecipeWorkbench *workbench)
 {
     auto tab = std::make_unique<RecipesTab>(workbench, nullptr);
-    tab->setSession(session);
-    tab->setCatalogIngredients(&showcase().catalog);
     tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
     tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
     return tab;
@@ -137,9 +135,11 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     {
         AppSession referenceSession;
         referenceSession.setDataDirectory(m_dir->path());
+        referenceSession.runLoadStep(AppSession::LoadStage::Finish);
+        referenceSession.setCatalog(showcase().catalog);
         referenceSession.installMyRecipeFamilies(m_session->myRecipeFamilies());
-        const std::unique_ptr<RecipeWorkbench> referenceWorkbench = makeRecipesTabWorkbench(&m_settings);
-        std::unique_ptr<RecipesTab> reference = makeTab(referenceWorkbench.get(), &referenceSession);
+        const std::unique_ptr<RecipeWorkbench> referenceWorkbench = makeRecipesTabWorkbench(&referenceSession);
+        std::unique_ptr<RecipesTab> reference = makeTab(referenceWorkbench.get());
         showFirst(*reference);
         reference->updateRecipeDisplay();
         const QStringList cardsExpected

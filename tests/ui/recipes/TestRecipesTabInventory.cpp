@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "inventory/InventoryFingerprint.h"
 #include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
@@ -113,11 +114,18 @@ private slots:
 private:
     /** Puts `list` into `workspace`, shows it with list row 0, and installs the rows. */
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list);
-    void installProvider() { m_tab->setInventoryFingerprintProvider([this] { return m_fingerprint; }); }
+    /** The fingerprint of the session's stock as it is now, which the tab stamps versions with. */
+    QString fingerprintNow() const { return inventoryFingerprint(m_session->inventoryItems()); }
+    /** `written` with "fp-now" standing for the fingerprint of the stock as it is now. */
+    QString fingerprintOf(const QString &written) const
+    {
+        return written == QLatin1String("fp-now") ? fingerprintNow() : written;
+    }
+    /** The link stops reading a stock, as the link of a tab on no session reads none. */
+    void dropProvider() { m_tab->inventoryLink().setFingerprintProvider({}); }
     const RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0) const;
 
     ManualClock m_clock;
-    QString m_fingerprint = QStringLiteral("fp-now");
 };
 
 void TestRecipesTabInventory::init()
@@ -128,9 +136,8 @@ void TestRecipesTabInventory::init()
     m_settings.showPrebuiltRecipes = false;
     m_clock = ManualClock();
     Clock::setInstance(&m_clock);
-    m_fingerprint = QStringLiteral("fp-now");
     openTab();
-    m_tab->setInventoryIngredients(fixtureRows());
+    putStock(fixtureRows());
 }
 
 void TestRecipesTabInventory::cleanup()
@@ -207,7 +214,7 @@ void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
     QList<InventoryIngredientRow> rows = fixtureRows();
     std::reverse(rows.begin(), rows.end());
     rows.append(row(12, QString(), QStringLiteral("Tiger Nut Flour")));
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
 
     QCOMPARE(indexOf(m_tab->workbench()->inventoryRowForLine(tigerNut)), 12);
     QCOMPARE(indexOf(m_tab->workbench()->inventoryRowByIndex(5)), 5);
@@ -270,11 +277,11 @@ void TestRecipesTabInventory::outOfDate()
     QFETCH(bool, expected);
     QFETCH(QString, details);
 
-    if (withProvider)
-        installProvider();
+    if (!withProvider)
+        dropProvider();
     Recipe recipe;
     recipe.items = lines;
-    recipe.inventoryFingerprint = recipeFingerprint;
+    recipe.inventoryFingerprint = fingerprintOf(recipeFingerprint);
     if (snapshotKrillCost >= 0.0)
         recipe.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
 
@@ -286,11 +293,10 @@ void TestRecipesTabInventory::outOfDate()
 
 void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
 {
-    installProvider();
     RecipeFamily family = m_tab->createRecipeFamily(QStringLiteral("Trial"), RecipeType::Boilie);
     QCOMPARE(family.versions.size(), 1);
     RecipeVersion &version = family.versions.first();
-    QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
+    QCOMPARE(version.inventoryFingerprint, fingerprintNow());
     QCOMPARE(version.costLines.size(), fixtureRows().size());
 
     // Its first stocked line finds nothing out of date until the stock really changes.
@@ -303,15 +309,14 @@ void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
     QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // Stock of another ingredient changes the fingerprint, not this recipe's data.
-    m_fingerprint = QStringLiteral("fp-later");
     QList<InventoryIngredientRow> rows = fixtureRows();
     rows[2].costPerUnit = 0.3;
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // A new price of its own line's row does.
     rows[1].costPerUnit = 0.03;
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     QVERIFY(m_tab->inventoryLink().evaluate(recipe, &details));
     QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 0.02 → € 0.03"));
 }
@@ -343,9 +348,10 @@ void TestRecipesTabInventory::changedLines()
 
     m_settings.currency = QStringLiteral("EUR");
     m_settings.precision = 4;
+    applySettings();
     QList<InventoryIngredientRow> rows = fixtureRows();
     rows[1].costPerUnit = rowCost;
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
 
     Recipe recipe;
     recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
@@ -357,6 +363,7 @@ void TestRecipesTabInventory::changedLines()
 void TestRecipesTabInventory::rebaseStampsCostsAndTime()
 {
     m_settings.eggCostPerUnit = 0.25;
+    applySettings();
     RecipeVersion version;
     version.eggsPerKg = 4.0;
     version.items
@@ -364,16 +371,18 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
            recipeLine(QStringLiteral("Salmon Oil"), 20.0, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 9),
            recipeLine(QStringLiteral("Scopex"), 5.0, QStringLiteral("flavour"), QStringLiteral("scopex_liquid"), 8)};
 
-    // Before the main window installs the provider nothing is stamped.
+    // A link that reads no stock stamps nothing.
+    dropProvider();
     m_tab->inventoryLink().rebase(version);
     QVERIFY(version.inventoryFingerprint.isEmpty());
     QVERIFY(version.lastCalculatedAtUtc.isEmpty());
 
-    installProvider();
+    // The tab the window builds over the session reads its stock.
+    openTab();
     m_clock.advanceMs(90 * 1000);
     m_tab->inventoryLink().rebase(version);
-    QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
-    QCOMPARE(m_tab->inventoryFingerprint(), QStringLiteral("fp-now"));
+    QCOMPARE(version.inventoryFingerprint, fingerprintNow());
+    QCOMPARE(m_tab->inventoryFingerprint(), fingerprintNow());
     QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
     QCOMPARE(version.costLines.size(), fixtureRows().size());
     QCOMPARE(version.costLines.at(3).ingredientIndex, 8);
@@ -409,11 +418,10 @@ void TestRecipesTabInventory::acceptButtonOnlyForARealChange()
     QFETCH(double, snapshotKrillCost);
     QFETCH(bool, enabled);
 
-    installProvider();
     RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
                                                                         QStringLiteral("dry"), QStringLiteral("krill"), 5)});
     RecipeVersion &version = family.versions[family.activeFlagIndex()];
-    version.inventoryFingerprint = recipeFingerprint;
+    version.inventoryFingerprint = fingerprintOf(recipeFingerprint);
     if (snapshotKrillCost >= 0.0)
         version.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
     show(RecipeWorkspace::MyRecipes, {family});
@@ -423,11 +431,10 @@ void TestRecipesTabInventory::acceptButtonOnlyForARealChange()
 
 void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
 {
-    installProvider();
     RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
                                                                         QStringLiteral("dry"), QStringLiteral("krill"), 5)});
     const int active = family.activeFlagIndex();
-    family.versions[active].inventoryFingerprint = m_fingerprint;
+    family.versions[active].inventoryFingerprint = fingerprintNow();
     family.versions[active].costLines = {{5, 0.02, QStringLiteral("Krill Meal")}};
     show(RecipeWorkspace::MyRecipes, {family});
     m_tab->updateRecipeEditorForMode();
@@ -440,8 +447,7 @@ void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
         if (row.ingredientIndex == 5)
             row.costPerUnit = 0.03;
     }
-    m_fingerprint = QStringLiteral("fp-typed");
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     // The button and the batch commit's check answer alike, without another click.
     QVERIFY(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
     QVERIFY(m_tab->inventoryChangesPendingAt(0, active));
@@ -464,7 +470,7 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace_data()
     QTest::addRow("My Recipes") << 0 << true << true << 1 << 0;
     // The Lab version is what changed: its own workspace is saved.
     QTest::addRow("Recipe Lab") << 1 << true << true << 0 << 1;
-    QTest::addRow("before the provider: nothing") << 0 << false << true << 0 << 0;
+    QTest::addRow("without a stock to read: nothing") << 0 << false << true << 0 << 0;
     QTest::addRow("without a current version: nothing") << 0 << true << false << 0 << 0;
 }
 
@@ -487,8 +493,8 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
             familyOf(QStringLiteral("Krill"),
                      {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)}));
     show(ws, families);
-    if (withProvider)
-        installProvider();
+    if (!withProvider)
+        dropProvider();
     part<QPushButton>("recipeAcceptInventoryButton")->setEnabled(true);
 
     QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
@@ -500,7 +506,7 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
     QCOMPARE(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled(), !accepted);
     QCOMPARE(window.findChildren<ToastWidget *>().size(), accepted ? 1 : 0);
     if (withFamily)
-        QCOMPARE(activeVersion(ws).inventoryFingerprint, accepted ? QStringLiteral("fp-now") : QString());
+        QCOMPARE(activeVersion(ws).inventoryFingerprint, accepted ? fingerprintNow() : QString());
 }
 
 void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne_data()
@@ -524,7 +530,6 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
         return answer;
     };
     m_tab->prompts.toast = [](const QString &, int) {};
-    installProvider();
     // Produced at a krill price the stock no longer has.
     RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
                                                                         QStringLiteral("dry"), QStringLiteral("krill"), 5)});
@@ -553,7 +558,7 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
     if (answer) {
         const RecipeVersion &taken = activeVersion(RecipeWorkspace::MyRecipes);
         QVERIFY(!taken.isLocked);
-        QCOMPARE(taken.inventoryFingerprint, QStringLiteral("fp-now"));
+        QCOMPARE(taken.inventoryFingerprint, fingerprintNow());
         QVERIFY(!m_tab->inventoryChangesPendingAt(0, 1));
     }
 }
@@ -561,6 +566,7 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
 void TestRecipesTabInventory::calculationStateOfActiveVersions()
 {
     m_settings.eggCostPerUnit = 0.5;
+    applySettings();
     RecipeFamily complete = familyOf(
         QStringLiteral("Complete"),
         {recipeLine(QStringLiteral("Krill"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)}, 2.0);
@@ -582,12 +588,14 @@ void TestRecipesTabInventory::calculationStateOfActiveVersions()
 
     QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
-    // Without the provider the linkage is inactive.
+    // Without a stock to read the linkage is inactive.
+    dropProvider();
     m_tab->applyVersionCalculationState(true);
     QVERIFY(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc.isEmpty());
     QCOMPARE(mine.count(), 0);
 
-    installProvider();
+    // The tab the window builds over the session reads its stock.
+    openTab();
     m_tab->applyVersionCalculationState(true);
     QCOMPARE(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:00:00Z"));
     m_clock.advanceMs(1000);
@@ -644,7 +652,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     m_tab->workbench()->selection().selectVersion(selectedVersion);
 
     QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
-    m_tab->setInventoryIngredients(fixtureRows());
+    putStock(fixtureRows());
     QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, repaired ? 5 : 0);
     QCOMPARE(mine.count(), repaired ? 1 : 0);
     QCOMPARE(part<QLabel>("recipeVersionStatusLabel")->text(),
@@ -656,7 +664,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
             list[0].versions[list[0].activeFlagIndex()].items[0].ingredientIndex = 0;
         });
         m_tab->setStartupHydrationInProgress(true);
-        m_tab->setInventoryIngredients(fixtureRows());
+        putStock(fixtureRows());
         QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, 0);
     }
 }

@@ -329,6 +329,7 @@ void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock()
     QFETCH(double, fill);
 
     m_settings.eggLiquidMl = 55.0;
+    applySettings();
     RecipeFamily wafter = family(QStringLiteral("Wafer"), RecipeType::Wafter, QString(), lineName);
     wafter.versions[0].eggsPerKg = eggs;
     m_session->installMyRecipeFamilies({wafter});

@@ -127,8 +127,8 @@ void TestRecipesTabLayout::init()
     // The tab reads and writes its layout file in the data folder.
     qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
     m_settings = AppSettings();
+    m_session->setCatalog(showcase().catalog);
     openTab();
-    m_tab->setCatalogIngredients(&showcase().catalog);
 }
 
 void TestRecipesTabLayout::cleanup()
@@ -150,10 +150,10 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     family.versions = {version};
     QList<RecipeFamily> list{family};
     if (workspace == RecipeWorkspace::RecipeLab) {
-        m_tab->setLabRecipeFamilies(list);
+        showFamilies({}, list);
         m_tab->showRecipeLab();
     } else {
-        m_tab->setRecipeFamilies(list);
+        showFamilies(list);
     }
     m_tab->refreshRecipeList(0);
     m_tab->loadRecipeToEditor(false);

@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
+#include "inventory/InventoryFingerprint.h"
 #include "session/AppSession.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
@@ -538,7 +539,7 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock_data()
     QTest::addColumn<double>("rowCostNow");
     QTest::addColumn<bool>("refused");
 
-    // The stock's fingerprint is always "new": only the price of the line's own row decides.
+    // "new" is the stock's fingerprint as it is now: only the price of the line's own row decides.
     QTest::addRow("the line's price moved since pricing") << "old" << 0.02 << 0.03 << true;
     QTest::addRow("another row moved the fingerprint") << "old" << 0.02 << 0.02 << false;
     QTest::addRow("never priced, as a showcase") << "" << -1.0 << 0.03 << false;
@@ -558,17 +559,18 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
     stock.name = QStringLiteral("Fishmeal");
     stock.tab = QStringLiteral("dry");
     stock.costPerUnit = rowCostNow;
-    m_tab->setInventoryIngredients({stock});
+    putStock({stock});
 
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
     RecipeVersion &produced = f.versions[0];
     produced.items[0].ingredientId = stock.id;
     produced.items[0].ingredientIndex = stock.ingredientIndex;
-    produced.inventoryFingerprint = versionFingerprint;
+    produced.inventoryFingerprint = versionFingerprint == QLatin1String("new")
+        ? inventoryFingerprint(m_session->inventoryItems())
+        : versionFingerprint;
     if (pricedAt >= 0.0)
         produced.costLines = {{stock.ingredientIndex, pricedAt, stock.name}};
     show(RecipeWorkspace::MyRecipes, {f}, 0);
-    m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("new"); });
 
     // The batches tab asks this before any stock moves.
     QCOMPARE(m_tab->inventoryChangesPendingAt(0, 0), refused);
@@ -909,7 +911,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fishmeal");
     row.tab = QStringLiteral("dry");
-    m_tab->workbench()->setInventoryRows({row});
+    putStock({row});
 
     RecipeFamily lab = family(QStringLiteral("Carp Mix"), QStringLiteral("ia"));
     lab.recipeId = QStringLiteral("lab-runtime-id");
@@ -1052,12 +1054,14 @@ void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
     QVERIFY(!recipe.eggSourceExplicitlySelected);
 
     m_settings.eggLiquidMl = 48.0;
+    applySettings();
     QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).mlPerEgg, 48.0);
 }
 
 void TestRecipesTabLifecycle::showcasesHiddenButReachableByIndex()
 {
     m_settings.showPrebuiltRecipes = false;
+    applySettings();
     setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Show"), QStringLiteral("s")),
                                              family(QStringLiteral("Mine"), QStringLiteral("a"))});
     setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("LabShow"), QStringLiteral("s"))});
@@ -1077,7 +1081,7 @@ void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
     row.id = QStringLiteral("birdfood");
     row.name = QStringLiteral("Birdfood");
     row.tab = QStringLiteral("dry");
-    m_tab->setInventoryIngredients({row});
+    putStock({row});
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
     f.versions[0].items[0].ingredientId = QStringLiteral("birdfood");
     f.versions[0].items[0].ingredientIndex = -1;

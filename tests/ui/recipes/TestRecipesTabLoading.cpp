@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "inventory/InventoryFingerprint.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
@@ -117,7 +118,6 @@ private slots:
     void visibleRowForFamily();
     void editorEmptyState_data();
     void editorEmptyState();
-    void installingFamiliesKeepsTheShownFamily();
 
 private:
     void install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab = {});
@@ -141,8 +141,7 @@ void TestRecipesTabLoading::cleanup()
 
 void TestRecipesTabLoading::install(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab)
 {
-    m_tab->setLabRecipeFamilies(lab);
-    m_tab->setRecipeFamilies(my);
+    showFamilies(my, lab);
 }
 
 void TestRecipesTabLoading::selectRow(int row)
@@ -240,13 +239,14 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fish meal");
     row.tab = QStringLiteral("dry");
-    m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp"); });
-    m_tab->setInventoryIngredients(inStock ? QList<InventoryIngredientRow>{row} : QList<InventoryIngredientRow>{});
+    putStock(inStock ? QList<InventoryIngredientRow>{row} : QList<InventoryIngredientRow>{});
 
     RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
     meal.name = QStringLiteral("Fish meal");
     RecipeFamily f = family(QStringLiteral("Base"), locked ? QStringLiteral("l") : QStringLiteral("a"), {meal});
-    f.versions[0].inventoryFingerprint = fingerprint;
+    // "fp" stands for the fingerprint of the stock as it is now.
+    f.versions[0].inventoryFingerprint
+        = fingerprint == QLatin1String("fp") ? inventoryFingerprint(m_session->inventoryItems()) : fingerprint;
     if (snapshotCost >= 0.0)
         f.versions[0].costLines = {{3, snapshotCost, QStringLiteral("Fish meal")}};
     install({f});
@@ -282,6 +282,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
     QList<RecipeFamily> withShowcases{family(QStringLiteral("Mine"))};
     appendShowcaseFamilies(withShowcases);
     m_settings.showPrebuiltRecipes = show;
+    applySettings();
     if (lab) {
         install({}, withShowcases);
         m_tab->showRecipeLab();
@@ -314,6 +315,7 @@ void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage()
     QList<RecipeFamily> families{own};
     appendShowcaseFamilies(families);
     m_settings.showPrebuiltRecipes = true;
+    applySettings();
     m_session->installMyRecipeFamilies(families);
     m_tab->refreshRecipeList();
 
@@ -392,6 +394,7 @@ void TestRecipesTabLoading::labSelectorListsLabFamilies()
     install({}, {family(QStringLiteral("Alpha")), family(QStringLiteral("Hidden"), QStringLiteral("i")),
                  family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup),
                  family(QStringLiteral("Gamma (Popup)"), QStringLiteral("a"), {}, RecipeType::Popup)});
+    m_tab->showRecipeLab();
     m_tab->refreshRecipeList(1);
     QVERIFY(part<QComboBox>("recipeLabRecipeSelector")->isEnabled());
     QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->count(), 3);
@@ -575,7 +578,7 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fish meal");
     row.tab = QStringLiteral("dry");
-    m_tab->setInventoryIngredients({row});
+    putStock({row});
     RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
     meal.ingredientIndex = 2;
     RecipeFamily f = family(QStringLiteral("Base"), QStringLiteral("a"), {meal});
@@ -583,6 +586,7 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
         f.versions[0].versionNote = QStringLiteral("Built-in showcase preset");
     // Showcases are listed only with the setting on.
     m_settings.showPrebuiltRecipes = showcase;
+    applySettings();
     install({f});
     QVERIFY(m_tab->currentVersion());
 
@@ -958,17 +962,6 @@ void TestRecipesTabLoading::editorEmptyState()
     }
     QCOMPARE(!part<QTableWidget>("recipeTable")->isHidden(), tableShown);
     QCOMPARE(part<UiEmptyStateWidget>("recipeTableEmptyState")->isHidden(), tableShown);
-}
-
-void TestRecipesTabLoading::installingFamiliesKeepsTheShownFamily()
-{
-    install({family(QStringLiteral("A")), family(QStringLiteral("B")), family(QStringLiteral("C"))});
-    selectRow(2);
-    QList<RecipeFamily> again = m_session->myRecipeFamilies();
-    again.removeFirst();
-    m_tab->setRecipeFamilies(again);
-    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 1);
-    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("C"));
 }
 
 QTEST_MAIN(TestRecipesTabLoading)

@@ -87,8 +87,8 @@ private slots:
     void betterScoreFirstTiesByIndex();
     void rowsWithoutStockNeverListed_data();
     void rowsWithoutStockNeverListed();
-    void rowsWithoutCatalogIngredient_data();
-    void rowsWithoutCatalogIngredient();
+    void rowsWithoutCategoriesOrTags_data();
+    void rowsWithoutCategoriesOrTags();
     void itemsCarryIndexAndId();
     void unchangedInputsKeepTheTable_data();
     void unchangedInputsKeepTheTable();
@@ -132,8 +132,8 @@ void TestRecipesTabPicker::init()
 {
     openSession();
     m_catalog = fixtureCatalog();
+    m_session->setCatalog(m_catalog);
     openTab();
-    m_tab->setCatalogIngredients(&m_catalog);
 }
 
 void TestRecipesTabPicker::cleanup()
@@ -169,8 +169,9 @@ void TestRecipesTabPicker::emptyQueryKeepsSourceOrder_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QList<int>>("expected");
 
-    // Inventory rows are held in the order 4, 0, 2, 1: that order stands, not the catalog's.
-    const QList<int> inventoryOrder = {4, 0, 2, 1};
+    // The stock is listed in its own order (the catalog's, 0 Krill Meal, 1 Fishmeal, 2 Krill Flakes,
+    // 4 Krill Powder), not by name.
+    const QList<int> inventoryOrder = {0, 1, 2, 4};
     // The Lab lists the whole catalog except the hidden ingredient 5.
     const QList<int> catalogOrder = {0, 1, 2, 3, 4, 6};
     QTest::addRow("My Recipes, empty") << 0 << "" << inventoryOrder;
@@ -185,7 +186,7 @@ void TestRecipesTabPicker::emptyQueryKeepsSourceOrder()
     QFETCH(QString, query);
     QFETCH(QList<int>, expected);
 
-    m_tab->setInventoryIngredients(
+    putStock(
         {stock(m_catalog, 4), stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 1)});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace(workspace));
     m_tab->filterInventory(query);
@@ -209,7 +210,7 @@ void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
     QVERIFY2(std::abs(score(0) - score(1)) <= 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(0)).arg(score(1))));
     QVERIFY2(score(3) > score(0) + 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(3)).arg(score(0))));
 
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->filterInventory(QStringLiteral("krill"));
     QCOMPARE(pickerIndices(), (QList<int>{0, 2, 4}));
@@ -239,12 +240,12 @@ void TestRecipesTabPicker::rowsWithoutStockNeverListed()
     QFETCH(QString, query);
     QFETCH(bool, listed);
 
-    m_tab->setInventoryIngredients({stock(m_catalog, 3, quantity), stock(m_catalog, 1)});
+    putStock({stock(m_catalog, 3, quantity), stock(m_catalog, 1)});
     m_tab->filterInventory(query);
     QCOMPARE(pickerIndices().contains(3), listed);
 }
 
-void TestRecipesTabPicker::rowsWithoutCatalogIngredient_data()
+void TestRecipesTabPicker::rowsWithoutCategoriesOrTags_data()
 {
     QTest::addColumn<QString>("primary");
     QTest::addColumn<QString>("secondary");
@@ -254,15 +255,15 @@ void TestRecipesTabPicker::rowsWithoutCatalogIngredient_data()
 
     const QSet<QString> attractor = {QStringLiteral("NATURAL_ATTRACTOR")};
     QTest::addRow("all") << "" << "" << "ALL" << QSet<QString>() << true;
-    QTest::addRow("tags do not apply to it") << "" << "" << "ALL" << attractor << true;
-    QTest::addRow("secondary category does not apply to it") << "" << "FISHMEAL" << "ALL" << QSet<QString>() << true;
-    QTest::addRow("primary category excludes it") << "MARINE" << "" << "ALL" << QSet<QString>() << false;
+    QTest::addRow("a tag it does not carry excludes it") << "" << "" << "ALL" << attractor << false;
+    QTest::addRow("a secondary category excludes it") << "" << "FISHMEAL" << "ALL" << QSet<QString>() << false;
+    QTest::addRow("a primary category excludes it") << "MARINE" << "" << "ALL" << QSet<QString>() << false;
     QTest::addRow("favourites exclude it") << "" << "" << "FAVOURITES" << QSet<QString>() << false;
     QTest::addRow("recent excludes it") << "" << "" << "RECENT" << QSet<QString>() << false;
     QTest::addRow("My Ingredients excludes it") << "" << "" << "MY_INGREDIENTS" << QSet<QString>() << false;
 }
 
-void TestRecipesTabPicker::rowsWithoutCatalogIngredient()
+void TestRecipesTabPicker::rowsWithoutCategoriesOrTags()
 {
     QFETCH(QString, primary);
     QFETCH(QString, secondary);
@@ -270,12 +271,14 @@ void TestRecipesTabPicker::rowsWithoutCatalogIngredient()
     QFETCH(QSet<QString>, tags);
     QFETCH(bool, listed);
 
-    InventoryIngredientRow orphan;
-    orphan.ingredientIndex = 99;
-    orphan.id = QStringLiteral("hemp_seed");
-    orphan.name = QStringLiteral("Hemp Seed");
-    orphan.quantity = 200.0;
-    m_tab->setInventoryIngredients({orphan});
+    // An ingredient added to the catalog without any category or tag, then stocked.
+    InventoryIngredientRow hemp;
+    hemp.ingredientIndex = 99;
+    hemp.id = QStringLiteral("hemp_seed");
+    hemp.name = QStringLiteral("Hemp Seed");
+    hemp.tab = QStringLiteral("dry");
+    hemp.quantity = 200.0;
+    putStock({hemp});
     part<IngredientPickerFilterBar>("recipePickerFilterBar")
         ->setFilterState(QString(), primary, secondary, viewKey, tags, 0);
     m_tab->filterInventory(QString());
@@ -284,7 +287,7 @@ void TestRecipesTabPicker::rowsWithoutCatalogIngredient()
 
 void TestRecipesTabPicker::itemsCarryIndexAndId()
 {
-    m_tab->setInventoryIngredients({stock(m_catalog, 2)});
+    putStock({stock(m_catalog, 2)});
     m_tab->filterInventory(QString());
     QCOMPARE(pickerNames(), QStringList{QStringLiteral("Krill Flakes")});
     QVERIFY(!part<QTableWidget>("recipePickerTable")->item(0, 0)->data(Qt::UserRole + 1).isValid());
@@ -319,7 +322,7 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
     QFETCH(bool, rebuilt);
 
     const QList<InventoryIngredientRow> rows = {stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 4)};
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     part<IngredientPickerFilterBar>("recipePickerFilterBar")
         ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 0);
     QString query = QStringLiteral("krill");
@@ -345,13 +348,13 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
     else if (change == QLatin1String("generation"))
         picker()->forceRebuild();
     else if (change == QLatin1String("rows"))
-        m_tab->setInventoryIngredients(rows);
+        putStock(rows);
     else if (change == QLatin1String("invalidate"))
         m_tab->invalidateCatalogDependentCaches();
     else if (change == QLatin1String("workspace"))
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
 
-    // `setInventoryIngredients` refills the list itself; watch only the search asked for here.
+    // A stock change refills the list itself; watch only the search asked for here.
     first = part<QTableWidget>("recipePickerTable")->rowCount() > 0
         ? part<QTableWidget>("recipePickerTable")->item(0, 0)
         : nullptr;
@@ -431,7 +434,7 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
     QFETCH(QString, viewKey);
     QFETCH(QString, title);
 
-    m_tab->setInventoryIngredients({stock(m_catalog, 0)});
+    putStock({stock(m_catalog, 0)});
     setView(viewKey);
     m_tab->filterInventory(QStringLiteral("no such thing"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
@@ -481,7 +484,7 @@ void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
         if (stocked.at(i) >= 0.0)
             rows << stock(m_catalog, indices.at(i), stocked.at(i));
     }
-    m_tab->setInventoryIngredients(rows);
+    putStock(rows);
     m_tab->filterInventory(query);
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
     const QString text = part<QLabel>("recipePickerEmptyLabel")->text();
@@ -496,7 +499,7 @@ void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
     QVERIFY(!part<QWidget>("recipePickerEmptyActions")->isHidden());
 
     // Stock that matches takes the ways on away again.
-    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     m_tab->filterInventory(QStringLiteral("krill"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
     QVERIFY(part<QWidget>("recipePickerEmptyActions")->isHidden());
@@ -504,7 +507,7 @@ void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
 
 void TestRecipesTabPicker::waysOnFromAnEmptySearch()
 {
-    m_tab->setInventoryIngredients({stock(m_catalog, 3)});
+    putStock({stock(m_catalog, 3)});
     part<IngredientPickerFilterBar>("recipePickerFilterBar")->setFilterState(QStringLiteral("krill"), QString(), QString(),
                                                                              QStringLiteral("ALL"), {}, 0);
     m_tab->filterInventory(QStringLiteral("krill"));
@@ -524,7 +527,7 @@ void TestRecipesTabPicker::waysOnFromAnEmptySearch()
 
 void TestRecipesTabPicker::prewarmFillsBothCaches()
 {
-    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     m_tab->invalidateCatalogDependentCaches();
     QCOMPARE(picker()->catalogSearchTextCount(), 0);
     m_tab->schedulePrewarmIngredientSearchCaches();
@@ -553,7 +556,7 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     QFETCH(bool, duringStartup);
     QFETCH(bool, shown);
     QFETCH(bool, expectPrewarm);
-    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     QTRY_VERIFY(!picker()->prewarmPending());
     m_tab->invalidateCatalogDependentCaches();
     if (shown) {
@@ -585,7 +588,7 @@ void TestRecipesTabPicker::prewarmLetsTheWindowAnswerBetweenSlices()
             big.append(ingredient);
         }
     }
-    m_tab->setCatalogIngredients(&big);
+    putCatalog(big);
     m_tab->invalidateCatalogDependentCaches();
     // What a zero timer, standing for a key press or a paint, finds each time the
     // event loop serves it during the prewarm.
@@ -600,7 +603,6 @@ void TestRecipesTabPicker::prewarmLetsTheWindowAnswerBetweenSlices()
     QCOMPARE(picker()->catalogSearchTextCount(), big.size());
     const bool servedMidway =
         std::any_of(seen.cbegin(), seen.cend(), [&big](int built) { return built > 0 && built < big.size(); });
-    m_tab->setCatalogIngredients(&m_catalog);
     QStringList counts;
     for (int built : seen.mid(0, 40))
         counts << QString::number(built);

@@ -77,6 +77,7 @@ private slots:
 
         m_settings.currency = currency;
         m_settings.precision = precision;
+        applySettings();
         RecipeFamily family;
         family.familyName = QStringLiteral("Fish Mix");
         RecipeVersion version;
@@ -91,7 +92,7 @@ private slots:
                          catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
         family.versions = {version};
         m_session->installMyRecipeFamilies({family});
-        m_tab->setInventoryIngredients({
+        putStock({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
         auto *list = part<QTableWidget>("recipeList");
@@ -227,7 +228,7 @@ private:
         else
             m_session->installMyRecipeFamilies({family});
         m_tab->workbench()->selection().setWorkspace(workspace);
-        m_tab->setInventoryIngredients({
+        putStock({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),
             row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)});

@@ -172,7 +172,7 @@ void TestRecipesTabRefresh::cacheKey()
 
     m_tab->workbench()->setSnapshotGeneration(1);
     if (!withCatalog)
-        m_tab->setCatalogIngredients(nullptr);
+        putCatalog({});
     Recipe recipe;
     recipe.items = lines;
     recipe.eggsPerKg = 4.0;
@@ -266,7 +266,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     switch (change) {
-    case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
+    case 0: putCatalog(showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
     default: m_tab->workbench()->handleSnapshotPublished(m_tab->workbench()->snapshotGeneration()); break;

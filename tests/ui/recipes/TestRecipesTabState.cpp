@@ -125,6 +125,7 @@ void TestRecipesTabState::rowMapsToFamily()
     QFETCH(int, expected);
 
     m_settings.showPrebuiltRecipes = showShowcases;
+    applySettings();
     QList<RecipeFamily> families;
     for (int i = 0; i < kinds.size(); ++i)
         families.append(family(QStringLiteral("F%1").arg(i), kinds.mid(i, 1)));
@@ -205,7 +206,7 @@ void TestRecipesTabState::noCurrentRecipe()
     QVERIFY(m_tab->currentRecipeId().isEmpty());
 
     // Without a session both lists read as empty.
-    const std::unique_ptr<RecipeWorkbench> detachedWorkbench = makeRecipesTabWorkbench(&m_settings);
+    const auto detachedWorkbench = std::make_unique<RecipeWorkbench>(&m_settings);
     RecipesTab detached(detachedWorkbench.get(), nullptr);
     QVERIFY(detached.getMyRecipeFamilies().isEmpty());
     QVERIFY(detached.labRecipeFamilies().isEmpty());
@@ -316,6 +317,7 @@ void TestRecipesTabState::currentRecipeIdIsTheRuntimeId()
 void TestRecipesTabState::newFamilyHasOneActiveVersion()
 {
     m_settings.eggLiquidMl = 48.0;
+    applySettings();
     const RecipeFamily created = m_tab->createRecipeFamily(QStringLiteral("Fresh"), RecipeType::Popup);
     QCOMPARE(created.familyName, QStringLiteral("Fresh"));
     QCOMPARE(created.type, RecipeType::Popup);
@@ -350,11 +352,12 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
 {
     QFETCH(bool, showShowcases);
     m_settings.showPrebuiltRecipes = showShowcases;
+    applySettings();
     QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy labSpy(m_session.get(), &AppSession::labRecipesChanged);
 
-    m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
-    m_tab->setLabRecipeFamilies({family(QStringLiteral("Trial"))});
+    // The session as its recipe files' reader leaves it, and a tab built over it.
+    showFamilies({family(QStringLiteral("Mine"))}, {family(QStringLiteral("Trial"))});
 
     const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
     const int showcases = showShowcases ? int(ShowcaseRecipes().size()) : 0;
@@ -375,7 +378,8 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
 void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
 {
     m_settings.showPrebuiltRecipes = false;
-    m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
+    applySettings();
+    showFamilies({family(QStringLiteral("Mine"))});
     QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
     const int all = int(ShowcaseRecipes().size());
 
@@ -384,11 +388,13 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     QCOMPARE(sessionSpy.count(), 0);
 
     m_settings.showPrebuiltRecipes = true;
+    applySettings();
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(sessionSpy.count(), 1);
 
     m_settings.showPrebuiltRecipes = false;
+    applySettings();
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(sessionSpy.count(), 2);
@@ -399,6 +405,7 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
 
     // On again: the showcases are there already, none is added twice.
     m_settings.showPrebuiltRecipes = true;
+    applySettings();
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
 }

@@ -1,6 +1,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "inventory/InventoryFingerprint.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
@@ -48,11 +49,12 @@ RecipeFamily familyOf(const QString &name, const QList<RecipeLine> &items, bool 
 
 } // namespace
 
-class TestRecipesTabStatus : public QObject
+class TestRecipesTabStatus : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -86,17 +88,8 @@ private:
     void show(const RecipeFamily &family);
 
     QTemporaryDir m_dataDir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    /** Outlives the tab, as the window's does. */
-    std::unique_ptr<RecipeWorkbench> m_workbench;
-    std::unique_ptr<RecipesTab> m_tab;
-    /** The tab's widget of type `T` named `objectName`. */
-    template <typename T>
-    T *part(const char *objectName) const
-    {
-        return recipesTabPart<T>(*m_tab, objectName);
-    }
+    /** The catalog the session read, which each test starts from. */
+    IngredientCatalog m_loadedCatalog;
 };
 
 void TestRecipesTabStatus::initTestCase()
@@ -108,17 +101,23 @@ void TestRecipesTabStatus::initTestCase()
     m_session->setDataDirectory(m_dataDir.path());
     m_session->loadAll();
     QVERIFY(m_session->catalog().size() > 100);
+    m_loadedCatalog = m_session->catalog();
+}
+
+void TestRecipesTabStatus::cleanupTestCase()
+{
+    // The session goes before the data folder it writes to.
+    closeTab();
 }
 
 void TestRecipesTabStatus::init()
 {
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
-    m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench(&m_settings);
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
-    m_tab->setSession(m_session.get());
-    m_tab->workbench()->setCatalog(&m_session->catalog());
+    // What a test stocks and names stays its own.
+    m_session->setCatalog(m_loadedCatalog);
+    m_session->setInventoryItems({});
+    openTab();
 }
 
 void TestRecipesTabStatus::cleanup()
@@ -129,8 +128,7 @@ void TestRecipesTabStatus::cleanup()
 
 void TestRecipesTabStatus::show(const RecipeFamily &family)
 {
-    m_tab->setLabRecipeFamilies({});
-    m_tab->setRecipeFamilies({family});
+    showFamilies({family});
     QVERIFY(m_tab->currentVersion());
 }
 
@@ -169,8 +167,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     stock.id = QStringLiteral("fishmeal");
     stock.name = QStringLiteral("fishmeal");
     stock.tab = QStringLiteral("dry");
-    m_tab->setInventoryFingerprintProvider([] { return QStringLiteral("fp-now"); });
-    m_tab->setInventoryIngredients(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
+    putStock(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
     // A full 1000 g basis: only the state under test may raise a finding.
     RecipeFamily family = familyOf(QStringLiteral("Base"),
@@ -178,7 +175,8 @@ void TestRecipesTabStatus::warningsStatusLine()
                                                QStringLiteral("fishmeal"), brokenLine ? -1 : 0)},
                                    locked);
     family.versions[0].costComplete = costComplete;
-    family.versions[0].inventoryFingerprint = inventory == 2 ? QStringLiteral("fp-before") : QStringLiteral("fp-now");
+    family.versions[0].inventoryFingerprint
+        = inventory == 2 ? QStringLiteral("fp-before") : inventoryFingerprint(m_session->inventoryItems());
     // Priced before the fish meal's price moved, so the change can be named.
     if (inventory == 2)
         family.versions[0].costLines = {{0, 0.01, QStringLiteral("fishmeal")}};
@@ -216,7 +214,7 @@ void TestRecipesTabStatus::warningsStatusLine()
 
 void TestRecipesTabStatus::reportNeedsARecipe()
 {
-    m_tab->setRecipeFamilies({});
+    showFamilies({});
     m_tab->updateRecipeWarnings(Recipe(), RecipeCompositionInsight());
     // The reason is kept for when the button is disabled, whatever the findings say.
     QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->property("qvnDisabledReason").toString(),
@@ -313,7 +311,7 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
 
 void TestRecipesTabStatus::baseMixWithoutRecipe()
 {
-    m_tab->setRecipeFamilies({});
+    showFamilies({});
     m_tab->updateBaseMixTotalIndicator();
     const QString expected =
         QStringLiteral("Base Mix: 0 g / %1 g · 0 %").arg(QLocale::system().toString(1000.0, 'f', 0));
@@ -426,7 +424,7 @@ void TestRecipesTabStatus::nutritionOfAShowcase()
              qPrintable(coverage));
     QCOMPARE(part<QLabel>("recipeNutritionBasisLabel")->text(), QStringLiteral("(Dry mix basis — not finished bait)"));
 
-    m_tab->setRecipeFamilies({});
+    showFamilies({});
     m_tab->updateNutritionDisplay();
     QCOMPARE(part<QLabel>("recipeNutritionLabel")->text(), QStringLiteral("-"));
     QVERIFY(part<QLabel>("nutritionCoverageLabel")->text().isEmpty());
@@ -509,9 +507,13 @@ void TestRecipesTabStatus::wafterJarState()
 
 void TestRecipesTabStatus::jarFollowsTheBaitType()
 {
-    show(familyOf(QStringLiteral("Wafer"),
+    showFamilies(
+        {familyOf(QStringLiteral("Wafer"),
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
-                  false, RecipeType::Wafter));
+                  false, RecipeType::Wafter),
+         familyOf(QStringLiteral("Ball"),
+                  {recipeLine(QStringLiteral("semolina"), 1000, QStringLiteral("dry"), QStringLiteral("semolina"), 0)})});
+    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("Wafer"));
     m_tab->findChild<RecipeLiquidJar *>(QStringLiteral("recipesLiquidJar"))->open();
     auto *dialog = m_tab->findChild<LiquidJarDialog *>();
     QVERIFY(dialog);
@@ -521,9 +523,9 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, false);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
     // The recipe shown becomes a boilie, which has no jar.
-    show(
-        familyOf(QStringLiteral("Ball"),
-                 {recipeLine(QStringLiteral("semolina"), 1000, QStringLiteral("dry"), QStringLiteral("semolina"), 0)}));
+    part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
+    m_tab->loadRecipeToEditor(false);
+    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("Ball"));
     m_tab->updateLiquidJarVisual(BaitType::Boilie, 52.0, false, false);
     QVERIFY(!dialog->isVisible());
 }

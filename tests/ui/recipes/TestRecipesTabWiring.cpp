@@ -189,8 +189,8 @@ void TestRecipesTabWiring::init()
     m_catalog = {TestSupport::identityRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), dry),
                  TestSupport::identityRow(QStringLiteral("salmon_meal"), QStringLiteral("Salmon Meal"), dry),
                  TestSupport::identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), dry)};
+    m_session->setCatalog(m_catalog);
     openTab();
-    m_tab->setCatalogIngredients(&m_catalog);
     m_messages.clear();
     m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
         m_messages.append(title + QLatin1Char('|') + text);

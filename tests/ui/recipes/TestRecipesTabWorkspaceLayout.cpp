@@ -16,6 +16,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -73,7 +74,7 @@ Q_DECLARE_METATYPE(Split)
 Q_DECLARE_METATYPE(RecipesWorkspaceProfile)
 Q_DECLARE_METATYPE(RecipeWorkspace)
 
-class TestRecipesTabWorkspaceLayout : public QObject
+class TestRecipesTabWorkspaceLayout : public QObject, protected RecipesTabFixture
 {
     Q_OBJECT
 private slots:
@@ -141,16 +142,6 @@ private:
     }
 
     std::unique_ptr<TestSupport::TemporaryDataFolder> m_data;
-    AppSettings m_settings;
-    /** Outlives the tab, as the window's does. */
-    std::unique_ptr<RecipeWorkbench> m_workbench;
-    std::unique_ptr<RecipesTab> m_tab;
-    /** The tab's widget of type `T` named `objectName`. */
-    template <typename T>
-    T *part(const char *objectName) const
-    {
-        return recipesTabPart<T>(*m_tab, objectName);
-    }
 };
 
 void TestRecipesTabWorkspaceLayout::initTestCase()
@@ -166,20 +157,20 @@ void TestRecipesTabWorkspaceLayout::init()
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
     m_settings = AppSettings();
+    openSession();
+    // The session stands on the folder the application's data files default to, as at a start.
+    m_session->setDataDirectory(QFileInfo(AppDataPaths::recipesWorkspaceLayoutFile()).absolutePath());
 }
 
 void TestRecipesTabWorkspaceLayout::cleanup()
 {
-    m_tab.reset();
-    m_workbench.reset();
+    closeTab();
     m_data.reset();
 }
 
 void TestRecipesTabWorkspaceLayout::makeTab()
 {
-    m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench(&m_settings);
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
+    openTab();
     part<QSplitter>("recipesWorkspaceSplitter")->setHandleWidth(0);
 }
 
@@ -352,6 +343,8 @@ void TestRecipesTabWorkspaceLayout::loadMarksDamagedProfiles()
         QCOMPARE(QFile::exists(path), !file.isEmpty());
         return;
     }
+    // The session's writer thread writes it; read once it is done.
+    m_session->flushPending();
     const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
     QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
     QVN_COMPARE_NEAR(reread.myRecipes.navigationRatio, myRecipesNavigationRatio, 1e-12);
@@ -804,6 +797,7 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
     QVERIFY(!asked[0].irreversible);
     QCOMPARE(toasts, confirmed ? QStringList{QStringLiteral("Layout Reset")} : QStringList());
 
+    m_session->flushPending();
     const RecipesWorkspaceLayoutLoadResult reread =
         loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile());
     const RecipesWorkspaceProfile &active = lab ? reread.recipeLab : reread.myRecipes;
