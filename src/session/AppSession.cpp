@@ -259,6 +259,7 @@ void AppSession::runLoadStep(LoadStage stage)
 void AppSession::rebuildInventoryRows()
 {
     m_inventoryRows = buildInventoryIngredientRows(m_catalog, m_inventoryItems);
+    ++m_inventoryRowsRevision;
 }
 
 void AppSession::emptyCharacterCache()
@@ -285,6 +286,7 @@ void AppSession::followIngredientEdit(int index, quint32 changeFlags)
             if (sameId || row.ingredientIndex == index)
                 row.name = ingredient.name;
         }
+        ++m_inventoryRowsRevision;
     }
 }
 

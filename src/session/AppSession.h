@@ -433,6 +433,11 @@ public:
      */
     const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
     /**
+     * Moves on whenever `inventoryRows` are rebuilt or renamed, so a reader that
+     * keeps something built from the rows (a lookup) knows when to build it again.
+     */
+    quint64 inventoryRowsRevision() const { return m_inventoryRowsRevision; }
+    /**
      * The character profiles the recipe views share. Cached profiles keep their
      * key when an ingredient's data change under the same id, so the session
      * empties the cache on every catalog or inventory change and on an
@@ -621,6 +626,7 @@ private:
 
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
+    quint64 m_inventoryRowsRevision = 0;
     quint64 m_categoryMapRevision = 0;
 
     QSet<ClosingStore> m_unwritten;

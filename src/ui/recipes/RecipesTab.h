@@ -244,7 +244,7 @@ public:
      * the catalog caches follow.
      */
     void followSessionInventory();
-    /** Copies the catalog's current names into the rows (by id) after names changed. */
+    /** Catalog names changed (the session renamed its rows): the picker shows and searches the new names. */
     void refreshCatalogNames();
     /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
     QString inventoryFingerprint() const;

@@ -220,7 +220,7 @@ void RecipesTab::refreshCatalogNames()
     const QString keptQuery = ingredientPicker->lastFillQuery();
     ingredientPicker->dropSearchTexts();
 
-    m_workbench->copyCatalogNamesIntoRows();
+    // The session renamed its rows before the window heard of the rename.
     if (editor->pickerTable())
         filterInventory(keptQuery);
 }

@@ -398,8 +398,8 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
                                                                         m_workbench->displayLanguage());
     const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
 
-    m_workbench->renameInventoryRows(id, newName);
-    // The picker's search texts of this ingredient are rebuilt with the new name.
+    // The session renamed its rows already; the picker's search texts of this ingredient
+    // are rebuilt with the new name.
     ingredientPicker->ingredientRenamed(id);
 
     if (editor->recipeTable() && currentVersion()) {

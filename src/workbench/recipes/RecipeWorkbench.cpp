@@ -92,6 +92,8 @@ void RecipeWorkbench::setSession(AppSession *session)
     m_session = session;
     m_editor.setSession(session);
     m_stateValid = false;
+    // Another session's rows revision says nothing about these rows.
+    m_lookupRowsRevision.reset();
 }
 
 bool RecipeWorkbench::readSessionInventory()
@@ -100,7 +102,6 @@ bool RecipeWorkbench::readSessionInventory()
         return false;
     // An empty catalog is none yet: before the catalog is read nothing resolves against it.
     setCatalog(m_session->ingredientCatalog());
-    setInventoryRows(m_session->inventoryRows());
     return true;
 }
 
@@ -126,7 +127,7 @@ RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, double dryM
     RecipeBatchTotalsInput input;
     input.recipe = &recipe;
     input.settings = &settings();
-    input.inventoryRows = &m_inventoryRows;
+    input.inventoryRows = &inventoryRows();
     input.catalog = m_catalog;
     input.dryMass_gPerKg = dryMass;
     input.nonDryMass_gPerKg = nonDryMass;
@@ -160,67 +161,41 @@ void RecipeWorkbench::setCatalog(const QList<Ingredient> *catalog)
     m_catalog = catalog;
 }
 
-void RecipeWorkbench::setInventoryRows(const QList<InventoryIngredientRow> &rows)
+const QList<InventoryIngredientRow> &RecipeWorkbench::inventoryRows() const
 {
-    m_inventoryRows = rows;
-    m_inventoryLookup.rebuild(m_inventoryRows);
-    ++m_inventoryRevision;
-    m_inventoryContentRevision = 0;
+    static const QList<InventoryIngredientRow> none;
+    return m_session ? m_session->inventoryRows() : none;
+}
+
+quint64 RecipeWorkbench::rowsRevision() const
+{
+    return m_session ? m_session->inventoryRowsRevision() : 0;
+}
+
+InventoryRowLookup &RecipeWorkbench::inventoryLookup() const
+{
+    const quint64 revision = rowsRevision();
+    if (m_lookupRowsRevision != revision) {
+        m_inventoryLookup.rebuild(inventoryRows());
+        m_lookupRowsRevision = revision;
+        m_inventoryContentRevision = 0;
+    }
+    return m_inventoryLookup;
 }
 
 const InventoryIngredientRow *RecipeWorkbench::inventoryRowForLine(const RecipeLine &line) const
 {
-    return resolveRecipeIngredient(line, m_inventoryRows, m_inventoryLookup);
+    return resolveRecipeIngredient(line, inventoryRows(), inventoryLookup());
 }
 
 const InventoryIngredientRow *RecipeWorkbench::inventoryRowByName(const QString &name) const
 {
-    return findInventoryRowByName(name, m_inventoryRows, m_inventoryLookup);
+    return findInventoryRowByName(name, inventoryRows(), inventoryLookup());
 }
 
 const InventoryIngredientRow *RecipeWorkbench::inventoryRowByIndex(int index) const
 {
-    return findInventoryRowByIndex(index, m_inventoryRows, m_inventoryLookup);
-}
-
-bool RecipeWorkbench::renameInventoryRows(const QString &id, const QString &name)
-{
-    const QString key = id.trimmed();
-    if (key.isEmpty() || name.isEmpty())
-        return false;
-    QList<InventoryIngredientRow> rows = m_inventoryRows;
-    bool changed = false;
-    for (InventoryIngredientRow &row : rows) {
-        if (row.id.trimmed().compare(key, Qt::CaseInsensitive) != 0 || row.name == name)
-            continue;
-        row.name = name;
-        changed = true;
-    }
-    if (changed)
-        setInventoryRows(rows);
-    return changed;
-}
-
-bool RecipeWorkbench::copyCatalogNamesIntoRows()
-{
-    if (!m_catalog)
-        return false;
-    QList<InventoryIngredientRow> rows = m_inventoryRows;
-    bool changed = false;
-    for (InventoryIngredientRow &row : rows) {
-        if (row.id.isEmpty())
-            continue;
-        const auto match = std::find_if(m_catalog->cbegin(), m_catalog->cend(), [&row](const Ingredient &ingredient) {
-            return ingredient.id.compare(row.id, Qt::CaseInsensitive) == 0;
-        });
-        if (match == m_catalog->cend() || match->name == row.name)
-            continue;
-        row.name = match->name;
-        changed = true;
-    }
-    if (changed)
-        setInventoryRows(rows);
-    return changed;
+    return findInventoryRowByIndex(index, inventoryRows(), inventoryLookup());
 }
 
 void RecipeWorkbench::setSnapshotGeneration(quint64 generation)
@@ -253,8 +228,10 @@ InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &
     config.catalogRevision = catalogRevision();
     // The analysis cache keys on the rows' content; hashing 300 rows on every refresh of an
     // edit cost more than the analysis of a small recipe, and they change far less often.
+    // The lookup's revision check also forgets the fingerprint of rows rebuilt since.
+    (void)inventoryLookup();
     if (m_inventoryContentRevision == 0)
-        m_inventoryContentRevision = inventoryContentRevision(m_inventoryRows);
+        m_inventoryContentRevision = inventoryContentRevision(inventoryRows());
     config.inventoryRevision = m_inventoryContentRevision;
     config.language = displayLanguage();
     config.deferBinding = true;
@@ -304,7 +281,7 @@ bool RecipeWorkbench::keptStateAnswers(const QString &key, RecipesRefreshFlags f
     // The name and type are no part of the content key, but the views read them.
     return m_state->analysisKey == key && (flags & ~m_state->flags) == RecipesRefreshFlags()
         && m_stateContext == context && sameSettings(m_stateSettings, settings()) && m_stateCatalog == m_catalog
-        && m_stateCatalogRevision == catalogRevision() && m_stateInventoryRevision == m_inventoryRevision;
+        && m_stateCatalogRevision == catalogRevision() && m_stateInventoryRevision == rowsRevision();
 }
 
 RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefreshFlags flags, const QString &reason,
@@ -355,7 +332,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
 
     const InsightConfig config = buildAnalysisRequest(context);
     d.analysisKey = key;
-    d.insight = RecipeInsightsService::analyzeComposition(copy, m_inventoryRows, config, true);
+    d.insight = RecipeInsightsService::analyzeComposition(copy, inventoryRows(), config, true);
     ++m_analysisRunCount;
     m_lastAnalysisReason = reason;
     d.attributions = captureAnalysisAttributions(d.insight);
@@ -365,11 +342,11 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
 
     d.batchMoisture = MoistureModel::computeResult(
-        MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, settings(), m_inventoryRows, m_catalog),
+        MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, settings(), inventoryRows(), m_catalog),
                                    context.batchScaleFactor),
         int(DryingProfile::AirDry));
     const DoughWorkability dough =
-        RecipeMath::doughWorkability(copy, settings(), m_inventoryRows, m_catalog, d.baitKind);
+        RecipeMath::doughWorkability(copy, settings(), inventoryRows(), m_catalog, d.baitKind);
     d.workability = dough.state;
     d.hydrationBand = dough.band;
     d.hydrationLabel = dough.label;
@@ -378,9 +355,9 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     if (flags & RefreshQuickDiagnostics) {
         RecipeQuickReport::Inputs inputs;
         inputs.settings = &settings();
-        inputs.inventoryRows = &m_inventoryRows;
+        inputs.inventoryRows = &inventoryRows();
         inputs.catalog = m_catalog;
-        inputs.lookup = &m_inventoryLookup;
+        inputs.lookup = &inventoryLookup();
         inputs.language = displayLanguage();
         d.quickReport = RecipeQuickReport::build(copy, d.insight, d.baitKind, d.dryMass_gPerKg, inputs);
         d.quickReportRevision = context.revision;
@@ -428,7 +405,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
             }
             const GuiFreezeAuditScope adviceScope(
                 QStringLiteral("RecipeWorkbench::buildRecipeImprovementAdvice cheap+defer"), adviceFields);
-            d.advice = RecipeImprovementAdvisor::analyze(copy, m_inventoryRows, d.insight,
+            d.advice = RecipeImprovementAdvisor::analyze(copy, inventoryRows(), d.insight,
                                                          buildAdviceRequest(context), &d.warnings);
             ++m_adviceBuildCount;
             applyBindingAdviceToWarnings(d.warnings, d.advice, displayLanguage());
@@ -452,7 +429,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     m_stateSettings = settings();
     m_stateCatalog = m_catalog;
     m_stateCatalogRevision = catalogRevision();
-    m_stateInventoryRevision = m_inventoryRevision;
+    m_stateInventoryRevision = rowsRevision();
     emit displayStateChanged(m_state);
     if (adviceAsked)
         launchPendingAdvice(context);

@@ -45,6 +45,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppSession;
 class DebounceTimer;
@@ -90,8 +91,9 @@ struct DryLineTotal
 /**
  * The recipe workbench: what the recipes tab shows, computed without widgets.
  *
- * It reads the settings it was built over and holds the other inputs of the
- * analysis (catalog, inventory rows, knowledge generation), builds the
+ * It reads the settings it was built over and the inventory rows of its
+ * session, holds the other inputs of the analysis (catalog, knowledge
+ * generation), builds the
  * analysis request from them and a recipe, runs the display pipeline
  * (analysis, moisture, hydration, confidence, diagnosis rows, warnings,
  * advice, quick report, buoyancy) into one `RecipeDisplayState` and emits it.
@@ -143,9 +145,9 @@ public:
     /** The session is still reading its stores: nothing is analysed until its last load step. */
     bool sessionLoading() const;
     /**
-     * Takes the session's catalog and inventory rows as they are now (`setCatalog`,
-     * `setInventoryRows`), after the session rebuilt them; false, and nothing
-     * changed, without a session.
+     * Takes the session's catalog as it is now (`setCatalog`), after the session
+     * changed its catalog or stock; false, and nothing changed, without a session.
+     * The rows need no taking: they are read from the session at each call.
      */
     bool readSessionInventory();
     AppSession *session() const { return m_session; }
@@ -158,16 +160,17 @@ public:
     void setCatalog(const QList<Ingredient> *catalog);
     const QList<Ingredient> *catalog() const { return m_catalog; }
     /**
-     * The inventory rows the analysis, the costs and the editor read (copied):
-     * their one home; the recipes tab reads them here.
+     * The inventory rows the analysis, the costs and the editor read: the
+     * session's as they are now (none without a session). Valid until the
+     * session rebuilds them.
      */
-    void setInventoryRows(const QList<InventoryIngredientRow> &rows);
-    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    const QList<InventoryIngredientRow> &inventoryRows() const;
     /**
-     * The lookup of the inventory rows, rebuilt whenever they change; it
-     * memoises lines that found no row, so even const readers write to it.
+     * The lookup of the inventory rows, built again when the session's rows
+     * revision moved on; it memoises lines that found no row, so even const
+     * readers write to it.
      */
-    InventoryRowLookup &inventoryLookup() const { return m_inventoryLookup; }
+    InventoryRowLookup &inventoryLookup() const;
     /**
      * The inventory row that stands for `line` (id, catalog index or name; see
      * `resolveRecipeIngredient`), or null. Valid until the rows change.
@@ -177,13 +180,6 @@ public:
     const InventoryIngredientRow *inventoryRowByName(const QString &name) const;
     /** The row of catalog index `index` (a later duplicate wins); null when none. */
     const InventoryIngredientRow *inventoryRowByIndex(int index) const;
-    /**
-     * Gives the rows of ingredient `id` (trimmed, any case) the name `name`;
-     * a blank name changes nothing. Returns whether a row changed.
-     */
-    bool renameInventoryRows(const QString &id, const QString &name);
-    /** Copies the catalog's names into the rows, matched by id (any case); returns whether a row changed. */
-    bool copyCatalogNamesIntoRows();
     /** The ingredient knowledge the hook-bait physics reads (not owned, may be null): the session's. */
     void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence) { m_intelligence = intelligence; }
     const IngredientIntelligenceMap *ingredientIntelligence() const { return m_intelligence; }
@@ -623,6 +619,8 @@ private:
     void onRefreshTimeout();
     /** Cancels the advice jobs when the settings differ from those the workbench last saw. */
     void followSettingsChange();
+    /** The session's rows revision (0 without a session), which the kept state and the lookup are for. */
+    quint64 rowsRevision() const;
     void launchPendingAdvice(const RecipeRefreshContext &context);
     /** The jobs' warm-up, run again only for another catalog, revision or shared snapshot. */
     void warmAdviceDependencies(quint64 catalogRevision);
@@ -645,10 +643,10 @@ private:
     AppSettings m_seenSettings;
     const QList<Ingredient> *m_catalog = nullptr;
     const IngredientIntelligenceMap *m_intelligence = nullptr;
-    QList<InventoryIngredientRow> m_inventoryRows;
     /** Memoises failed lines, so the const readers update it too. */
     mutable InventoryRowLookup m_inventoryLookup;
-    quint64 m_inventoryRevision = 0;
+    /** The session's rows revision the lookup was built for; the lookup is built again when it moves on. */
+    mutable std::optional<quint64> m_lookupRowsRevision;
     /** The rows' content fingerprint for the analysis cache key, taken once per set of rows; 0 until asked. */
     mutable quint64 m_inventoryContentRevision = 0;
     quint64 m_snapshotGeneration = 0;

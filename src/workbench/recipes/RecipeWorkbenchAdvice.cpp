@@ -46,7 +46,7 @@ void RecipeWorkbench::launchBindingAdvice(const Recipe &recipe, const RecipeComp
     warmAdviceDependencies(config.catalogRevision);
     // Read after the warm-up: a first publish there moves the generation on.
     BindingAdviceRequest request =
-        BindingAdviceAsyncService::makeRequest(recipe, m_inventoryRows, *m_catalog, config, insight,
+        BindingAdviceAsyncService::makeRequest(recipe, inventoryRows(), *m_catalog, config, insight,
                                                recipe.runtimeSessionId, m_bindingGeneration, m_bindingCancelFlag);
     m_snapshotGeneration = request.snapshotGeneration;
 
@@ -76,7 +76,7 @@ void RecipeWorkbench::launchSolHardAdvice(const Recipe &recipe, const RecipeComp
     m_solHardCancelFlag = std::make_shared<std::atomic_bool>(false);
     warmAdviceDependencies(config.catalogRevision);
     SolHardAdviceRequest request =
-        SolHardAdviceAsyncService::makeRequest(recipe, m_inventoryRows, *m_catalog, config, insight,
+        SolHardAdviceAsyncService::makeRequest(recipe, inventoryRows(), *m_catalog, config, insight,
                                                recipe.runtimeSessionId, m_solHardGeneration, m_solHardCancelFlag);
     m_snapshotGeneration = request.snapshotGeneration;
 

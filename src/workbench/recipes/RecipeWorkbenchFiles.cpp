@@ -17,7 +17,7 @@ RecipeExportResult RecipeWorkbench::exportRecipe(const QString &path, const Reci
 
 RecipeImportResult RecipeWorkbench::readImportFile(const QString &path) const
 {
-    RecipeImportResult imported = readRecipeImportFile(path, m_inventoryRows, m_catalog);
+    RecipeImportResult imported = readRecipeImportFile(path, inventoryRows(), m_catalog);
     // The file is read without the library; what its profile reference means here is said against the
     // library as it now stands on disk.
     if (imported.ok && !imported.referenceProfileSelection.profileId.isEmpty()) {

@@ -27,17 +27,17 @@ InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe
 
 RecipeCompositionInsight RecipeWorkbench::analyzeUncached(const Recipe &recipe, const InsightConfig &request) const
 {
-    return RecipeInsightsService::analyzeComposition(recipe, m_inventoryRows, request, false);
+    return RecipeInsightsService::analyzeComposition(recipe, inventoryRows(), request, false);
 }
 
 QList<LiquidCompositionRow> RecipeWorkbench::liquidCompositionRows(const Recipe &recipe) const
 {
-    return MoistureModel::classifyLiquidLines(recipe, m_inventoryRows, m_catalog);
+    return MoistureModel::classifyLiquidLines(recipe, inventoryRows(), m_catalog);
 }
 
 DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, NutritionBasis basis, double finishedMass_g) const
 {
-    return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, settings().eggLiquidMl, basis,
+    return RecipeMath::computeDryNutrition(recipe, inventoryRows(), m_catalog, settings().eggLiquidMl, basis,
                                            finishedMass_g);
 }
 
@@ -50,7 +50,7 @@ double RecipeWorkbench::doughHardness(const Recipe &recipe, double dryMass) cons
 {
     RecipeQuickReport::Inputs inputs;
     inputs.settings = &settings();
-    inputs.inventoryRows = &m_inventoryRows;
+    inputs.inventoryRows = &inventoryRows();
     inputs.catalog = m_catalog;
     return RecipeQuickReport::doughHardness(recipe, dryMass, inputs);
 }
@@ -98,13 +98,13 @@ bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &res
 
 MoistureResult RecipeWorkbench::airDried(const Recipe &recipe) const
 {
-    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings(), m_inventoryRows, m_catalog),
+    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings(), inventoryRows(), m_catalog),
                                         int(DryingProfile::AirDry));
 }
 
 WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, double extraWaterOverride_ml) const
 {
-    return MoistureModel::computeWorkability(recipe, settings(), m_inventoryRows, m_catalog, extraWaterOverride_ml);
+    return MoistureModel::computeWorkability(recipe, settings(), inventoryRows(), m_catalog, extraWaterOverride_ml);
 }
 
 PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
@@ -117,17 +117,17 @@ PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
 
 EggSourceEditorState RecipeWorkbench::eggSourceState(const Recipe &recipe, bool readOnly) const
 {
-    return RecipeMath::evaluateEggSourceMode(recipe, settings(), m_inventoryRows, m_catalog, readOnly);
+    return RecipeMath::evaluateEggSourceMode(recipe, settings(), inventoryRows(), m_catalog, readOnly);
 }
 
 DryMassAccounting RecipeWorkbench::dryMassAccounting(const Recipe &recipe) const
 {
-    return RecipeMath::computeDryMassAccounting(recipe, settings(), m_inventoryRows, m_catalog, recipe.massAccountingMode);
+    return RecipeMath::computeDryMassAccounting(recipe, settings(), inventoryRows(), m_catalog, recipe.massAccountingMode);
 }
 
 bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
 {
-    return RecipeMath::isEggSystemDryLine(line, m_inventoryRows, m_catalog);
+    return RecipeMath::isEggSystemDryLine(line, inventoryRows(), m_catalog);
 }
 
 RecipeAmountEntry::Result RecipeWorkbench::typedAmountEntry(const RecipeVersion &version, int row, double typed,
@@ -139,7 +139,7 @@ RecipeAmountEntry::Result RecipeWorkbench::typedAmountEntry(const RecipeVersion 
 
 EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale) const
 {
-    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings(), m_inventoryRows, m_catalog);
+    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings(), inventoryRows(), m_catalog);
 }
 
 HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const
@@ -178,7 +178,7 @@ RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCa
 IngredientEffectMap RecipeWorkbench::ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
                                                        const Recipe &recipe) const
 {
-    return MetricExplanation::explainIngredients(metric, state->insight, state->attributions, recipe, m_inventoryRows,
+    return MetricExplanation::explainIngredients(metric, state->insight, state->attributions, recipe, inventoryRows(),
                                                  m_catalog, displayLanguage());
 }
 

@@ -30,5 +30,5 @@ bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const
 
 RecipeSnapshots RecipeWorkbench::snapshots() const
 {
-    return RecipeSnapshots(m_session, settings(), m_inventoryRows, snapshotBatch());
+    return RecipeSnapshots(m_session, settings(), inventoryRows(), snapshotBatch());
 }

@@ -5,6 +5,7 @@
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "support/RecipeWorkbenchOverSession.h"
+#include "support/SessionStock.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,7 +86,7 @@ private:
 void TestRecipeCalculationStamps::init()
 {
     QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
-    m_workbench->setInventoryRows({stockRow(0, QStringLiteral("Semolina")), stockRow(1, QStringLiteral("Fishmeal"))});
+    TestSupport::stockSession(*m_session, {stockRow(0, QStringLiteral("Semolina")), stockRow(1, QStringLiteral("Fishmeal"))});
     m_link = std::make_unique<RecipeInventoryLink>(*m_workbench);
     m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_link);
     m_session->installMyRecipeFamilies({carpMix()});

@@ -19,6 +19,7 @@
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
+#include "support/SessionStock.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
@@ -182,12 +183,31 @@ private slots:
 private:
     /** A refresh of the showcase with full advice at `revision`, once its own jobs have settled. */
     RecipeDisplayState shownWithAdvice(const Recipe &recipe, quint64 revision);
+    /**
+     * Puts the workbench on a loaded session over a temporary folder (made at the first call), whose
+     * stock becomes `rows`: the workbench reads its rows from there.
+     */
+    void stock(const QList<InventoryIngredientRow> &rows);
 
     ManualClock m_clock;
     /** The settings the workbench is built over; a case changes them in place. */
     AppSettings m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
     std::unique_ptr<RecipeWorkbench> m_workbench;
 };
+
+void TestRecipeWorkbench::stock(const QList<InventoryIngredientRow> &rows)
+{
+    if (!m_session) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_session = std::make_unique<AppSession>();
+        m_session->setDataDirectory(m_dir->path());
+        m_session->runLoadStep(AppSession::LoadStage::Finish);
+        m_workbench->setSession(m_session.get());
+    }
+    TestSupport::stockSession(*m_session, rows);
+}
 
 void TestRecipeWorkbench::initTestCase()
 {
@@ -218,6 +238,8 @@ void TestRecipeWorkbench::init()
 void TestRecipeWorkbench::cleanup()
 {
     m_workbench.reset();
+    m_session.reset();
+    m_dir.reset();
     settleJobs();
     Clock::setInstance(nullptr);
 }
@@ -319,7 +341,7 @@ void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced()
     QFETCH(bool, complete);
     QFETCH(double, total);
     total += 6.0 * m_workbench->settings().eggCostPerUnit;
-    const auto stock = [](const QString &id, double cost) {
+    const auto stockRow = [](const QString &id, double cost) {
         InventoryIngredientRow row;
         row.id = id;
         row.name = id;
@@ -328,10 +350,10 @@ void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced()
         row.costPerUnit = cost;
         return row;
     };
-    QList<InventoryIngredientRow> rows{stock(QStringLiteral("semolina"), 0.001)};
+    QList<InventoryIngredientRow> rows{stockRow(QStringLiteral("semolina"), 0.001)};
     if (fishmealStocked)
-        rows.append(stock(QStringLiteral("fishmeal"), fishmealCost));
-    m_workbench->setInventoryRows(rows);
+        rows.append(stockRow(QStringLiteral("fishmeal"), fishmealCost));
+    stock(rows);
     RecipeVersion version;
     version.items = {TestSupport::recipeLine(QStringLiteral("semolina"), 600.0, QStringLiteral("dry"),
                                              QStringLiteral("semolina")),
@@ -384,6 +406,8 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     QFETCH(bool, reused);
     Recipe recipe = showcaseRecipe();
     RecipeRefreshContext context = contextAt(1);
+    // On a session from the start: the rows it holds are what a case sets again.
+    stock({});
     const RecipeDisplayState first = m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), context);
     QVERIFY(first->hasRecipe);
     const int analyses = m_workbench->analysisRunCount();
@@ -396,7 +420,7 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     case 3: m_settings.eggLiquidMl = 48.0; break;
     case 4: flags = RefreshFull; break;
     case 5: m_workbench->forgetDisplayState(); break;
-    case 6: m_workbench->setInventoryRows({}); break;
+    case 6: stock({}); break;
     case 7: context.editingBlocked = true; break;
     case 8: recipe.name = QStringLiteral("Another name"); break;
     default: break;
@@ -413,18 +437,20 @@ void TestRecipeWorkbench::otherStockIsNotAnsweredFromTheAnalysisCache()
     const ScopedSwitch cacheLog("QVN_DEBUG_SCORE_CACHE", "1");
     const Recipe recipe = showcaseRecipe();
     InventoryIngredientRow row;
+    // The same ingredient each time: only its stock changes.
+    row.ingredientIndex = 0;
     row.id = recipe.items.first().ingredientId;
     row.name = recipe.items.first().name;
     row.tab = QStringLiteral("dry");
     row.quantity = 500.0;
-    m_workbench->setInventoryRows({row});
+    stock({row});
     (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), contextAt(1));
 
     // The same recipe with other stock is analysed anew; the first stock back is found again.
     const QList<double> quantities{250.0, 500.0};
     for (double quantity : quantities) {
         row.quantity = quantity;
-        m_workbench->setInventoryRows({row});
+        stock({row});
         const LogCapture log("qvn.analysis");
         (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("stock"),
                                    contextAt(quantity == 500.0 ? 3 : 2));
@@ -1203,7 +1229,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     m_settings.showPrebuiltRecipes = showcasesShown;
     m_settings.eggLiquidMl = 48.0;
     m_workbench->setSession(&session);
-    m_workbench->setInventoryRows({row});
+    TestSupport::stockSession(session, {row});
     m_workbench->setBatchWeight(3.0);
 
     const QList<RecipeVersionSnapshot> batch = m_workbench->snapshots().batches();

@@ -3,10 +3,14 @@
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "core/AppSettings.h"
+#include "catalog/IngredientEditDiff.h"
 #include "core/RecipeVersion.h"
+#include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
+#include "support/SessionStock.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -57,7 +61,7 @@ private slots:
     void eggSourceChoice();
     void renamedRowsAreFoundByTheirNewName_data();
     void renamedRowsAreFoundByTheirNewName();
-    void catalogNamesAreCopiedIntoTheRows();
+    void catalogNamesReachTheRows();
     void eggSourceFollowsTheEvaluation_data();
     void eggSourceFollowsTheEvaluation();
     void hookbaitPhysicsReadsTheKnowledgeSetHere();
@@ -190,26 +194,29 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
 
 void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName_data()
 {
-    QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("changed");
-    QTest::addRow("same id") << QStringLiteral("fish_meal") << QStringLiteral("Fishmeal LT94") << true;
-    QTest::addRow("id in another case, padded") << QStringLiteral(" FISH_MEAL ") << QStringLiteral("Fishmeal LT94") << true;
-    QTest::addRow("blank name") << QStringLiteral("fish_meal") << QString() << false;
-    QTest::addRow("unknown id") << QStringLiteral("krill_meal") << QStringLiteral("Krill") << false;
-    QTest::addRow("name unchanged") << QStringLiteral("fish_meal") << QStringLiteral("Fish Meal") << false;
+    QTest::addRow("renamed") << QStringLiteral("Fishmeal LT94") << true;
+    QTest::addRow("name unchanged") << QStringLiteral("Fish Meal") << false;
 }
 
 void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName()
 {
-    QFETCH(QString, id);
     QFETCH(QString, name);
     QFETCH(bool, changed);
-    RecipeWorkbench workbench;
-    workbench.setInventoryRows({inventoryRow(3, QStringLiteral("fish_meal"), QStringLiteral("Fish Meal")),
-                                inventoryRow(4, QStringLiteral("semolina"), QStringLiteral("Semolina"))});
+    QTemporaryDir dir;
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    session.runLoadStep(AppSession::LoadStage::Finish);
+    TestSupport::stockSession(session, {inventoryRow(3, QStringLiteral("fish_meal"), QStringLiteral("Fish Meal")),
+                                        inventoryRow(4, QStringLiteral("semolina"), QStringLiteral("Semolina"))});
+    RecipeWorkbench workbench(&session);
     QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
-    QCOMPARE(workbench.renameInventoryRows(id, name), changed);
+
+    // A rename renames the session's rows in place; they are not rebuilt.
+    Ingredient renamed = session.catalog().at(3);
+    renamed.name = name;
+    QVERIFY(session.editIngredient(3, renamed, changed ? IngredientEditDiff::NameChanged : 0).ok);
     const QString expected = changed ? name : QStringLiteral("Fish Meal");
     QCOMPARE(workbench.inventoryRows().at(0).name, expected);
     QCOMPARE(workbench.inventoryRows().at(1).name, QStringLiteral("Semolina"));
@@ -221,25 +228,26 @@ void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName()
         QVERIFY(!workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
 }
 
-void TestRecipeWorkbenchEdits::catalogNamesAreCopiedIntoTheRows()
+void TestRecipeWorkbenchEdits::catalogNamesReachTheRows()
 {
-    RecipeWorkbench workbench;
-    workbench.setInventoryRows({inventoryRow(0, QStringLiteral("FISH_MEAL"), QStringLiteral("Fish Meal")),
-                                inventoryRow(1, QString(), QStringLiteral("Own Mix")),
-                                inventoryRow(2, QStringLiteral("gone"), QStringLiteral("Gone"))});
-    QVERIFY2(!workbench.copyCatalogNamesIntoRows(), "without a catalog nothing is copied");
+    QTemporaryDir dir;
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    session.runLoadStep(AppSession::LoadStage::Finish);
+    TestSupport::stockSession(session, {inventoryRow(0, QStringLiteral("fish_meal"), QStringLiteral("Fish Meal")),
+                                        inventoryRow(1, QStringLiteral("own_mix"), QStringLiteral("Own Mix"))});
+    RecipeWorkbench workbench(&session);
+    QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
 
-    const QList<Ingredient> catalog{TestSupport::identityRow(QStringLiteral("fish_meal"), QStringLiteral("Fischmehl"),
-                                                             QStringLiteral("dry")),
-                                    TestSupport::identityRow(QStringLiteral("semolina"), QStringLiteral("Grieß"),
-                                                             QStringLiteral("dry"))};
-    workbench.setCatalog(&catalog);
-    QVERIFY(workbench.copyCatalogNamesIntoRows());
+    // Another catalog with the same ingredients under other names, as a language's names.
+    IngredientCatalog catalog = session.catalog();
+    catalog[0].name = QStringLiteral("Fischmehl");
+    session.setCatalog(catalog);
     QCOMPARE(workbench.inventoryRows().at(0).name, QStringLiteral("Fischmehl"));
     QCOMPARE(workbench.inventoryRows().at(1).name, QStringLiteral("Own Mix"));
-    QCOMPARE(workbench.inventoryRows().at(2).name, QStringLiteral("Gone"));
     QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fischmehl")));
-    QVERIFY2(!workbench.copyCatalogNamesIntoRows(), "a second copy changes nothing");
+    QVERIFY(!workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
+    QVERIFY(workbench.inventoryRowByName(QStringLiteral("Own Mix")));
 }
 
 void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation_data()
