@@ -34,9 +34,8 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         if (!askNewRecipeDetails(true, &name, &type, nullptr))
             return;
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
-        const int added = m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
+        const int added = m_stamps->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
         m_workbench->selection().selectVersion(-1);
-        applyVersionCalculationState(true);
         refreshRecipeList(added);
     }
 

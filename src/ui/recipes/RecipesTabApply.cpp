@@ -113,12 +113,9 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
             return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
-    if (!editAccepted(m_workbench->editor().setDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+    if (!editAccepted(m_stamps->applyDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
         return;
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(false);
     refreshRecipeTable(true);
-    updateRecipeDisplay();
 }
 
 RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
@@ -172,8 +169,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
             return 0;
         target.version = created;
     }
-    if (!editAccepted(m_workbench->editor().setDoughAt(target, optimized.items, optimized.eggsPerKg,
-                                              optimized.extraWaterMlPerKg)))
+    if (!editAccepted(m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
         return 0;
     const RecipeVersion *version = m_workbench->selection().versionAt(target);
     const int appliedNumber = version->versionNumber;
@@ -183,8 +179,6 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
             usedIds.append(line.ingredientId);
     }
 
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(false);
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
     if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
@@ -276,15 +270,12 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     }
 
-    if (!editAccepted(m_workbench->editor().setLines(result.after.items)))
+    if (!editAccepted(m_stamps->applyLines(result.after.items)))
         return;
     m_workbench->cancelBindingAdviceJob();
     m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(false);
     refreshRecipeTable(true);
-    updateRecipeDisplay();
 
     const Recipe *after = currentRecipe();
     const QString keyAfter = after ? m_workbench->analysisCacheKey(*after) : QString();
@@ -346,14 +337,11 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    if (!editAccepted(m_workbench->editor().undoImprovement()))
+    if (!editAccepted(m_stamps->undoImprovement()))
         return;
     clearGuidedImprovementState(reason);
     m_workbench->cancelBindingAdviceJob();
     m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_undo"));
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(false);
     refreshRecipeTable(true);
-    updateRecipeDisplay();
 }

@@ -49,14 +49,12 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         return false;
     }
 
-    if (!editAccepted(m_workbench->editor().setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
+    // An edit of the current version: the inventory calculation state follows it, the table and the display show it.
+    if (!editAccepted(m_stamps->setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
         return false;
     m_workbench->editor().clearImprovementUndo();
     knowledgeContext->invalidate();
-    // An edit of the current version: the table, the display and the inventory calculation state follow it.
     refreshRecipeTable(true);
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(true);
     return true;
 }
 

@@ -136,7 +136,7 @@ void RecipesTab::newRecipe()
         return;
 
     if (lab) {
-        m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
+        m_stamps->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
     } else {
         RecipeVersion version;
         version.versionNumber = 1;
@@ -163,11 +163,9 @@ void RecipesTab::newRecipe()
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();
-        m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
+        m_stamps->addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(true);
     refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
                           : std::nullopt);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {

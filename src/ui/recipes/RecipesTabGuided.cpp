@@ -116,9 +116,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
-    m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, family);
-    if (inventoryLink().hasProvider())
-        applyVersionCalculationState(true);
+    m_stamps->addFamily(RecipeWorkspace::RecipeLab, family);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
         selectRecipeRow(navigation->recipeList()->rowCount() - 1);

@@ -66,3 +66,46 @@ OperationStatus RecipeCalculationStamps::setEggsPerKg(double eggsPerKg)
 {
     return stamped(m_workbench.editor().setEggsPerKg(eggsPerKg));
 }
+
+OperationStatus RecipeCalculationStamps::stampedQuietly(OperationStatus status)
+{
+    if (status.ok)
+        refresh(false);
+    return status;
+}
+
+OperationStatus RecipeCalculationStamps::setDough(const QList<RecipeLine> &lines, double eggsPerKg,
+                                                  double extraWaterMlPerKg)
+{
+    return stamped(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg));
+}
+
+int RecipeCalculationStamps::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
+{
+    const int added = m_workbench.editor().addFamily(workspace, family);
+    refresh(true);
+    return added;
+}
+
+OperationStatus RecipeCalculationStamps::applyDough(const QList<RecipeLine> &lines, double eggsPerKg,
+                                                    double extraWaterMlPerKg)
+{
+    return stampedQuietly(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg));
+}
+
+OperationStatus RecipeCalculationStamps::applyDoughAt(const RecipeVersionAddress &address,
+                                                      const QList<RecipeLine> &lines, double eggsPerKg,
+                                                      double extraWaterMlPerKg)
+{
+    return stampedQuietly(m_workbench.editor().setDoughAt(address, lines, eggsPerKg, extraWaterMlPerKg));
+}
+
+OperationStatus RecipeCalculationStamps::applyLines(const QList<RecipeLine> &lines)
+{
+    return stampedQuietly(m_workbench.editor().setLines(lines));
+}
+
+OperationStatus RecipeCalculationStamps::undoImprovement()
+{
+    return stampedQuietly(m_workbench.editor().undoImprovement());
+}

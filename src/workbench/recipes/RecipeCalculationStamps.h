@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/RecipeFamily.h"
 #include "core/RecipeLine.h"
 #include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspace.h"
+#include "workbench/recipes/RecipeWorkspaceSelection.h"
+
+#include <QList>
 
 class RecipeInventoryLink;
 class RecipeWorkbench;
@@ -40,9 +44,28 @@ public:
     OperationStatus removeLine(int line);
     /** `RecipeEditor::setEggsPerKg`, then `refresh(true)` when it went through. */
     OperationStatus setEggsPerKg(double eggsPerKg);
+    /** `RecipeEditor::setDough` (an applied impact result), then `refresh(true)` when it went through. */
+    OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
+    /** `RecipeEditor::addFamily`, then `refresh(true)`; the family's index there, -1 without a session. */
+    int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
+
+    // The results the optimizer and the advice hand over replace a whole dough. The
+    // command announces its own workspace; the other workspace's new stamps are
+    // stored quietly and go with its next save.
+
+    /** `RecipeEditor::setDough` (an applied optimizer result), then `refresh(false)` when it went through. */
+    OperationStatus applyDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
+    /** `RecipeEditor::setDoughAt`, then `refresh(false)` when it went through. */
+    OperationStatus applyDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines,
+                                 double eggsPerKg, double extraWaterMlPerKg);
+    /** `RecipeEditor::setLines` (an applied improvement), then `refresh(false)` when it went through. */
+    OperationStatus applyLines(const QList<RecipeLine> &lines);
+    /** `RecipeEditor::undoImprovement`, then `refresh(false)` when it went through. */
+    OperationStatus undoImprovement();
 
 private:
     OperationStatus stamped(OperationStatus status);
+    OperationStatus stampedQuietly(OperationStatus status);
 
     RecipeWorkbench &m_workbench;
     const RecipeInventoryLink &m_link;

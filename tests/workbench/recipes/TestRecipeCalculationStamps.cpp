@@ -128,6 +128,32 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits_data()
     QTest::addRow("a line out of range is not stamped")
         << StampedCommand([](RecipeCalculationStamps &s) { return s.removeLine(7); }) << true << false;
     QTest::addRow("without the stock, nothing is stamped") << amount << false << true;
+
+    // The whole dough an impact result, the optimizer or the advice hands over.
+    const QList<RecipeLine> dough{line(QStringLiteral("Semolina"), 500.0), line(QStringLiteral("Fishmeal"), 400.0)};
+    QTest::addRow("an applied impact result")
+        << StampedCommand([dough](RecipeCalculationStamps &s) { return s.setDough(dough, 4.0, 20.0); }) << true << true;
+    QTest::addRow("an applied optimizer result")
+        << StampedCommand([dough](RecipeCalculationStamps &s) { return s.applyDough(dough, 4.0, 20.0); }) << true
+        << true;
+    QTest::addRow("an optimizer result applied by address")
+        << StampedCommand([dough](RecipeCalculationStamps &s) {
+               return s.applyDoughAt({RecipeWorkspace::MyRecipes, 0, 1}, dough, 4.0, 20.0);
+           })
+        << true << true;
+    QTest::addRow("an applied improvement")
+        << StampedCommand([dough](RecipeCalculationStamps &s) { return s.applyLines(dough); }) << true << true;
+    QTest::addRow("a dough below zero is not applied, nor stamped")
+        << StampedCommand([](RecipeCalculationStamps &s) {
+               return s.applyLines({line(QStringLiteral("Semolina"), -1.0)});
+           })
+        << true << false;
+    QTest::addRow("nothing to undo is not stamped")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.undoImprovement(); }) << true << false;
+    QTest::addRow("a new family stamps the others too") << StampedCommand([](RecipeCalculationStamps &s) {
+        const int added = s.addFamily(RecipeWorkspace::MyRecipes, carpMix());
+        return added == 1 ? OperationStatus::success() : OperationStatus::failure(QStringLiteral("not_added"), {});
+    }) << true << true;
 }
 
 void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
