@@ -27,14 +27,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// Tolerance below which an amount counts as unchanged or a cap as not reached.
-constexpr double kAmountEpsilon = 1e-9;
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Wiring and the shared road
@@ -130,10 +122,9 @@ void RecipesTab::recipeCellEdited(int row, int column)
 
     // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
-    const RecipeLine line = version->items.at(row);
-    const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, editor->percentMode());
-    if (!entry.accepted) {
-        switch (entry.refusal) {
+    const TypedAmount amount = m_stamps->typeAmount(row, typed, editor->percentMode());
+    if (!amount.entry.accepted) {
+        switch (amount.entry.refusal) {
         case RecipeAmountEntry::Refusal::Negative:
             refuse(tr("\"%1\" is below zero; the previous value is kept. An amount is 0 or more.").arg(typedText),
                    tr("\"%1\" was not accepted: an amount cannot be below zero.").arg(typedText));
@@ -148,24 +139,21 @@ void RecipesTab::recipeCellEdited(int row, int column)
         }
         return;
     }
-    if (entry.capped && prompts.toast)
+    if (amount.entry.capped && prompts.toast)
         prompts.toast(tr("Maximum allowed here is %1% to keep total at 100%.")
-                          .arg(displayNumber(entry.allowedPercent, 1)),
+                          .arg(displayNumber(amount.entry.allowedPercent, 1)),
                       ToastWidget::Warning);
-    const double grams = entry.gramsPerKg;
-    if (!editAccepted(m_stamps->setLineAmount(row, grams))) {
+    if (!editAccepted(amount.status)) {
         refreshRecipeTable(true);
         return;
     }
-    const QString ingredientId = line.ingredientId.trimmed();
-    const bool changed = std::abs(grams - line.gramsPerKg) > kAmountEpsilon;
 
     refreshRecipeTable(false);
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
-    if (changed && !ingredientId.isEmpty())
-        commitRecipeIngredients({ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
-                                                    ? IngredientUsageSource::LabAmountSet
-                                                    : IngredientUsageSource::MyRecipesAmountSet);
+    if (amount.changed() && !amount.ingredientId.isEmpty())
+        commitRecipeIngredients({amount.ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
+                                                           ? IngredientUsageSource::LabAmountSet
+                                                           : IngredientUsageSource::MyRecipesAmountSet);
 }
 
 // ---------------------------------------------------------------------------

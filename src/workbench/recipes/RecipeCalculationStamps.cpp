@@ -3,6 +3,15 @@
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include <cmath>
+
+bool TypedAmount::changed() const
+{
+    // Below this an amount counts as unchanged.
+    constexpr double kAmountEpsilon = 1e-9;
+    return stored() && std::abs(entry.gramsPerKg - gramsBefore) > kAmountEpsilon;
+}
+
 RecipeCalculationStamps::RecipeCalculationStamps(RecipeWorkbench &workbench, const RecipeInventoryLink &link)
     : m_workbench(workbench)
     , m_link(link)
@@ -50,6 +59,22 @@ OperationStatus RecipeCalculationStamps::stamped(OperationStatus status)
 OperationStatus RecipeCalculationStamps::setLineAmount(int line, double gramsPerKg)
 {
     return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg));
+}
+
+TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool percentMode)
+{
+    TypedAmount outcome;
+    const RecipeVersion *version = m_workbench.selection().version();
+    if (!version || line < 0 || line >= version->items.size()) {
+        outcome.entry.accepted = false;
+        return outcome;
+    }
+    outcome.gramsBefore = version->items.at(line).gramsPerKg;
+    outcome.ingredientId = version->items.at(line).ingredientId.trimmed();
+    outcome.entry = m_workbench.typedAmountEntry(*version, line, typed, percentMode);
+    if (outcome.entry.accepted)
+        outcome.status = setLineAmount(line, outcome.entry.gramsPerKg);
+    return outcome;
 }
 
 OperationStatus RecipeCalculationStamps::addLine(const RecipeLine &line)

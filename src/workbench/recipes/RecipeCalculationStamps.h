@@ -3,13 +3,33 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeLine.h"
 #include "platform/OperationStatus.h"
+#include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 
 #include <QList>
+#include <QString>
 
 class RecipeInventoryLink;
 class RecipeWorkbench;
+
+/** What an amount typed into the editor's Amount cell came to (`RecipeCalculationStamps::typeAmount`). */
+struct TypedAmount
+{
+    /** What the number became; not `accepted`: nothing was stored (see its refusal). */
+    RecipeAmountEntry::Result entry;
+    /** The editor's answer to the accepted amount; a failure when it was not asked. */
+    OperationStatus status = OperationStatus::failure(QStringLiteral("not_asked"), QString());
+    /** The line's amount before, in grams per kilogram. */
+    double gramsBefore = 0.0;
+    /** The line's ingredient id, trimmed (empty for a line without one). */
+    QString ingredientId;
+
+    /** The amount went into the recipe. */
+    bool stored() const { return status.ok; }
+    /** It went in and differs from the amount before. */
+    bool changed() const;
+};
 
 /**
  * The stock stamps of the recipes (costs, calculation time) and the edits they
@@ -38,6 +58,13 @@ public:
 
     /** `RecipeEditor::setLineAmount`, then `refresh(true)` when it went through. */
     OperationStatus setLineAmount(int line, double gramsPerKg);
+    /**
+     * The number `typed` into the Amount cell of line `line` of the shown version
+     * (a percent with `percentMode`), turned into grams per kilogram
+     * (`RecipeWorkbench::typedAmountEntry`) and, when accepted, stored with
+     * `setLineAmount`. Nothing is stored without a shown version or line.
+     */
+    TypedAmount typeAmount(int line, double typed, bool percentMode);
     /** `RecipeEditor::addLine`, then `refresh(true)` when it went through. */
     OperationStatus addLine(const RecipeLine &line);
     /** `RecipeEditor::removeLine`, then `refresh(true)` when it went through. */

@@ -72,6 +72,9 @@ private slots:
 
     void stampsFollowAcceptedEdits_data();
     void stampsFollowAcceptedEdits();
+    void typedAmounts_data();
+    void typedAmounts();
+    void noShownLineTakesNoAmount();
 
 private:
     const RecipeVersion &stored(int version) const { return m_session->myRecipeFamilies().at(0).versions.at(version); }
@@ -176,6 +179,53 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
     // A refusal is no change: nothing to save.
     if (!accepted)
         QCOMPARE(announced.count(), 0);
+}
+
+void TestRecipeCalculationStamps::typedAmounts_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("changed");
+
+    // Line 1 holds 300 g of fishmeal.
+    const int none = int(RecipeAmountEntry::Refusal::None);
+    QTest::addRow("a new amount") << 1 << 250.0 << none << true;
+    QTest::addRow("the amount it had") << 1 << 300.0 << none << false;
+    QTest::addRow("below zero") << 1 << -5.0 << int(RecipeAmountEntry::Refusal::Negative) << false;
+    QTest::addRow("not finite") << 1 << qInf() << int(RecipeAmountEntry::Refusal::NotFinite) << false;
+}
+
+void TestRecipeCalculationStamps::typedAmounts()
+{
+    QFETCH(int, line);
+    QFETCH(double, typed);
+    QFETCH(int, refusal);
+    QFETCH(bool, changed);
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    const TypedAmount amount = m_stamps->typeAmount(line, typed, false);
+
+    const bool accepted = refusal == int(RecipeAmountEntry::Refusal::None);
+    QCOMPARE(amount.entry.accepted, accepted);
+    QCOMPARE(int(amount.entry.refusal), refusal);
+    QCOMPARE(amount.stored(), accepted);
+    QCOMPARE(amount.changed(), changed);
+    QCOMPARE(amount.ingredientId, QStringLiteral("fishmeal"));
+    QCOMPARE(amount.gramsBefore, 300.0);
+    QCOMPARE(stored(1).items.at(line).gramsPerKg, accepted ? typed : 300.0);
+    // A stored amount is stamped with the stock like any other line edit; a refused one changes nothing.
+    QCOMPARE(!stored(1).lastCalculatedAtUtc.isEmpty(), accepted);
+    if (!accepted)
+        QCOMPARE(announced.count(), 0);
+}
+
+void TestRecipeCalculationStamps::noShownLineTakesNoAmount()
+{
+    QVERIFY(!m_stamps->typeAmount(2, 50.0, false).stored());
+    m_workbench->selection().selectFamily(-1);
+    QVERIFY(!m_stamps->typeAmount(0, 50.0, false).stored());
+    QCOMPARE(stored(1).items.at(0).gramsPerKg, 600.0);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeCalculationStamps)
