@@ -49,16 +49,30 @@ void RecipeCalculationStamps::refresh(bool announce)
         m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
 }
 
-OperationStatus RecipeCalculationStamps::stamped(OperationStatus status)
+OperationStatus RecipeCalculationStamps::stamped(OperationStatus status, RecipeWorkspace edited)
 {
-    if (status.ok)
-        refresh(true);
+    if (!status.ok || !m_link.hasProvider())
+        return status;
+    const bool myRecipesChanged = refreshWorkspace(RecipeWorkspace::MyRecipes);
+    const bool labChanged = refreshWorkspace(RecipeWorkspace::RecipeLab);
+    // The command announced its own workspace before the stamps went in; whoever
+    // saves it reads the session later, so a second announcement would save it twice.
+    if (myRecipesChanged && edited != RecipeWorkspace::MyRecipes)
+        m_workbench.announceChanged(RecipeWorkspace::MyRecipes);
+    if (labChanged && edited != RecipeWorkspace::RecipeLab)
+        m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
     return status;
+}
+
+RecipeWorkspace RecipeCalculationStamps::shownWorkspace() const
+{
+    // A command edits the shown version and never switches the workspace.
+    return m_workbench.selection().versionAddress().workspace;
 }
 
 OperationStatus RecipeCalculationStamps::setLineAmount(int line, double gramsPerKg)
 {
-    return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg));
+    return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg), shownWorkspace());
 }
 
 TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool percentMode)
@@ -79,17 +93,17 @@ TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool per
 
 OperationStatus RecipeCalculationStamps::addLine(const RecipeLine &line)
 {
-    return stamped(m_workbench.editor().addLine(line));
+    return stamped(m_workbench.editor().addLine(line), shownWorkspace());
 }
 
 OperationStatus RecipeCalculationStamps::removeLine(int line)
 {
-    return stamped(m_workbench.editor().removeLine(line));
+    return stamped(m_workbench.editor().removeLine(line), shownWorkspace());
 }
 
 OperationStatus RecipeCalculationStamps::setEggsPerKg(double eggsPerKg)
 {
-    return stamped(m_workbench.editor().setEggsPerKg(eggsPerKg));
+    return stamped(m_workbench.editor().setEggsPerKg(eggsPerKg), shownWorkspace());
 }
 
 OperationStatus RecipeCalculationStamps::stampedQuietly(OperationStatus status)
@@ -102,13 +116,14 @@ OperationStatus RecipeCalculationStamps::stampedQuietly(OperationStatus status)
 OperationStatus RecipeCalculationStamps::setDough(const QList<RecipeLine> &lines, double eggsPerKg,
                                                   double extraWaterMlPerKg)
 {
-    return stamped(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg));
+    return stamped(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg), shownWorkspace());
 }
 
 int RecipeCalculationStamps::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
 {
     const int added = m_workbench.editor().addFamily(workspace, family);
-    refresh(true);
+    if (added >= 0)
+        stamped(OperationStatus::success(), workspace);
     return added;
 }
 

@@ -56,6 +56,10 @@ public:
      */
     void refresh(bool announce);
 
+    // The line edits below announce the workspace they edited once: the command's own
+    // announcement carries its new stamps too, so only the other workspace is
+    // announced again when its stamps changed.
+
     /** `RecipeEditor::setLineAmount`, then `refresh(true)` when it went through. */
     OperationStatus setLineAmount(int line, double gramsPerKg);
     /**
@@ -91,7 +95,10 @@ public:
     OperationStatus undoImprovement();
 
 private:
-    OperationStatus stamped(OperationStatus status);
+    /** Stamps both workspaces after a command that announced `edited`; announces the other one when it changed. */
+    OperationStatus stamped(OperationStatus status, RecipeWorkspace edited);
+    /** The workspace the shown version lives in, which the editor's commands edit. */
+    RecipeWorkspace shownWorkspace() const;
     OperationStatus stampedQuietly(OperationStatus status);
 
     RecipeWorkbench &m_workbench;

@@ -72,6 +72,7 @@ private slots:
 
     void stampsFollowAcceptedEdits_data();
     void stampsFollowAcceptedEdits();
+    void anEditAnnouncesTheOtherWorkspaceForItsStamps();
     void typedAmounts_data();
     void typedAmounts();
     void noShownLineTakesNoAmount();
@@ -176,9 +177,26 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
     QCOMPARE(!stored(1).lastCalculatedAtUtc.isEmpty(), stamped);
     // The inspected-only earlier version keeps what it was calculated from.
     QVERIFY(stored(0).lastCalculatedAtUtc.isEmpty());
-    // A refusal is no change: nothing to save.
-    if (!accepted)
-        QCOMPARE(announced.count(), 0);
+    // A refusal is no change: nothing to save. An edit is announced once, its new stamps with it.
+    QCOMPARE(announced.count(), accepted ? 1 : 0);
+}
+
+void TestRecipeCalculationStamps::anEditAnnouncesTheOtherWorkspaceForItsStamps()
+{
+    m_session->installRecipeLabFamilies({carpMix()});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.setWorkspace(RecipeWorkspace::RecipeLab);
+    selection.selectFamily(0);
+    selection.selectVersion(-1);
+    QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
+
+    QVERIFY(m_stamps->setLineAmount(1, 250.0).ok);
+
+    QCOMPARE(lab.count(), 1);
+    // My Recipes' active version was stamped anew too: it is saved as well.
+    QCOMPARE(mine.count(), 1);
+    QVERIFY(!stored(1).lastCalculatedAtUtc.isEmpty());
 }
 
 void TestRecipeCalculationStamps::typedAmounts_data()
@@ -216,8 +234,7 @@ void TestRecipeCalculationStamps::typedAmounts()
     QCOMPARE(stored(1).items.at(line).gramsPerKg, accepted ? typed : 300.0);
     // A stored amount is stamped with the stock like any other line edit; a refused one changes nothing.
     QCOMPARE(!stored(1).lastCalculatedAtUtc.isEmpty(), accepted);
-    if (!accepted)
-        QCOMPARE(announced.count(), 0);
+    QCOMPARE(announced.count(), accepted ? 1 : 0);
 }
 
 void TestRecipeCalculationStamps::noShownLineTakesNoAmount()
