@@ -60,7 +60,7 @@ public:
     // announcement carries its new stamps too, so only the other workspace is
     // announced again when its stamps changed.
 
-    /** `RecipeEditor::setLineAmount`, then `refresh(true)` when it went through. */
+    /** `RecipeEditor::setLineAmount`, then both workspaces stamped when it went through. */
     OperationStatus setLineAmount(int line, double gramsPerKg);
     /**
      * The number `typed` into the Amount cell of line `line` of the shown version
@@ -69,15 +69,15 @@ public:
      * `setLineAmount`. Nothing is stored without a shown version or line.
      */
     TypedAmount typeAmount(int line, double typed, bool percentMode);
-    /** `RecipeEditor::addLine`, then `refresh(true)` when it went through. */
+    /** `RecipeEditor::addLine`, then both workspaces stamped when it went through. */
     OperationStatus addLine(const RecipeLine &line);
-    /** `RecipeEditor::removeLine`, then `refresh(true)` when it went through. */
+    /** `RecipeEditor::removeLine`, then both workspaces stamped when it went through. */
     OperationStatus removeLine(int line);
-    /** `RecipeEditor::setEggsPerKg`, then `refresh(true)` when it went through. */
+    /** `RecipeEditor::setEggsPerKg`, then both workspaces stamped when it went through. */
     OperationStatus setEggsPerKg(double eggsPerKg);
-    /** `RecipeEditor::setDough` (an applied impact result), then `refresh(true)` when it went through. */
+    /** `RecipeEditor::setDough` (an applied impact result), then both workspaces stamped when it went through. */
     OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
-    /** `RecipeEditor::addFamily`, then `refresh(true)`; the family's index there, -1 without a session. */
+    /** `RecipeEditor::addFamily`, then both workspaces stamped; the family's index there, -1 without a session. */
     int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
 
     // The results the optimizer and the advice hand over replace a whole dough. The
