@@ -9,6 +9,7 @@
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/ScopedSwitch.h"
+#include "support/ui/PaintCounter.h"
 #include "ui/catalog/AddIngredientDialog.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
@@ -648,25 +649,6 @@ void TestMainWindowCatalog::firstTurnSwitchDoesNotFade()
     QTest::qWait(50);
     QCOMPARE(fades.count(), 0);
 }
-
-namespace {
-
-/** Counts the paint events a widget receives. */
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 void TestMainWindowCatalog::fadePaintsTheEnteredPageOnce()
 {

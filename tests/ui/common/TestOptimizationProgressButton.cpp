@@ -1,5 +1,6 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
+#include "support/ui/PaintCounter.h"
 
 #include <QApplication>
 
@@ -7,20 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void settle()
 {
