@@ -1,0 +1,65 @@
+#!/bin/bash
+# The window thread's CPU of a real first start and of a walk over every tab twice, as
+# docs/PERFORMANCE.md reports them: the CPU until the main window is first viewable, then
+# for each tab of two rounds the CPU from its click until the window's thread is quiet
+# again (under 2 ms in half a second, at most 6 s), each round's sum, and the walk's
+# ratio to the start. With SHOTS_DIR each tab is photographed once settled, in both
+# rounds (round-tab.png), for `compare -metric AE` against another build's shots.
+# usage: tools/tab_walk_cpu.sh BINDIR [THEME] [SHOTS_DIR] [DISPLAY]
+#   THEME: light (default), dark, qvn_gold...
+# Needs Xvfb, xdotool and, for the shots, ImageMagick's import.
+set -u
+. "$(dirname "$0")/walk_start.sh"
+theme=${2:-light}; shots=${3:-}
+[ -n "$shots" ] && mkdir -p "$shots"
+walk_start "$(cd "$1" && pwd)" "" "${4:-:88}" "$theme"
+
+# The thread's time on a CPU in microseconds: schedstat in ns where the kernel keeps it,
+# else utime + stime in clock ticks from stat.
+thread_us() {
+    local task=/proc/$APP/task/$APP
+    if [ -r "$task/schedstat" ]; then
+        awk '{printf "%d\n", $1 / 1000}' "$task/schedstat"
+    else
+        # The name field may hold spaces: count from the closing parenthesis.
+        sed 's/.*) //' "$task/stat" | awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($12 + $13) * 1000000 / hz}'
+    fi
+}
+ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
+
+# Waits until the thread used under 2 ms in the last 500 ms (or 6 s passed).
+settle() {
+    local before now
+    before=$(thread_us)
+    for _ in $(seq 1 12); do
+        sleep 0.5
+        now=$(thread_us)
+        [ $((now - before)) -lt 2000 ] && return
+        before=$now
+    done
+}
+
+shown=$(thread_us)
+echo "window thread CPU until the window shows: $(ms "$shown") ms"
+# The first start's boxes (the documents folder, the welcome), answered as memory_walk.sh does.
+sleep 7
+xdotool key Return; sleep 1; xdotool key Escape; sleep 1
+settle
+walk=0
+for round in 1 2; do
+    line=""; sum=0; tab=0
+    for x in "${WALK_TAB_X[@]}"; do
+        before=$(thread_us)
+        xdotool mousemove "$x" 18 click 1
+        settle
+        # The settle's last quiet half second is not the tab's, but its few idle wake-ups are counted.
+        spent=$(($(thread_us) - before))
+        sum=$((sum + spent)); line="$line $(ms "$spent")"
+        [ -n "$shots" ] && import -window root "$shots/$round-$tab.png"
+        tab=$((tab + 1))
+    done
+    walk=$((walk + sum))
+    echo "round $round ms per tab:$line; round $(ms "$sum") ms"
+done
+echo "walk $(ms "$walk") ms, $(awk -v w="$walk" -v s="$shown" 'BEGIN {printf "%.2f", w / s}')x the start's $(ms "$shown") ms"
+walk_stop
