@@ -1,68 +1,302 @@
 #include "ui/common/WrappedLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
+
+#include <climits>
+
+namespace {
+
+/** The text as QLabel would hand it on for its plain measure, or a null string where this label leaves it to QLabel. */
+QString plainMeasureText(const QString &text)
+{
+    QString prepared = text;
+    for (QChar &c : prepared) {
+        const ushort u = c.unicode();
+        // Tabs are expanded, U+009C separates length variants: QLabel's own rules.
+        if (u == '\t' || u == 0x9c || c.isSurrogate())
+            return QString();
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return QString();
+        default:
+            break;
+        }
+        if (u == '\r')
+            c = QLatin1Char(' ');
+        else if (u == '\n')
+            c = QChar::LineSeparator;
+    }
+    return prepared;
+}
+
+} // namespace
 
 WrappedLabel::WrappedLabel(QWidget *parent) : WrappedLabel(QString(), parent) {}
 
 WrappedLabel::WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setWordWrap(true);
-    m_heights.fill(Known());
 }
+
+WrappedLabel::~WrappedLabel() = default;
 
 WrappedLabel::Measure WrappedLabel::currentMeasure() const
 {
-    // Selectable text is laid out by a text document rather than measured by the font.
     return {text(),
             font(),
             contentsMargins(),
             int(textFormat()),
             int(textInteractionFlags()),
-            int(focusPolicy()),
             int(alignment()),
             indent(),
             margin(),
-            wordWrap()};
+            frameWidth(),
+            wordWrap(),
+            buddy() != nullptr};
+}
+
+WrappedLabel::Way WrappedLabel::way() const
+{
+    Measure now = currentMeasure();
+    if (m_way != Way::Unknown && now == m_measure)
+        return m_way;
+    m_measure = std::move(now);
+    m_boxes.fill(Known());
+    m_next = 0;
+    m_layout.reset();
+    m_document.reset();
+    m_natural = QSizeF(-1, -1);
+    m_layouts = 0;
+    const Measure &m = m_measure;
+    const bool rich = m.textFormat == Qt::RichText
+                      || (m.textFormat == Qt::AutoText && Qt::mightBeRichText(m.text));
+    const bool selectable = m.interaction & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (m.text.isEmpty() || !m.wordWrap || (m.alignment & Qt::AlignJustify) || m.textFormat == Qt::MarkdownText) {
+        m_way = Way::Qt;
+    } else if (rich || selectable) {
+        m_way = Way::Document;
+    } else {
+        // With a buddy, an ampersand marks a shortcut and QLabel measures it away.
+        const bool mnemonic = m.hasBuddy && m.text.contains(QLatin1Char('&'));
+        m_way = !mnemonic && !plainMeasureText(m.text).isNull() ? Way::Plain : Way::Qt;
+    }
+    return m_way;
+}
+
+void WrappedLabel::releaseLater() const
+{
+    if (m_releasePosted)
+        return;
+    m_releasePosted = true;
+    auto *self = const_cast<WrappedLabel *>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->m_releasePosted = false;
+            self->m_layout.reset();
+            self->m_document.reset();
+        },
+        Qt::QueuedConnection);
+}
+
+QSize WrappedLabel::plainBox(int innerWidth) const
+{
+    // QFontMetrics::boundingRect(QRect(0, 0, w, 2000), flags, text) as Qt computes it. The
+    // lines of the unlimited width are found once: a width that leaves a line's height of room
+    // beside the longest of them breaks nowhere, so its lines are the same.
+    const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    if (m_natural.width() < 0)
+        m_natural = plainLines(QWIDGETSIZE_MAX);
+    const QSizeF lines = innerWidth >= m_natural.width() + fontMetrics().height() ? m_natural : plainLines(innerWidth);
+    const QRectF bounds(0, 0, innerWidth, 2000);
+    qreal x = 0;
+    qreal y = 0;
+    if (align & Qt::AlignBottom)
+        y = bounds.height() - lines.height();
+    if (align & Qt::AlignRight)
+        x = bounds.width() - lines.width();
+    return QRectF(x, y, lines.width(), lines.height()).toAlignedRect().size();
+}
+
+QSizeF WrappedLabel::plainLines(int innerWidth) const
+{
+    if (!m_layout) {
+        m_layout = std::make_unique<QTextLayout>(plainMeasureText(m_measure.text), font());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        m_layout->setTextOption(option);
+        releaseLater();
+    }
+    ++m_layouts;
+    const qreal lineWidth = qMax<qreal>(0, innerWidth);
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    m_layout->beginLayout();
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height += leading;
+        // Lines stand on whole pixels.
+        height = qCeil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = qMax(width, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    return QSizeF(width, height);
+}
+
+QTextDocument &WrappedLabel::document() const
+{
+    // The document QLabel keeps for rich or selectable text, set up as QLabel sets up its own;
+    // being this label's alone, it is not set back to the shown width after each measure.
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setUndoRedoEnabled(false);
+        m_document->setDefaultFont(font());
+        const bool rich = m_measure.textFormat == Qt::RichText
+                          || (m_measure.textFormat == Qt::AutoText && Qt::mightBeRichText(m_measure.text));
+        if (rich)
+            m_document->setHtml(m_measure.text);
+        else
+            m_document->setPlainText(m_measure.text);
+        QTextOption option = m_document->defaultTextOption();
+        option.setAlignment(Qt::Alignment(m_measure.alignment | Qt::TextExpandTabs | Qt::TextWordWrap));
+        option.setWrapMode(QTextOption::WordWrap);
+        m_document->setDefaultTextOption(option);
+        QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        m_document->rootFrame()->setFrameFormat(frame);
+        releaseLater();
+    }
+    return *m_document;
+}
+
+QSize WrappedLabel::documentBox(int innerWidth) const
+{
+    // As for plain text: a width with room beside the document's widest line wraps nothing
+    // more; the document takes that width, with its height at the unlimited width.
+    if (m_natural.width() < 0) {
+        ++m_layouts;
+        document().setTextWidth(QWIDGETSIZE_MAX);
+        m_natural = QSizeF(document().idealWidth(), document().size().height());
+    }
+    if (innerWidth >= m_natural.width() + 2 * fontMetrics().height())
+        return QSize(innerWidth, qCeil(m_natural.height()));
+    ++m_layouts;
+    if (innerWidth >= 0)
+        document().setTextWidth(innerWidth);
+    else
+        document().adjustSize();
+    const QSizeF size = document().size();
+    return QSize(qCeil(size.width()), qCeil(size.height()));
+}
+
+QSize WrappedLabel::textBox(int innerWidth) const
+{
+    for (const Known &known : m_boxes) {
+        if (known.width == innerWidth)
+            return known.box;
+    }
+    const QSize box = m_way == Way::Plain ? plainBox(innerWidth) : documentBox(innerWidth);
+    m_boxes[size_t(m_next)] = {innerWidth, box};
+    m_next = (m_next + 1) % int(m_boxes.size());
+    return box;
+}
+
+QSize WrappedLabel::sizeForWidth(int w) const
+{
+    // QLabel's own rule for a word-wrapped text label, over the kept text boxes.
+    if (minimumWidth() > 0)
+        w = qMax(w, minimumWidth());
+    const QMargins margins = contentsMargins();
+    const QSize contentsMargin(margins.left() + margins.right(), margins.top() + margins.bottom());
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    const QFontMetrics fm = fontMetrics();
+    const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fm.horizontalAdvance(QLatin1Char('x')) - margin() * 2;
+    if (m > 0) {
+        if ((align & Qt::AlignLeft) || (align & Qt::AlignRight))
+            hextra += m;
+        if ((align & Qt::AlignTop) || (align & Qt::AlignBottom))
+            vextra += m;
+    }
+    QSize box;
+    if (m_way == Way::Document) {
+        box = textBox(w >= 0 ? qMax(w - hextra - contentsMargin.width(), 0) : -1);
+    } else {
+        const bool tryWidth = w < 0;
+        if (tryWidth)
+            w = qMin(fm.averageCharWidth() * 80, maximumSize().width());
+        w -= hextra + contentsMargin.width();
+        box = textBox(w);
+        if (tryWidth && box.height() < 4 * fm.lineSpacing() && box.width() > w / 2)
+            box = textBox(w / 2);
+        if (tryWidth && box.height() < 2 * fm.lineSpacing() && box.width() > w / 4)
+            box = textBox(w / 4);
+    }
+    const QSize contentsSize(box.width() + hextra, box.height() + vextra);
+    return (contentsSize + contentsMargin).expandedTo(minimumSize());
 }
 
 int WrappedLabel::heightForWidth(int width) const
 {
-    // QLabel measures its text at no less than its minimum width and answers no less than
-    // its minimum height; without a width (below 0) it also looks at the maximum size.
-    if (width < 0)
+    if (way() == Way::Qt)
         return QLabel::heightForWidth(width);
-    const int measured = minimumWidth() > 0 ? qMax(width, minimumWidth()) : width;
-    const int floor = minimumHeight();
-    Measure now = currentMeasure();
-    if (!(now == m_measure)) {
-        m_measure = std::move(now);
-        m_heights.fill(Known());
-        m_next = 0;
-    } else {
-        for (const Known &known : m_heights) {
-            if (known.width != measured)
-                continue;
-            // Above the floor it was measured under, the height is the text's own.
-            if (known.height > known.minimumHeight)
-                return qMax(known.height, floor);
-            // At that floor, the text's height is only known not to exceed it.
-            if (floor >= known.minimumHeight)
-                return floor;
-        }
-    }
-    const int height = QLabel::heightForWidth(width);
-    for (Known &known : m_heights) {
-        if (known.width == measured)
-            known.width = -1;
-    }
-    m_heights[size_t(m_next)] = {measured, height, floor};
-    m_next = (m_next + 1) % int(m_heights.size());
-    return height;
+    return sizeForWidth(width).height();
+}
+
+QSize WrappedLabel::sizeHint() const
+{
+    ensurePolished();
+    if (way() == Way::Qt)
+        return QLabel::sizeHint();
+    return sizeForWidth(-1);
+}
+
+QSize WrappedLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    if (way() == Way::Qt)
+        return QLabel::minimumSizeHint();
+    const QSize hint = sizeForWidth(-1);
+    QSize minimum(sizeForWidth(0).width(), sizeForWidth(QWIDGETSIZE_MAX).height());
+    if (hint.height() < minimum.height())
+        minimum.setHeight(hint.height());
+    return minimum;
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
 {
     // A style, screen or palette change may measure differently with the same font.
-    m_heights.fill(Known());
+    m_way = Way::Unknown;
     QLabel::changeEvent(event);
 }

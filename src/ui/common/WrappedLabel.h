@@ -3,20 +3,33 @@
 #include <QFont>
 #include <QLabel>
 #include <QMargins>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
+#include <memory>
+
+class QTextDocument;
+class QTextLayout;
 
 /**
- * A word-wrapped label that remembers the heights it measured for the widths it was asked.
+ * A word-wrapped label that measures its text once and remembers what it measured.
  *
- * A layout pass asks every wrapped label its height for a width several times (the box's
- * minimum, its hint, the scroll area's fit), and the label lays its text out anew each time:
- * twice for rich or selectable text, whose document is set to the width and back. A column
- * of cards with a metric table in rich text spent most of its first show on that. The
- * heights are kept while the text, font, margins and wrapping they were measured with stay.
- * A minimum size does not drop them: it only widens the width measured and raises the
- * height found, and the tab fitting a label sets its minimum height to what it measured.
+ * A layout pass asks every wrapped label its size hints and its height for a width several
+ * times (the box's minimum, its hint, the scroll area's fit), and QLabel lays its text out
+ * anew each time: up to five times for the hints whenever they were dropped, and for rich or
+ * selectable text twice for every height, the text document set to the width and back. A
+ * page of cards spent most of its first show laying out the same words again. This label
+ * gives the answers QLabel gives, by QLabel's own rules, and keeps the text's box for each
+ * width it measured while the text, font, margins and wrapping stay. Its lines at an
+ * unlimited width are found once: any width with room beside the longest of them breaks
+ * nowhere and is answered from them, so a short text is laid out twice for all its hints
+ * and heights. Rich text is measured in a document of its own, set only to the widths
+ * asked. The text layout or the document goes once the event loop turns again: a page's
+ * layout pass is over by then, and a label keeps only its few numbers.
+ *
+ * A text QLabel measures in ways this label does not repeat (mnemonics, tabs, right-to-left
+ * script, justified or unwrapped lines, Markdown) is measured by QLabel.
  */
 class WrappedLabel : public QLabel
 {
@@ -25,14 +38,20 @@ class WrappedLabel : public QLabel
 public:
     explicit WrappedLabel(QWidget *parent = nullptr);
     explicit WrappedLabel(const QString &text, QWidget *parent = nullptr);
+    ~WrappedLabel() override;
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /** How often the text was laid into lines for measuring since it last changed (for tests). */
+    int textLayouts() const { return m_layouts; }
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    /** What a height depends on besides the width. */
+    /** What a measure depends on besides the width. */
     struct Measure
     {
         QString text;
@@ -40,24 +59,45 @@ private:
         QMargins margins;
         int textFormat = 0;
         int interaction = 0;
-        int focusPolicy = 0;
         int alignment = 0;
         int indent = 0;
         int margin = 0;
+        int frameWidth = 0;
         bool wordWrap = false;
+        bool hasBuddy = false;
         bool operator==(const Measure &other) const = default;
     };
+    enum class Way { Unknown, Qt, Plain, Document };
+
     Measure currentMeasure() const;
+    /** Brings the kept sizes up to the label's present text; returns how this text is measured. */
+    Way way() const;
+    /** QLabel's size of the text for the width `width` (−1: its own choice), by its rules. */
+    QSize sizeForWidth(int width) const;
+    /** The text's own box for an inner width (−1: the document's own choice). */
+    QSize textBox(int innerWidth) const;
+    QSize plainBox(int innerWidth) const;
+    /** The plain text's lines at an inner width: the widest line's natural width, their height. */
+    QSizeF plainLines(int innerWidth) const;
+    QSize documentBox(int innerWidth) const;
+    QTextDocument &document() const;
+    void releaseLater() const;
 
     mutable Measure m_measure;
-    /** A height measured for a width, and the minimum height it was measured under. */
+    mutable Way m_way = Way::Unknown;
+    /** A text box measured for an inner width; a width of INT_MIN marks a free slot. */
     struct Known
     {
-        int width = -1;
-        int height = 0;
-        int minimumHeight = 0;
+        int width = INT_MIN;
+        QSize box;
     };
-    /** The oldest is overwritten first; a width of −1 marks a free slot. */
-    mutable std::array<Known, 6> m_heights;
+    /** The oldest is overwritten first. */
+    mutable std::array<Known, 16> m_boxes;
     mutable int m_next = 0;
+    /** The text's size at an unlimited width (the document's ideal width); negative until measured. */
+    mutable QSizeF m_natural = QSizeF(-1, -1);
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable std::unique_ptr<QTextDocument> m_document;
+    mutable bool m_releasePosted = false;
+    mutable int m_layouts = 0;
 };

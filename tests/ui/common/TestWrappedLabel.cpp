@@ -59,6 +59,10 @@ private slots:
     void measuresAgainAfterAChange_data();
     void measuresAgainAfterAChange();
     void followsMinimumHeightUpAndDown();
+    void hintsAsAPlainLabel_data();
+    void hintsAsAPlainLabel();
+    void laysItsTextOutOnceForEveryWidth_data();
+    void laysItsTextOutOnceForEveryWidth();
 };
 
 void TestWrappedLabel::measuresAsAPlainLabel_data()
@@ -145,6 +149,128 @@ void TestWrappedLabel::followsMinimumHeightUpAndDown()
                                     .arg(plain.heightForWidth(width))));
         }
     }
+}
+
+namespace {
+
+/** One label set-up, applied alike to a WrappedLabel and a word-wrapped QLabel. */
+struct Setup
+{
+    QString text;
+    int format = Qt::AutoText;
+    int alignment = 0;
+    bool selectable = false;
+    bool framed = false;
+    int margin = 0;
+    int minimumWidth = 0;
+};
+
+void setUp(QLabel &label, const Setup &setup, QWidget *buddy)
+{
+    label.setWordWrap(true);
+    label.setTextFormat(Qt::TextFormat(setup.format));
+    label.setText(setup.text);
+    if (setup.alignment)
+        label.setAlignment(Qt::Alignment(setup.alignment));
+    if (setup.selectable)
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (setup.framed)
+        label.setFrameShape(QFrame::Box);
+    label.setMargin(setup.margin);
+    if (setup.minimumWidth)
+        label.setMinimumWidth(setup.minimumWidth);
+    if (buddy)
+        label.setBuddy(buddy);
+}
+
+const QString table = QStringLiteral("<table><tr><th>Metric</th><th>A</th><th>B</th></tr>"
+                                     "<tr><td>Recipe Quality Score</td><td>86.1</td><td>91.5</td></tr>"
+                                     "<tr><td>Remaining recommendation ml/kg</td><td>Not recorded</td>"
+                                     "<td>Not recorded</td></tr></table><p>%1</p>");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+void TestWrappedLabel::hintsAsAPlainLabel_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<bool>("withBuddy");
+    const auto row = [](const char *name, Setup setup, bool withBuddy = false) {
+        QTest::newRow(name) << setup << withBuddy;
+    };
+    row("plain", {longText});
+    row("one word", {QStringLiteral("Binding")});
+    row("line breaks", {longText + QStringLiteral("\nSecond line\r\nthird line, rather longer than the others")});
+    row("right", {longText, Qt::PlainText, int(Qt::AlignRight | Qt::AlignVCenter)});
+    row("centred", {longText, Qt::PlainText, int(Qt::AlignCenter)});
+    row("bottom", {longText, Qt::PlainText, int(Qt::AlignLeft | Qt::AlignBottom)});
+    row("framed with the frame's indent", {longText, Qt::PlainText, 0, false, true});
+    row("margin", {longText, Qt::PlainText, 0, false, false, 9});
+    row("minimum width", {longText, Qt::PlainText, 0, false, false, 0, 150});
+    row("ampersand", {QStringLiteral("Salt & pepper, ") + longText});
+    row("shortcut", {QStringLiteral("&Salt and pepper, ") + longText}, true);
+    row("tab", {QStringLiteral("Salt\tpepper ") + longText});
+    row("bold title", {QStringLiteral("<b>Recipe Quality Score</b>")});
+    row("rich text", {QStringLiteral("<b>Binding</b> %1 <i>and</i> more").arg(longText)});
+    row("rich table", {table.arg(longText)});
+    row("rich, right", {QStringLiteral("<b>%1</b>").arg(longText), Qt::RichText, int(Qt::AlignRight)});
+    row("rich, framed", {table.arg(longText), Qt::RichText, 0, false, true, 3});
+    row("selectable", {longText, Qt::PlainText, 0, true});
+}
+
+void TestWrappedLabel::hintsAsAPlainLabel()
+{
+    QFETCH(Setup, setup);
+    QFETCH(bool, withBuddy);
+    QWidget buddy;
+    WrappedLabel wrapped;
+    QLabel plain;
+    setUp(wrapped, setup, withBuddy ? &buddy : nullptr);
+    setUp(plain, setup, withBuddy ? &buddy : nullptr);
+    // The hints first and last, around heights at more widths than a label keeps.
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+    for (int width : {-1, 0, 1, 40, 75, 90, 120, 161, 200, 260, 333, 400, 640, 1000, QWIDGETSIZE_MAX})
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+}
+
+void TestWrappedLabel::laysItsTextOutOnceForEveryWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << longText;
+    QTest::newRow("rich") << table.arg(longText);
+}
+
+void TestWrappedLabel::laysItsTextOutOnceForEveryWidth()
+{
+    // A layout pass asks the hints, and heights at the widths it tries, again and again:
+    // the text is laid into lines at most once for each width, plus a few times for the
+    // hints, whatever the number of questions.
+    QFETCH(QString, text);
+    WrappedLabel label(text);
+    QList<int> widths;
+    for (int width = 40; width < 440; width += 40)
+        widths << width;
+    for (int round = 0; round < 3; ++round) {
+        (void)label.sizeHint();
+        (void)label.minimumSizeHint();
+        for (int width : widths)
+            (void)label.heightForWidth(width);
+    }
+    const int hints = 6;
+    QVERIFY2(label.textLayouts() <= widths.size() + hints, qPrintable(QString::number(label.textLayouts())));
+    // Widths wide enough for the longest line are all answered from the unlimited one.
+    label.setText(QStringLiteral("<b>Recipe Quality Score</b>"));
+    for (int round = 0; round < 3; ++round) {
+        (void)label.sizeHint();
+        (void)label.minimumSizeHint();
+        for (int width : {400, 500, 600, 700, 800, 900})
+            (void)label.heightForWidth(width);
+    }
+    QVERIFY2(label.textLayouts() <= hints, qPrintable(QString::number(label.textLayouts())));
 }
 
 QTEST_MAIN(TestWrappedLabel)
