@@ -334,10 +334,13 @@ void MainWindow::ensurePage(int index)
     QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
     QWidget *page = createPage(index, standIn->parentWidget());
     makeShrinkable(page);
-    // The insights page gets its recipes before it shows: it fills while hidden and is
-    // laid out once, filled, instead of empty first and then again with its cards.
-    if (index == InsightsTab && !startupHydrationInProgress() && m_downstreamPushCount > 0)
+    // The insights and compare pages get their recipes before they show: each fills while
+    // hidden and is laid out once, filled, instead of empty first and then again with its texts.
+    const bool pushed = !startupHydrationInProgress() && m_downstreamPushCount > 0;
+    if (index == InsightsTab && pushed)
         pushRecipesToInsights();
+    else if (index == CompareTab && pushed)
+        pushRecipesToCompareTab();
     {
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
@@ -383,8 +386,6 @@ void MainWindow::ensurePage(int index)
         return;
     if (index == BatchesTab && m_recipesTab)
         m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
-    else if (index == CompareTab)
-        pushRecipesToCompareTab();
 }
 
 ::CatalogTab *MainWindow::catalogTab()

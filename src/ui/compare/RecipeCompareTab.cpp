@@ -549,10 +549,21 @@ void RecipeCompareTab::placeExplanation()
     m_explanationColumn->show();
 }
 
+void RecipeCompareTab::setVisible(bool visible)
+{
+    // Qt lays a page out as it shows it, before its show event: a comparison rendered there
+    // would lay the page out a second time, with its texts. Rendered while still hidden, the
+    // page is laid out once, with what it shows.
+    if (visible && !isVisible() && !m_workbench->viewVisible())
+        m_workbench->setViewVisible(true);
+    QWidget::setVisible(visible);
+}
+
 void RecipeCompareTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_workbench->setViewVisible(isVisible());
+    centreLargestChange();
 }
 
 void RecipeCompareTab::hideEvent(QHideEvent *event)

@@ -40,6 +40,9 @@ public:
     /** Tints the info and export icons; an invalid colour takes the palette's window text. */
     void updateIconColors(const QColor &colour);
 
+    /** Shown, the page first renders a comparison that waited, while it is still hidden. */
+    void setVisible(bool visible) override;
+
     void copyCsv();
     void saveCsv();
     void exportExcel();
@@ -65,6 +68,8 @@ private:
     void clearComparison(const CompareDisplayState &state);
     void renderView(const RecipeCompareView &view);
     void fillTable(const RecipeCompareView &view);
+    /** Brings the largest change into the table's middle; a hidden table waits until it shows. */
+    void centreLargestChange();
     /** Keeps room for the names and every number column, so the table never scrolls sideways. */
     void fitTableWidth();
     /**
@@ -82,6 +87,8 @@ private:
     CompareWorkbench *m_workbench = nullptr;
     QIcon m_addedIcon;
     QIcon m_removedIcon;
+    /** The row of the largest change, to centre when the hidden table shows; −1 when none waits. */
+    int m_largestRowToCentre = -1;
 
     // Widgets
     QLabel *m_title = nullptr;

@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // Marks the cells of a totals row, by its place among the totals (0 dry, 1 liquids).
@@ -193,12 +195,23 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
     // After the re-sort the largest change sits wherever the user's order put it.
     const int shownRow = largest->row();
     m_table->selectRow(shownRow);
-    m_table->scrollToItem(largest, QAbstractItemView::PositionAtCenter);
+    m_largestRowToCentre = shownRow;
+    centreLargestChange();
     const QColor highlight = light ? QColor(255, 249, 196) : QColor(90, 70, 0);
     for (int c = 0; c < m_table->columnCount(); ++c) {
         if (QTableWidgetItem *item = m_table->item(shownRow, c))
             item->setBackground(highlight);
     }
+}
+
+void RecipeCompareTab::centreLargestChange()
+{
+    // A hidden table has no viewport to centre in yet: its page fills before it first shows.
+    if (m_largestRowToCentre < 0 || !m_table->isVisible())
+        return;
+    const int row = std::exchange(m_largestRowToCentre, -1);
+    if (QTableWidgetItem *item = m_table->item(row, 0))
+        m_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }
 
 void RecipeCompareTab::fitTableWidth()

@@ -78,6 +78,7 @@ private slots:
     void totalsStayBelowTheLines_data();
     void totalsStayBelowTheLines();
     void hiddenPushDefersOneRebuild();
+    void firstShowLaysOutTheFilledPage();
     void versionsOfOneRecipe();
     void headerWithArrows();
     void hideIdenticalEmptiesTable();
@@ -142,6 +143,73 @@ void TestRecipeCompareTab::hiddenPushDefersOneRebuild()
              (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
     QCOMPARE(f.list("compareLeftRecipe")->currentText(), QStringLiteral("Alpha"));
     QCOMPARE(f.list("compareRightRecipe")->currentText(), QStringLiteral("Gamma"));
+}
+
+namespace {
+
+/** Records the text a label holds each time its layout gives it a new size. */
+class ResizeTexts : public QObject
+{
+public:
+    explicit ResizeTexts(QLabel *label) : m_label(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Resize)
+            texts << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+};
+
+/** Sixty lines; the one in the middle changes most. */
+QList<RecipeVersionSnapshot> longRecipes()
+{
+    QList<RecipeLine> a;
+    QList<RecipeLine> b;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("Ingredient %1").arg(i, 2, 10, QLatin1Char('0'));
+        a << recipeLine(name, 10 + i);
+        b << recipeLine(name, 10 + i + (i == 30 ? 40 : 1));
+    }
+    return {versionSnapshot(QStringLiteral("Alpha"), 1, a), versionSnapshot(QStringLiteral("Beta"), 1, b)};
+}
+
+} // namespace
+
+void TestRecipeCompareTab::firstShowLaysOutTheFilledPage()
+{
+    // The window switches to a page that got its recipes while hidden: the comparison is
+    // rendered before Qt lays the page out for the show, not in the show event after it,
+    // which laid the page out empty first and then again with every text. The table, which
+    // had no viewport yet, centres the largest change once it shows.
+    Fixture f(false);
+    f.tab->hide();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.push(longRecipes());
+    QVERIFY(f.workbench.dirty());
+    auto *delta = f.child<QLabel>("compareInsightDelta");
+    const QString empty = delta->text();
+    ResizeTexts sizes(delta);
+    f.tab->show();
+    QCoreApplication::processEvents();
+    QVERIFY(!sizes.texts.isEmpty());
+    QVERIFY(sizes.texts.first() != empty);
+    QCOMPARE(sizes.texts.first(), f.view()->insightDeltaHtml);
+
+    QTableWidget *table = f.table();
+    const QList<QTableWidgetItem *> selected = table->selectedItems();
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(table->item(selected.first()->row(), 0)->text(), QStringLiteral("Ingredient 30"));
+    const QRect row = table->visualItemRect(selected.first());
+    const int middle = table->viewport()->height() / 2;
+    QVERIFY2(qAbs(row.center().y() - middle) <= row.height(),
+             qPrintable(QStringLiteral("row at %1, the middle at %2").arg(row.center().y()).arg(middle)));
 }
 
 void TestRecipeCompareTab::versionsOfOneRecipe()
