@@ -321,7 +321,7 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
         view.crossTypeHeading = ScorePresentation::crossTypeComparisonMode();
         view.crossTypeNote = ScorePresentation::crossTypeComparisonNote();
     }
-    const InsightConfig config = compareInsightConfig(settings, request.catalog, request.language);
+    const InsightConfig config = compareInsightConfig(settings, request.catalog, request.language, request.catalogRevision);
     const RecipeConfidence confidenceA = RecipeConfidence::evaluate(c.recipeA, c.insightA, config, request.catalog);
     const RecipeConfidence confidenceB = RecipeConfidence::evaluate(c.recipeB, c.insightB, config, request.catalog);
     view.dataConfidence = tr("Data confidence — A: %1 (%2%) · B: %3 (%4%)\nHigher data confidence means more reliable "

@@ -70,7 +70,7 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.advice =
         compareAdviceDifference(RecipeMath::durabilityAdvice(physicalA), RecipeMath::durabilityAdvice(physicalB));
 
-    const InsightConfig config = compareInsightConfig(request.settings, request.catalog, request.language);
+    const InsightConfig config = compareInsightConfig(request.settings, request.catalog, request.language, request.catalogRevision);
     asyncAdviceAuditCounters().compareAnalyses.fetchAndAddRelaxed(2);
     result.insightA = RecipeInsightsService::analyzeComposition(result.recipeA, request.inventoryRows, config, false);
     result.insightB = RecipeInsightsService::analyzeComposition(result.recipeB, request.inventoryRows, config, false);

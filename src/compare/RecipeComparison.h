@@ -31,6 +31,11 @@ struct RecipeComparisonRequest
     AppSettings settings;
     /** The effective catalog; may be null. Must outlive the call. */
     const IngredientCatalog *catalog = nullptr;
+    /**
+     * The catalog owner's revision, which every change of it bumps; 0 when it has none,
+     * and then each analysis fingerprints the whole catalog (four times a comparison).
+     */
+    quint64 catalogRevision = 0;
     /** Ingredient id to intelligence for the hook-bait diagnosis; may be null. */
     const IngredientIntelligenceMap *intelligence = nullptr;
     /** The profiles built-in hook-bait targets and shared profiles are looked up in. */

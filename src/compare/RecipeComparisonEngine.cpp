@@ -331,11 +331,12 @@ QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insigh
 }
 
 InsightConfig compareInsightConfig(const AppSettings &settings, const IngredientCatalog *catalog,
-                                   const DisplayLanguage &language)
+                                   const DisplayLanguage &language, quint64 catalogRevision)
 {
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;
     config.catalog = catalog;
+    config.catalogRevision = catalogRevision;
     config.omitAdvice = true;
     config.auditCallerTag = QStringLiteral("RecipeCompare.WhatChanged");
     config.language = language;

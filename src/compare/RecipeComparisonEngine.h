@@ -114,11 +114,12 @@ QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insigh
 
 /**
  * The configuration both comparison analyses share: the settings' egg liquid
- * (55 when not above 0), the catalog, no advice stage, the caller tag
- * "RecipeCompare.WhatChanged" and the session's language.
+ * (55 when not above 0), the catalog with its owner's revision (0: fingerprinted
+ * by each analysis), no advice stage, the caller tag "RecipeCompare.WhatChanged"
+ * and the session's language.
  */
 InsightConfig compareInsightConfig(const AppSettings &settings, const IngredientCatalog *catalog,
-                                   const DisplayLanguage &language);
+                                   const DisplayLanguage &language, quint64 catalogRevision = 0);
 
 /**
  * The recipe the analyses read from a version snapshot: its content, egg

@@ -268,6 +268,7 @@ void CompareWorkbench::refresh()
     request.inventoryRows = m_session->inventoryRows();
     request.settings = m_session->settings();
     request.catalog = &m_session->catalog();
+    request.catalogRevision = m_session->catalogRevision();
     request.intelligence = &m_session->ingredientIntelligence();
     m_profiles = compareReferenceProfileSet();
     request.profiles = m_profiles;
