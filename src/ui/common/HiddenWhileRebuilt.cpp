@@ -1,11 +1,20 @@
 #include "ui/common/HiddenWhileRebuilt.h"
 
 #include <QApplication>
+#include <QLayout>
 
 HiddenWhileRebuilt::HiddenWhileRebuilt(QWidget *container)
 {
+    if (!container)
+        return;
+    for (QLayout *layout : container->findChildren<QLayout *>()) {
+        if (layout->isEnabled()) {
+            layout->setEnabled(false);
+            m_resting.append(layout);
+        }
+    }
     // A container that is not on screen lays nothing out when its children show.
-    if (!container || !container->isVisible())
+    if (!container->isVisible())
         return;
     m_container = container;
     QWidget *focus = QApplication::focusWidget();
@@ -16,6 +25,10 @@ HiddenWhileRebuilt::HiddenWhileRebuilt(QWidget *container)
 
 HiddenWhileRebuilt::~HiddenWhileRebuilt()
 {
+    for (const QPointer<QLayout> &layout : std::as_const(m_resting)) {
+        if (layout)
+            layout->setEnabled(true);
+    }
     if (!m_container)
         return;
     m_container->show();

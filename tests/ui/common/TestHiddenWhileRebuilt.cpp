@@ -64,6 +64,7 @@ private slots:
     void cardsShownInsideAreMeasuredForOneLayoutPass();
     void containerAndFocusComeBack();
     void hiddenContainerStaysHidden();
+    void cardsOfAPageNeverShownWaitForItsLayout();
 };
 
 void TestHiddenWhileRebuilt::cardsShownInsideAreMeasuredForOneLayoutPass()
@@ -115,6 +116,66 @@ void TestHiddenWhileRebuilt::hiddenContainerStaysHidden()
         page.showCards();
     }
     QVERIFY(page.container->isHidden());
+}
+
+void TestHiddenWhileRebuilt::cardsOfAPageNeverShownWaitForItsLayout()
+{
+    // A page filled before its first show: each card shown in it laid itself out at once,
+    // at Qt's default size, measuring its text at a width nobody sees.
+    const auto build = [](QWidget &window, QWidget *&page, QList<QWidget *> &cards, QList<CountingLabel *> &labels) {
+        auto *outer = new QVBoxLayout(&window);
+        page = new QWidget(&window);
+        outer->addWidget(page);
+        auto *layout = new QVBoxLayout(page);
+        for (int i = 0; i < 10; ++i) {
+            auto *card = new QWidget(page);
+            auto *label = new CountingLabel(QStringLiteral("A card text long enough to wrap over several lines "
+                                                           "when the page is narrow, number %1").arg(i),
+                                            card);
+            label->setWordWrap(true);
+            (new QVBoxLayout(card))->addWidget(label);
+            card->hide();
+            layout->addWidget(card);
+            cards.append(card);
+            labels.append(label);
+        }
+        page->hide();
+        window.resize(300, 900);
+        window.show();
+    };
+    QWidget window;
+    QWidget *page = nullptr;
+    QList<QWidget *> cards;
+    QList<CountingLabel *> labels;
+    build(window, page, cards, labels);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CountingLabel::measured = 0;
+    {
+        const HiddenWhileRebuilt rebuilt(page);
+        for (QWidget *card : std::as_const(cards))
+            card->show();
+        QCOMPARE(CountingLabel::measured, 0);
+    }
+    QVERIFY(page->isHidden());
+    page->show();
+    QVERIFY(CountingLabel::measured > 0);
+
+    // The same page filled without the guard ends up with the same geometry.
+    QWidget plainWindow;
+    QWidget *plainPage = nullptr;
+    QList<QWidget *> plainCards;
+    QList<CountingLabel *> plainLabels;
+    build(plainWindow, plainPage, plainCards, plainLabels);
+    QVERIFY(QTest::qWaitForWindowExposed(&plainWindow));
+    for (QWidget *card : std::as_const(plainCards))
+        card->show();
+    plainPage->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels.at(i)->geometry(), plainLabels.at(i)->geometry());
+        QCOMPARE(cards.at(i)->geometry(), plainCards.at(i)->geometry());
+    }
 }
 
 QTEST_MAIN(TestHiddenWhileRebuilt)
