@@ -334,6 +334,9 @@ void MainWindow::ensurePage(int index)
     QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
     QWidget *page = createPage(index, standIn->parentWidget());
     makeShrinkable(page);
+    // A new page has Qt's default size until the page stack places it, after it has shown:
+    // its first layout pass, at the show, measured every text at a tenth of its width.
+    page->setGeometry(standIn->parentWidget()->contentsRect());
     // The insights and compare pages get their recipes before they show: each fills while
     // hidden and is laid out once, filled, instead of empty first and then again with its texts.
     const bool pushed = !startupHydrationInProgress() && m_downstreamPushCount > 0;

@@ -556,6 +556,9 @@ void RecipeCompareTab::setVisible(bool visible)
     // page is laid out once, with what it shows.
     if (visible && !isVisible() && !m_workbench->viewVisible())
         m_workbench->setViewVisible(true);
+    // The explanation's place follows the width: chosen before the layout pass, not after it.
+    if (visible && !isVisible())
+        placeExplanation();
     QWidget::setVisible(visible);
 }
 

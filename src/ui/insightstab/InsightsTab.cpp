@@ -666,6 +666,9 @@ void InsightsTab::setVisible(bool visible)
     // page is laid out once, with what it shows.
     if (visible && !isVisible() && !m_workbench->viewVisible())
         m_workbench->setViewVisible(true);
+    // The columns follow the width: chosen before the first layout pass, not after it.
+    if (visible && !isVisible() && m_columnMode < 0)
+        updateResponsiveColumns();
     QWidget::setVisible(visible);
 }
 

@@ -39,6 +39,8 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QHash>
+#include <QResizeEvent>
 #include <QtTest>
 
 #include <memory>
@@ -310,6 +312,8 @@ private slots:
     void firstShowOpensAtItsSizeOrTheSavedState_data();
     void firstShowOpensAtItsSizeOrTheSavedState();
     void pagesAreBuiltWhenFirstShown();
+    void aPageBuiltOnItsFirstShowIsLaidOutAtItsSize_data();
+    void aPageBuiltOnItsFirstShowIsLaidOutAtItsSize();
     void inventoryIsReachedWithoutItsPage();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink();
@@ -546,6 +550,58 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QCOMPARE(area->widget(0), static_cast<QWidget *>(w->inventoryTab()));
     QCOMPARE(area->widget(1), static_cast<QWidget *>(w->priceDashboard()));
     QCOMPARE(w->inventoryTab()->table()->rowCount(), int(session->inventoryItems().size()));
+}
+
+namespace {
+
+/** The size each widget has when it is polished, just before its first layout pass. */
+class PolishSizes : public QObject
+{
+public:
+    PolishSizes() { qApp->installEventFilter(this); }
+    ~PolishSizes() override { qApp->removeEventFilter(this); }
+    QHash<QObject *, QSize> sizes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && !sizes.contains(watched))
+            sizes.insert(watched, static_cast<QWidget *>(watched)->size());
+        return false;
+    }
+};
+
+} // namespace
+
+void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("catalog") << int(MainWindow::CatalogTab);
+    QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("compare") << int(MainWindow::CompareTab);
+    QTest::newRow("batches") << int(MainWindow::BatchesTab);
+    QTest::newRow("overview") << int(MainWindow::OverviewTab);
+}
+
+void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize()
+{
+    // Built in the tab switch, a page had Qt's default size when it showed: its first layout
+    // pass, which comes right after the show's polish, measured every text of it at that
+    // size, before the page stack placed it.
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTabWidget *tabs = w->tabs();
+    PolishSizes polished;
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget *page = tabs->widget(tab);
+    QVERIFY(page->isVisible());
+    QVERIFY(polished.sizes.contains(page));
+    QCOMPARE(polished.sizes.value(page), page->size());
 }
 
 void TestMainWindow::inventoryIsReachedWithoutItsPage()
