@@ -51,8 +51,15 @@ void RecipeCalculationStamps::refresh(bool announce)
 
 OperationStatus RecipeCalculationStamps::stamped(OperationStatus status, RecipeWorkspace edited)
 {
-    if (!status.ok || !m_link.hasProvider())
-        return status;
+    if (status.ok)
+        stampAfter(edited);
+    return status;
+}
+
+void RecipeCalculationStamps::stampAfter(RecipeWorkspace edited)
+{
+    if (!m_link.hasProvider())
+        return;
     const bool myRecipesChanged = refreshWorkspace(RecipeWorkspace::MyRecipes);
     const bool labChanged = refreshWorkspace(RecipeWorkspace::RecipeLab);
     // The command announced its own workspace before the stamps went in; whoever
@@ -61,7 +68,6 @@ OperationStatus RecipeCalculationStamps::stamped(OperationStatus status, RecipeW
         m_workbench.announceChanged(RecipeWorkspace::MyRecipes);
     if (labChanged && edited != RecipeWorkspace::RecipeLab)
         m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
-    return status;
 }
 
 RecipeWorkspace RecipeCalculationStamps::shownWorkspace() const
@@ -123,7 +129,7 @@ int RecipeCalculationStamps::addFamily(RecipeWorkspace workspace, const RecipeFa
 {
     const int added = m_workbench.editor().addFamily(workspace, family);
     if (added >= 0)
-        stamped(OperationStatus::success(), workspace);
+        stampAfter(workspace);
     return added;
 }
 

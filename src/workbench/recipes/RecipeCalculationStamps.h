@@ -97,6 +97,8 @@ public:
 private:
     /** Stamps both workspaces after a command that announced `edited`; announces the other one when it changed. */
     OperationStatus stamped(OperationStatus status, RecipeWorkspace edited);
+    /** Stamps both workspaces after a command that went through in `edited`. */
+    void stampAfter(RecipeWorkspace edited);
     /** The workspace the shown version lives in, which the editor's commands edit. */
     RecipeWorkspace shownWorkspace() const;
     OperationStatus stampedQuietly(OperationStatus status);
