@@ -66,9 +66,10 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.severity =
         compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
     result.functionalDrift = compareFunctionalDrift(result.totals);
-    result.shifts = compareShifts(a, b);
-    result.advice =
-        compareAdviceDifference(RecipeMath::durabilityAdvice(physicalA), RecipeMath::durabilityAdvice(physicalB));
+    const RecipeFigureSources figureSources{request.catalog, &request.inventoryRows};
+    result.shifts = compareShifts(a, b, figureSources);
+    result.advice = compareAdviceDifference(RecipeMath::durabilityAdvice(physicalA, figureSources),
+                                            RecipeMath::durabilityAdvice(physicalB, figureSources));
 
     const InsightConfig config = compareInsightConfig(request.settings, request.catalog, request.language, request.catalogRevision);
     asyncAdviceAuditCounters().compareAnalyses.fetchAndAddRelaxed(2);

@@ -214,23 +214,24 @@ bool compareFunctionalDrift(const CompareTotals &totals)
     return held >= 2;
 }
 
-CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b)
+CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
+                            const RecipeFigureSources &sources)
 {
     const BatchRecipeSnapshot pa = physicalSnapshotOf(a);
     const BatchRecipeSnapshot pb = physicalSnapshotOf(b);
     CompareShifts shifts;
-    const TextureGrade textureA = RecipeMath::softnessLabel(pa);
-    const TextureGrade textureB = RecipeMath::softnessLabel(pb);
+    const TextureGrade textureA = RecipeMath::softnessLabel(pa, sources);
+    const TextureGrade textureB = RecipeMath::softnessLabel(pb, sources);
     shifts.softnessA = textureA.softness;
     shifts.levelA = textureA.level;
     shifts.softnessB = textureB.softness;
     shifts.levelB = textureB.level;
     shifts.textureChanged = textureA.softness != textureB.softness || textureA.level != textureB.level;
-    shifts.shelfDaysA = RecipeMath::shelfLifeFactors(pa).estimatedDays;
-    shifts.shelfDaysB = RecipeMath::shelfLifeFactors(pb).estimatedDays;
+    shifts.shelfDaysA = RecipeMath::shelfLifeFactors(pa, sources).estimatedDays;
+    shifts.shelfDaysB = RecipeMath::shelfLifeFactors(pb, sources).estimatedDays;
     shifts.shelfLifeChanged = shifts.shelfDaysA != shifts.shelfDaysB;
-    const SeasonalPerformance seasonA = RecipeMath::seasonalPerformance(pa);
-    const SeasonalPerformance seasonB = RecipeMath::seasonalPerformance(pb);
+    const SeasonalPerformance seasonA = RecipeMath::seasonalPerformance(pa, sources);
+    const SeasonalPerformance seasonB = RecipeMath::seasonalPerformance(pb, sources);
     shifts.winterA = seasonA.coldWater;
     shifts.summerA = seasonA.summer;
     shifts.winterB = seasonB.coldWater;

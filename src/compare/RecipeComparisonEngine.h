@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+struct RecipeFigureSources;
+
 struct AppSettings;
 struct BatchRecipeSnapshot;
 struct InsightConfig;
@@ -88,8 +90,12 @@ CompareChangeSeverity compareChangeSeverity(const CompareTotals &totals, const C
 /** At least two of: eggs moved, liquid over 30 ml, hydration over 3 points, dry over 50 g. */
 bool compareFunctionalDrift(const CompareTotals &totals);
 
-/** Texture, shelf-life days and seasonal grades of both recipes and which of them moved. */
-CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b);
+/**
+ * Texture, shelf-life days and seasonal grades of both recipes and which of them
+ * moved; `sources` tell what each line's ingredient is.
+ */
+CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
+                            const RecipeFigureSources &sources);
 
 /** The advice line's key: trimmed, white-space runs as one blank, lower case. */
 QString normalizedAdviceKey(const QString &text);

@@ -319,7 +319,7 @@ PlanState buildPlan(const PlanRequest &request)
         plan.finishedKg = inputs.wetDoughMass > 0.0 ? inputs.wetDoughMass / 1000.0 : plan.wetMixKg;
         plan.commitYieldFactor = inputs.wetDoughMass > 0.0 ? 1.0 : 0.0;
     }
-    const TextureGrade texture = RecipeMath::softnessLabel(physical);
+    const TextureGrade texture = RecipeMath::softnessLabel(physical, {request.catalog, &request.inventoryRows});
     plan.dryingHours = RecipeMath::dryingTimeHours(physical);
 
     plan.dryingTimeText = Text::tr("Drying time\n%1 h").arg(plan.dryingHours);

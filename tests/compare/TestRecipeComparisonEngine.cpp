@@ -3,6 +3,7 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "compare/RecipeCompareExplanation.h"
 #include "compare/RecipeCompareView.h"
+#include "analysis/metrics/RecipeFigures.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
@@ -470,7 +471,7 @@ void TestRecipeComparisonEngine::identicalVersionsShowNoShift()
     const RecipeVersionSnapshot b = snapshotOf(QStringLiteral("B"), lines, 4.0);
     const QList<CompareIngredientRow> rows = buildCompareIngredientRows(a, b);
     QVERIFY(std::all_of(rows.cbegin(), rows.cend(), [](const CompareIngredientRow &r) { return r.unchanged; }));
-    const CompareShifts shifts = compareShifts(a, b);
+    const CompareShifts shifts = compareShifts(a, b, RecipeFigureSources());
     QVERIFY(!shifts.textureChanged && !shifts.shelfLifeChanged && !shifts.seasonalChanged);
     QVERIFY(!shifts.softnessA.isEmpty());
     const CompareTotals totals = ::totalsAtOneKg(a, b, AppSettings());

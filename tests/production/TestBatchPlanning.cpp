@@ -426,12 +426,13 @@ void TestBatchPlanning::textureGradeInTheInterfaceLanguage_data()
     QTest::addColumn<QString>("grade");
     QTest::addRow("soft") << QList<RecipeLine>{line(1, "Liver", "liquid", 220)} << "[x] Soft / [x] Medium";
     // A line's kind is dry, liquid or flavour: a "glycerine" kind word reads as dry and
-    // "oil" as a liquid, so neither softens or firms the grade as its own kind.
+    // "oil" as a liquid, so neither softens or firms the grade as its own kind; an oil
+    // line firms it by what the line is.
     QTest::addRow("soft, low")
         << QList<RecipeLine>{line(1, "Glycerine", "glycerine", 40), line(2, "Liver", "liquid", 260)}
         << "[x] Soft / [x] Low";
-    QTest::addRow("oil word, balanced") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)}
-                                        << "[x] Balanced / [x] Medium";
+    QTest::addRow("hemp oil, firm") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)}
+                                    << "[x] Firm / [x] High";
     QTest::addRow("dry only") << QList<RecipeLine>{} << "[x] Balanced / [x] Medium";
 }
 

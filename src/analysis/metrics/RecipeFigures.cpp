@@ -1,8 +1,10 @@
 #include "analysis/metrics/RecipeFigures.h"
 
 #include "analysis/catalogprep/PreservationWords.h"
+#include "analysis/catalogprep/RecipeLineClassification.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/KeywordMatch.h"
 
@@ -34,7 +36,113 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
     return false;
 }
 
+/** Grams per kilogram of dry mix of each graded content. */
+struct GradedGrams
+{
+    double oil = 0.0;
+    double glycol = 0.0;
+    double alcohol = 0.0;
+    double sweet = 0.0;
+    /** Lines that are not dry and neither oil nor glycol. */
+    double water = 0.0;
+};
+
+GradedContent contentOfLine(const RecipeLine &line, const RecipeFigureSources &sources)
+{
+    const InventoryIngredientRow *row
+        = sources.inventoryRows ? inventoryRowForIndex(*sources.inventoryRows, line.ingredientIndex) : nullptr;
+    return RecipeMath::gradedContentOf(line, RecipeMath::resolveLineIngredient(sources.catalog, line, row));
+}
+
+GradedGrams gradedGrams(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources)
+{
+    GradedGrams grams;
+    for (const RecipeLine &line : snapshot.items) {
+        const GradedContent content = contentOfLine(line, sources);
+        switch (content) {
+        case GradedContent::Oil:
+            grams.oil += line.gramsPerKg;
+            break;
+        case GradedContent::Glycol:
+            grams.glycol += line.gramsPerKg;
+            break;
+        case GradedContent::Alcohol:
+            grams.alcohol += line.gramsPerKg;
+            break;
+        case GradedContent::Sweet:
+            grams.sweet += line.gramsPerKg;
+            break;
+        case GradedContent::Other:
+            break;
+        }
+        if (!isDryItem(line) && content != GradedContent::Oil && content != GradedContent::Glycol)
+            grams.water += line.gramsPerKg;
+    }
+    return grams;
+}
+
+// Words at word starts or as whole words, so "boilie" holds no oil, "sweetcorn"
+// is no sweetener and "polypropylene glycol" is no glycol.
+const QList<Keyword> &oilWords()
+{
+    static const QList<Keyword> words{{QStringLiteral("oil"), KeywordMatchMode::WordStart}};
+    return words;
+}
+
+const QList<Keyword> &glycolWords()
+{
+    static const QList<Keyword> words{{QStringLiteral("pg"), KeywordMatchMode::WholeWord},
+                                      {QStringLiteral("mpg"), KeywordMatchMode::WholeWord},
+                                      {QStringLiteral("propylenglycol"), KeywordMatchMode::WholeWord},
+                                      {QStringLiteral("monopropylenglycol"), KeywordMatchMode::WholeWord}};
+    return words;
+}
+
+const QList<Keyword> &sweetWords()
+{
+    using M = KeywordMatchMode;
+    static const QList<Keyword> words{
+        {QStringLiteral("sugar"), M::WordStart},      {QStringLiteral("sweetener"), M::WordStart},
+        {QStringLiteral("sucrose"), M::WholeWord},    {QStringLiteral("dextrose"), M::WholeWord},
+        {QStringLiteral("glucose"), M::WholeWord},    {QStringLiteral("fructose"), M::WholeWord},
+        {QStringLiteral("honey"), M::WholeWord},      {QStringLiteral("molasses"), M::WholeWord},
+        {QStringLiteral("syrup"), M::WordStart},      {QStringLiteral("sucralose"), M::WholeWord},
+        {QStringLiteral("saccharin"), M::WordStart},  {QStringLiteral("acesulfame"), M::WordStart},
+        {QStringLiteral("nhdc"), M::WholeWord},       {QStringLiteral("stevia"), M::WholeWord},
+        {QStringLiteral("xylitol"), M::WholeWord}};
+    return words;
+}
+
+const QList<Keyword> &alcoholWords()
+{
+    static const QList<Keyword> words{{QStringLiteral("alcohol"), KeywordMatchMode::WholeWord},
+                                      {QStringLiteral("ethanol"), KeywordMatchMode::WholeWord}};
+    return words;
+}
+
 } // namespace
+
+GradedContent RecipeMath::gradedContentOf(const RecipeLine &line, const Ingredient *ingredient)
+{
+    const bool dry = isDryItem(line);
+    QString text = line.name;
+    if (ingredient) {
+        if (!dry && isOilLine(line, nullptr, ingredient))
+            return GradedContent::Oil;
+        text = ingredient->id + QLatin1Char(' ') + ingredient->name + QLatin1Char(' ') + ingredient->category;
+    } else if (!dry && matchesAnyKeyword(text, oilWords())) {
+        return GradedContent::Oil;
+    }
+    const QString lower = text.toLower();
+    if (!dry && (isPropyleneGlycolIngredient(lower) || matchesAnyKeyword(lower, glycolWords())))
+        return GradedContent::Glycol;
+    // Before alcohol: a sugar alcohol is a sweetener.
+    if (matchesAnyKeyword(lower, sweetWords()))
+        return GradedContent::Sweet;
+    if (!dry && matchesAnyKeyword(lower, alcoholWords()))
+        return GradedContent::Alcohol;
+    return GradedContent::Other;
+}
 
 RecipeCost RecipeMath::recipeCost(const BatchRecipeSnapshot &snapshot,
                                   const QList<InventoryIngredientRow> &inventoryRows, const AppSettings &settings)
@@ -72,12 +180,10 @@ int RecipeMath::dryingTimeHours(const BatchRecipeSnapshot &snapshot)
     return 48;
 }
 
-QStringList RecipeMath::durabilityAdvice(const BatchRecipeSnapshot &snapshot)
+QStringList RecipeMath::durabilityAdvice(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources)
 {
     const double liquid = nonDryGrams(snapshot);
-    // A line's kind is dry, liquid or flavour: none of them names an oil, so no
-    // line adds to the oil these figures have always read from the kind.
-    const double oil = 0.0;
+    const double oil = gradedGrams(snapshot, sources).oil;
     QStringList advice;
     if (liquid > 300.0)
         advice << QStringLiteral("Reduce liquids to improve durability.");
@@ -90,7 +196,7 @@ QStringList RecipeMath::durabilityAdvice(const BatchRecipeSnapshot &snapshot)
     return advice;
 }
 
-ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapshot)
+ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources)
 {
     double moisture = 0.0;
     double humectant = 0.0;
@@ -99,17 +205,19 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
     for (const RecipeLine &line : snapshot.items) {
         const QString name = line.name.toLower();
         const double grams = line.gramsPerKg;
+        const GradedContent content = contentOfLine(line, sources);
         if (line.type != RecipeLineType::Dry)
             moisture += grams;
         if (name.contains(QLatin1String("egg")))
             moisture += 0.6 * grams;
         // Word tests where a substring would misfire ("pg" inside other words, "unsalted").
-        if (containsWord(name, u"pg") || mentionsPropyleneGlycol(name)
+        if (content == GradedContent::Glycol || containsWord(name, u"pg") || mentionsPropyleneGlycol(name)
             || containsAny(name, {"glycer", "sorbitol"}))
             humectant += grams;
         if (isPotassiumSorbateIngredient(name) || containsAny(name, {"benzoate", "propionate"}))
             preservative += grams;
-        if (isSaltIngredient(name) || containsAny(name, {"sodium", "sugar", "dextrose"}))
+        if (content == GradedContent::Sweet || isSaltIngredient(name)
+            || containsAny(name, {"sodium", "sugar", "dextrose"}))
             saltSugar += grams;
     }
 
@@ -138,17 +246,12 @@ ShelfLifeFactors RecipeMath::shelfLifeFactors(const BatchRecipeSnapshot &snapsho
     return result;
 }
 
-TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot)
+TextureGrade RecipeMath::softnessLabel(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources)
 {
-    // The kinds name no oil and no glycol (see durabilityAdvice): every line that is
-    // not dry counts as water here.
-    const double oil = 0.0;
-    const double glycol = 0.0;
-    double water = 0.0;
-    for (const RecipeLine &line : snapshot.items) {
-        if (line.type != RecipeLineType::Dry)
-            water += line.gramsPerKg;
-    }
+    const GradedGrams grams = gradedGrams(snapshot, sources);
+    const double oil = grams.oil;
+    const double glycol = grams.glycol;
+    const double water = grams.water;
     TextureGrade grade;
     if (glycol > 30.0)
         grade.softness = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Very soft"));
@@ -172,14 +275,13 @@ QString RecipeMath::gradeText(const QString &word)
     return QCoreApplication::translate("RecipeGrade", word.toUtf8().constData());
 }
 
-SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &snapshot)
+SeasonalPerformance RecipeMath::seasonalPerformance(const BatchRecipeSnapshot &snapshot,
+                                                    const RecipeFigureSources &sources)
 {
-    // The kinds name no oil, alcohol or sugar (see durabilityAdvice), so the grades
-    // rest on none of them.
-    Q_UNUSED(snapshot)
-    const double oil = 0.0;
-    const double alcohol = 0.0;
-    const double sweet = 0.0;
+    const GradedGrams grams = gradedGrams(snapshot, sources);
+    const double oil = grams.oil;
+    const double alcohol = grams.alcohol;
+    const double sweet = grams.sweet;
     SeasonalPerformance grades;
     if (alcohol > 10.0 || sweet > 50.0)
         grades.coldWater = QString::fromLatin1(QT_TRANSLATE_NOOP("RecipeGrade", "Excellent"));

@@ -6,7 +6,9 @@
 
 struct AppSettings;
 struct BatchRecipeSnapshot;
+struct Ingredient;
 struct InventoryIngredientRow;
+struct RecipeLine;
 
 /*
  * Quick keyword-and-threshold figures of a recipe that batches, production
@@ -48,7 +50,35 @@ struct SeasonalPerformance
     QString summer;
 };
 
+/** What a line's grams count as in the oil, glycol, alcohol and sweetener figures below. */
+enum class GradedContent {
+    Other,
+    Oil,
+    Glycol,
+    Alcohol,
+    Sweet,
+};
+
+/**
+ * Where the figures find what a line's ingredient is: the catalog (the line's
+ * ingredient resolved through its inventory row) and the inventory rows. Both
+ * may be null; a line without a catalog ingredient is then read by its name.
+ */
+struct RecipeFigureSources
+{
+    const QList<Ingredient> *catalog = nullptr;
+    const QList<InventoryIngredientRow> *inventoryRows = nullptr;
+};
+
 namespace RecipeMath {
+
+/**
+ * What a line is for these figures, by its catalog ingredient when there is one
+ * (its oil flag and tags, its id, name and category), else by the line's name.
+ * Oil, glycol (propylene glycol, "pg", "mpg") and alcohol are never dry lines;
+ * a sugar or sweetener counts in any kind. The kind itself names none of them.
+ */
+GradedContent gradedContentOf(const RecipeLine &line, const Ingredient *ingredient);
 
 /**
  * Cost of the snapshot's lines from their inventory rows (price per gram ×
@@ -62,16 +92,20 @@ RecipeCost recipeCost(const BatchRecipeSnapshot &snapshot, const QList<Inventory
 int dryingTimeHours(const BatchRecipeSnapshot &snapshot);
 
 /** Advice texts on liquids and oil; "Recipe looks well balanced." when there is nothing to say. */
-QStringList durabilityAdvice(const BatchRecipeSnapshot &snapshot);
+QStringList durabilityAdvice(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
-/** Shelf-life class from moisture, humectant, preservative and salt/sugar words of the line names. */
-ShelfLifeFactors shelfLifeFactors(const BatchRecipeSnapshot &snapshot);
+/**
+ * Shelf-life class from moisture, humectant, preservative and salt/sugar words of
+ * the line names; glycol and sweetener lines (gradedContentOf) count as humectant
+ * and as sugar.
+ */
+ShelfLifeFactors shelfLifeFactors(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
-/** Texture grade by the lines that are not dry; the line kinds name no oil or glycol. */
-TextureGrade softnessLabel(const BatchRecipeSnapshot &snapshot);
+/** Texture grade by the oil, glycol and the other non-dry grams (gradedContentOf). */
+TextureGrade softnessLabel(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
-/** Cold-water and summer grades; the line kinds name no oil, alcohol or sugar they used to count. */
-SeasonalPerformance seasonalPerformance(const BatchRecipeSnapshot &snapshot);
+/** Cold-water and summer grades by the oil, alcohol and sweetener grams (gradedContentOf). */
+SeasonalPerformance seasonalPerformance(const BatchRecipeSnapshot &snapshot, const RecipeFigureSources &sources);
 
 /** A word of TextureGrade or SeasonalPerformance in the interface language; the grades stay English for comparisons. */
 QString gradeText(const QString &word);

@@ -161,7 +161,7 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     physical.eggsPerKg = recipe.eggsPerKg;
     physical.mlPerEgg = eggLiquid;
     physical.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
-    const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(physical);
+    const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(physical, {catalog, &rows});
     f.dryingHours = RecipeMath::dryingTimeHours(physical);
     f.coldWaterText = RecipeMath::gradeText(seasons.coldWater);
     f.summerText = RecipeMath::gradeText(seasons.summer);

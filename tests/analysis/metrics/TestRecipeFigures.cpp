@@ -5,6 +5,7 @@
 #include "analysis/metrics/RecipeFigures.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QtTest>
@@ -26,6 +27,47 @@ BatchRecipeSnapshot snapshotOf(const QList<RecipeLine> &items)
     BatchRecipeSnapshot snapshot;
     snapshot.items = items;
     return snapshot;
+}
+
+RecipeLine linked(const QString &name, double grams, const QString &type, const QString &id)
+{
+    RecipeLine l = item(name, grams, type);
+    l.ingredientId = id;
+    return l;
+}
+
+Ingredient catalogRow(const QString &id, const QString &name, const QString &category, bool oil)
+{
+    Ingredient ingredient;
+    ingredient.id = id;
+    ingredient.name = name;
+    ingredient.category = category;
+    ingredient.isOil = oil;
+    return ingredient;
+}
+
+// The line names below say nothing: only the catalog row tells what the line is.
+const QList<Ingredient> &figureCatalog()
+{
+    static const QList<Ingredient> catalog{
+        catalogRow("salmon_oil", "Salmon oil", "Oils", true),
+        catalogRow("monopropylene_glycol", "Monopropylene glycol", "Additive", false),
+        catalogRow("talin_sweetener", "Talin", "Sweetener", false),
+        catalogRow("ethyl_alcohol", "Ethyl alcohol 96%", "Additive", false),
+    };
+    return catalog;
+}
+
+const QList<RecipeLine> &plainDryMix()
+{
+    static const QList<RecipeLine> lines{item("Fishmeal LT94", 400, "dry"), item("Semolina", 300, "dry"),
+                                         item("Soya flour", 200, "dry"), item("Milk protein", 100, "dry")};
+    return lines;
+}
+
+QList<RecipeLine> mixWith(const QList<RecipeLine> &extra)
+{
+    return plainDryMix() + extra;
 }
 
 } // namespace
@@ -95,7 +137,7 @@ private slots:
     void durability()
     {
         QFETCH(QList<RecipeLine>, items);
-        QTEST(RecipeMath::durabilityAdvice(snapshotOf(items)), "advice");
+        QTEST(RecipeMath::durabilityAdvice(snapshotOf(items), {}), "advice");
     }
 
     void shelfLife_data()
@@ -128,7 +170,7 @@ private slots:
     void shelfLife()
     {
         QFETCH(QList<RecipeLine>, items);
-        const ShelfLifeFactors factors = RecipeMath::shelfLifeFactors(snapshotOf(items));
+        const ShelfLifeFactors factors = RecipeMath::shelfLifeFactors(snapshotOf(items), {});
         QTEST(factors.level, "level");
         QTEST(factors.estimatedDays, "days");
         QTEST(factors.factors, "factors");
@@ -141,16 +183,17 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addRow("250 liquid") << QList<RecipeLine>{item("Liver", 250, "liquid")} << "Soft" << "Medium";
         QTest::addRow("260 liquid") << QList<RecipeLine>{item("Liver", 260, "liquid")} << "Soft" << "Low";
-        // A "glycol" kind word reads as dry, "oil" as a liquid (water here).
+        // A "glycol" kind word reads as dry, so the PG line is no glycol; an "oil" kind
+        // reads as a liquid, and the line is oil by its name, not by that kind.
         QTest::addRow("glycol kind") << QList<RecipeLine>{item("PG", 31, "glycol")} << "Balanced" << "Medium";
-        QTest::addRow("oil kind") << QList<RecipeLine>{item("Oil", 210, "oil")} << "Soft" << "Medium";
+        QTest::addRow("oil kind") << QList<RecipeLine>{item("Oil", 210, "oil")} << "Firm" << "High";
         QTest::addRow("dry only") << QList<RecipeLine>{item("Base", 1000, "dry")} << "Balanced" << "Medium";
     }
 
     void texture()
     {
         QFETCH(QList<RecipeLine>, items);
-        const TextureGrade grade = RecipeMath::softnessLabel(snapshotOf(items));
+        const TextureGrade grade = RecipeMath::softnessLabel(snapshotOf(items), {});
         QTEST(grade.softness, "softness");
         QTEST(grade.level, "level");
     }
@@ -160,19 +203,85 @@ private slots:
         QTest::addColumn<QList<RecipeLine>>("items");
         QTest::addColumn<QString>("cold");
         QTest::addColumn<QString>("summer");
-        QTest::addRow("plain kinds") << QList<RecipeLine>{item("Fish oil", 100, "liquid")} << "Good" << "Moderate";
-        // The kinds name no oil, alcohol or sweetener: such words read as a liquid or as dry.
-        QTest::addRow("oil kind") << QList<RecipeLine>{item("Fish oil", 90, "oil")} << "Good" << "Moderate";
+        QTest::addRow("plain kinds") << QList<RecipeLine>{item("Fish oil", 100, "liquid")} << "Moderate" << "Excellent";
+        // The kinds name no oil, alcohol or sweetener: such words read as a liquid or as
+        // dry, and the line's name tells what it holds (a dry line holds no alcohol).
+        QTest::addRow("oil kind") << QList<RecipeLine>{item("Fish oil", 90, "oil")} << "Moderate" << "Excellent";
         QTest::addRow("alcohol kind") << QList<RecipeLine>{item("Ethanol", 16, "alcohol")} << "Good" << "Moderate";
-        QTest::addRow("sweetener kind") << QList<RecipeLine>{item("Syrup", 60, "sweetener")} << "Good" << "Moderate";
+        QTest::addRow("sweetener kind") << QList<RecipeLine>{item("Syrup", 60, "sweetener")} << "Excellent" << "Moderate";
     }
 
     void seasonal()
     {
         QFETCH(QList<RecipeLine>, items);
-        const SeasonalPerformance grades = RecipeMath::seasonalPerformance(snapshotOf(items));
+        const SeasonalPerformance grades = RecipeMath::seasonalPerformance(snapshotOf(items), {});
         QTEST(grades.coldWater, "cold");
         QTEST(grades.summer, "summer");
+    }
+
+    // Every grade reads the oil, glycol, alcohol and sweetener grams from what the
+    // line's ingredient is: the catalog row when the line has one, else its name.
+    void gradesFollowTheIngredient_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("items");
+        QTest::addColumn<bool>("withCatalog");
+        QTest::addColumn<QStringList>("advice");
+        QTest::addColumn<QString>("softness");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("shelfDays");
+        QTest::addColumn<QString>("cold");
+        QTest::addColumn<QString>("summer");
+        const QStringList needsOil{"Add small amount of oil to improve rolling."};
+        const QStringList balanced{"Recipe looks well balanced."};
+        QTest::addRow("plain dry mix") << plainDryMix() << true << needsOil << "Balanced" << "Medium" << 5 << "Good"
+                                       << "Moderate";
+        QTest::addRow("salmon oil 80 g by catalog")
+            << mixWith({linked("Fish liquid A", 80, "liquid", "salmon_oil")}) << true << balanced << "Balanced"
+            << "Medium" << 5 << "Moderate" << "Moderate";
+        QTest::addRow("salmon oil 80 g by name")
+            << mixWith({item("Salmon oil", 80, "liquid")}) << false << balanced << "Balanced" << "Medium" << 5
+            << "Moderate" << "Moderate";
+        QTest::addRow("salmon oil 110 g firms and suits summer")
+            << mixWith({linked("Fish liquid A", 110, "liquid", "salmon_oil")}) << true << balanced << "Firm" << "High"
+            << 5 << "Moderate" << "Excellent";
+        QTest::addRow("salmon oil 130 g warns of leakage")
+            << mixWith({item("Salmon oil", 130, "liquid")}) << false
+            << QStringList{"High oil content may reduce leakage."} << "Firm" << "High" << 5 << "Moderate"
+            << "Excellent";
+        QTest::addRow("propylene glycol 40 g by name")
+            << mixWith({item("Propylene glycol", 40, "liquid")}) << false << needsOil << "Very soft" << "Medium" << 5
+            << "Good" << "Moderate";
+        QTest::addRow("glycol 45 g by catalog keeps for a month")
+            << mixWith({linked("Carrier B", 45, "liquid", "monopropylene_glycol")}) << true << needsOil
+            << "Very soft" << "Medium" << 30 << "Good" << "Moderate";
+        QTest::addRow("sweetener 60 g by catalog")
+            << mixWith({linked("Sweet powder", 60, "dry", "talin_sweetener")}) << true << needsOil << "Balanced"
+            << "Medium" << 5 << "Excellent" << "Moderate";
+        QTest::addRow("dextrose 60 g by name") << mixWith({item("Dextrose", 60, "dry")}) << false << needsOil
+                                               << "Balanced" << "Medium" << 5 << "Excellent" << "Moderate";
+        QTest::addRow("alcohol 20 g by catalog")
+            << mixWith({linked("Spirit", 20, "liquid", "ethyl_alcohol")}) << true << needsOil
+            << "Balanced" << "Medium" << 5 << "Excellent" << "Good";
+        // Word tests: a boilie flavour holds no oil, polypropylene glycol is no glycol.
+        QTest::addRow("boilie flavour and polypropylene glycol")
+            << mixWith({item("Scopex boilie flavour", 20, "flavour"), item("Polypropylene glycol", 40, "liquid")})
+            << false << needsOil << "Balanced" << "Medium" << 5 << "Good" << "Moderate";
+    }
+
+    void gradesFollowTheIngredient()
+    {
+        QFETCH(QList<RecipeLine>, items);
+        QFETCH(bool, withCatalog);
+        const BatchRecipeSnapshot snapshot = snapshotOf(items);
+        const RecipeFigureSources sources{withCatalog ? &figureCatalog() : nullptr, nullptr};
+        QTEST(RecipeMath::durabilityAdvice(snapshot, sources), "advice");
+        const TextureGrade texture = RecipeMath::softnessLabel(snapshot, sources);
+        QTEST(texture.softness, "softness");
+        QTEST(texture.level, "level");
+        QTEST(RecipeMath::shelfLifeFactors(snapshot, sources).estimatedDays, "shelfDays");
+        const SeasonalPerformance seasons = RecipeMath::seasonalPerformance(snapshot, sources);
+        QTEST(seasons.coldWater, "cold");
+        QTEST(seasons.summer, "summer");
     }
 };
 
