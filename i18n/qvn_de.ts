@@ -36117,42 +36117,42 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeComparisonEngine</name>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="310"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="312"/>
         <source>Hookbait Performance</source>
         <translation>Hakenköder-Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="314"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="316"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
         <source>Soluble release potential</source>
         <translation>Lösliches Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Structural retention</source>
         <translation>Struktureller Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="328"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
@@ -38117,59 +38117,59 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="229"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="267"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="265"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
         <source>Very soft</source>
         <translation>Sehr weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="293"/>
         <source>Excellent</source>
         <translation>Ausgezeichnet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="295"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="297"/>
         <source>Moderate</source>
         <translation>Mäßig</translation>
     </message>

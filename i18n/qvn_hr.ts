@@ -36176,42 +36176,42 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
 <context>
     <name>RecipeComparisonEngine</name>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="310"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="312"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="314"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="316"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
         <source>Soluble release potential</source>
         <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Structural retention</source>
         <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="328"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
@@ -38183,59 +38183,59 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="229"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="267"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="265"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
         <source>Very soft</source>
         <translation>Vrlo mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="293"/>
         <source>Excellent</source>
         <translation>Izvrsno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="295"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="297"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>

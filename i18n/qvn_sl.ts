@@ -36235,42 +36235,42 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
 <context>
     <name>RecipeComparisonEngine</name>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="310"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="312"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="314"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="316"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
         <source>Soluble release potential</source>
         <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Structural retention</source>
         <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="328"/>
         <source>Release quality</source>
         <translation>Kakovost sproščanja</translation>
     </message>
@@ -38249,59 +38249,59 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeGrade</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="118"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="121"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="164"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="229"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="267"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="124"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="232"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="265"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="135"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="166"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="243"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="269"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="154"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="257"/>
         <source>Very soft</source>
         <translation>Zelo mehka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="156"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="259"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="158"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="261"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="263"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="185"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="293"/>
         <source>Excellent</source>
         <translation>Odlično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="187"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="295"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="189"/>
-        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeFigures.cpp" line="297"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
