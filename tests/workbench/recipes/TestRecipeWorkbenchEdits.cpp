@@ -216,7 +216,7 @@ void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName()
     // A rename renames the session's rows in place; they are not rebuilt.
     Ingredient renamed = session.catalog().at(3);
     renamed.name = name;
-    QVERIFY(session.editIngredient(3, renamed, changed ? IngredientEditDiff::NameChanged : 0).ok);
+    QVERIFY(session.editIngredient(3, renamed, changed ? quint32(IngredientEditDiff::NameChanged) : 0u).ok);
     const QString expected = changed ? name : QStringLiteral("Fish Meal");
     QCOMPARE(workbench.inventoryRows().at(0).name, expected);
     QCOMPARE(workbench.inventoryRows().at(1).name, QStringLiteral("Semolina"));
