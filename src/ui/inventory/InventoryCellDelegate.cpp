@@ -30,3 +30,20 @@ void InventoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     painter->restore();
 }
+
+QWidget *InventoryCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        ++m_openEditors;
+    return editor;
+}
+
+void InventoryCellDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (m_openEditors > 0)
+        --m_openEditors;
+    QStyledItemDelegate::destroyEditor(editor, index);
+    emit const_cast<InventoryCellDelegate *>(this)->editorReleased();
+}

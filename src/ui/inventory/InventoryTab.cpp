@@ -215,7 +215,9 @@ void InventoryTab::buildUi()
     m_table->setFocusPolicy(Qt::StrongFocus);
     m_table->verticalHeader()->setVisible(false);
     m_table->setSortingEnabled(false);
-    m_table->setItemDelegate(new InventoryCellDelegate(m_table));
+    m_cellDelegate = new InventoryCellDelegate(m_table);
+    watchEditorRelease(m_cellDelegate);
+    m_table->setItemDelegate(m_cellDelegate);
     m_table->horizontalHeader()->setMinimumSectionSize(60);
     for (int column = 0; column < int(InventoryColumn::Count); ++column) {
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
@@ -413,6 +415,8 @@ void InventoryTab::installNumericDelegates()
     m_delegates[0] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
     m_delegates[1] = new NumericDelegate(costDecimals, 0.0, kEditorMaximum, m_table);
     m_delegates[2] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
+    for (NumericDelegate *delegate : m_delegates)
+        watchEditorRelease(delegate);
     m_table->setItemDelegateForColumn(int(InventoryColumn::Quantity), m_delegates[0]);
     m_table->setItemDelegateForColumn(int(InventoryColumn::Cost), m_delegates[1]);
     m_table->setItemDelegateForColumn(int(InventoryColumn::Min), m_delegates[2]);
@@ -560,8 +564,38 @@ void InventoryTab::applyRowFlash(int row)
     }
 }
 
+bool InventoryTab::cellEditorOpen() const
+{
+    if (m_cellDelegate && m_cellDelegate->editing())
+        return true;
+    for (const QPointer<NumericDelegate> &delegate : m_delegates) {
+        if (delegate && delegate->editing())
+            return true;
+    }
+    return false;
+}
+
+void InventoryTab::watchEditorRelease(InventoryCellDelegate *delegate)
+{
+    // Queued: the view finishes closing the editor (commit, close, its hint) before the table is rebuilt.
+    connect(
+        delegate, &InventoryCellDelegate::editorReleased, this,
+        [this] {
+            if (m_fillAfterEdit && !cellEditorOpen())
+                fillTable();
+        },
+        Qt::QueuedConnection);
+}
+
 void InventoryTab::fillTable()
 {
+    // A stored edit announces itself while the view is still committing the cell's editor. Replacing
+    // the rows then takes the editor from the view, which is left closing one it no longer owns.
+    if (cellEditorOpen()) {
+        m_fillAfterEdit = true;
+        return;
+    }
+    m_fillAfterEdit = false;
     if (m_table->currentItem())
         m_table->closePersistentEditor(m_table->currentItem());
     const int remembered = m_table->currentRow();

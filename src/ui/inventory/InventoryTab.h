@@ -19,6 +19,7 @@ class AnimatedNumberLabel;
 class QAction;
 class IngredientTagFilterButton;
 class InventoryWorkbench;
+class InventoryCellDelegate;
 class NumericDelegate;
 class QComboBox;
 class QLabel;
@@ -169,6 +170,9 @@ private:
     void updateCostModeButton();
     void toggleCostMode();
     void fillTable();
+    /** True while a cell editor is open: a rebuild then waits until the view has let go of it. */
+    bool cellEditorOpen() const;
+    void watchEditorRelease(InventoryCellDelegate *delegate);
     void fitColumns();
     void applyRowColours(int row, const InventoryRowDisplay &display);
     void applyRowFlash(int row);
@@ -239,6 +243,9 @@ private:
     QGroupBox *m_notesBox = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     QPointer<NumericDelegate> m_delegates[3];
+    InventoryCellDelegate *m_cellDelegate = nullptr;
+    /** A rebuild asked for while an editor was open, done once the editor is released. */
+    bool m_fillAfterEdit = false;
 
     QString m_primaryCategoryFilter;
     QString m_secondaryCategoryFilter;

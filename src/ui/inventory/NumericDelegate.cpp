@@ -20,11 +20,9 @@ QWidget *NumericDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     spin->setRange(m_minimum, m_maximum);
     spin->setFrame(false);
     spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(spin, &QDoubleSpinBox::editingFinished, this, [this, spin] {
-        auto *self = const_cast<NumericDelegate *>(this);
-        emit self->commitData(spin);
-        emit self->closeEditor(spin, QAbstractItemDelegate::NoHint);
-    });
+    countOpenEditor();
+    // Enter, Tab and leaving the cell commit and close through the item delegate's own key and focus
+    // handling; committing again on editingFinished handed the view an editor it had already closed.
     return spin;
 }
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -72,6 +73,8 @@ private slots:
     void refusedEditIsShownAndNothingStored();
     void cellEditors_data();
     void cellEditors();
+    void typedCellIsStoredAndShown_data();
+    void typedCellIsStoredAndShown();
     void removeTwoRowsAndUndo();
     void declinedRemovalKeepsTheUndo();
     void batchCommitAndReversal();
@@ -368,6 +371,62 @@ void TestInventoryTab::cellEditors()
     QCOMPARE(cost->decimals(), costDecimals);
     QCOMPARE(quantity->decimals(), 1);
     QCOMPARE(quantity->maximum(), 1000000.0);
+}
+
+void TestInventoryTab::typedCellIsStoredAndShown_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("quantity") << int(InventoryColumn::Quantity) << "740" << QVariant(740.0) << "740.0 g";
+    QTest::addRow("cost") << int(InventoryColumn::Cost) << "0.02" << QVariant(0.02) << "0.02";
+    QTest::addRow("minimum") << int(InventoryColumn::Min) << "120" << QVariant(120.0) << "120.0";
+    QTest::addRow("supplier") << int(InventoryColumn::Supplier) << "Acme" << QVariant(QStringLiteral("Acme"))
+                              << "Acme";
+}
+
+void TestInventoryTab::typedCellIsStoredAndShown()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    // The table takes each typed value at once: it must do so without taking the editor from under the view.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor|commitData")));
+    stock({stockItem(0, 250, 0.01), stockItem(1, 80, 0.01)});
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    QTableWidget *table = m_tab->table();
+    const QPoint centre = table->visualItemRect(table->item(1, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QPointer<QLineEdit> editor;
+    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
+        if (candidate->isVisible())
+            editor = candidate;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(editor.isNull());
+
+    const InventoryItem &item = m_session->inventoryItems().at(1);
+    const QVariant kept = column == int(InventoryColumn::Quantity) ? QVariant(item.quantity)
+                        : column == int(InventoryColumn::Cost)     ? QVariant(item.costPerUnit)
+                        : column == int(InventoryColumn::Min)      ? QVariant(item.minStock)
+                                                                   : QVariant(item.supplier);
+    QCOMPARE(kept, stored);
+    // A number shows its formatted text; the supplier its own.
+    const auto shownText = [table, column] {
+        const QTableWidgetItem *cell = table->item(1, column);
+        const QVariant formatted = cell ? cell->data(NumericDelegate::kDisplayTextRole) : QVariant();
+        return formatted.isValid() ? formatted.toString() : cell ? cell->text() : QString();
+    };
+    QTRY_COMPARE(shownText(), shown);
+    // The other row is as it was.
+    QCOMPARE(m_session->inventoryItems().at(0).quantity, 250.0);
 }
 
 void TestInventoryTab::removeTwoRowsAndUndo()
