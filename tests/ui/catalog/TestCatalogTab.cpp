@@ -8,6 +8,7 @@
 #include "platform/InterfaceLanguage.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/ui/ThemeForScope.h"
 #include "ui/catalog/AddIngredientDialog.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/catalog/CatalogTabPrompts.h"
@@ -775,14 +776,8 @@ void TestCatalogTab::overviewValuesHoldTheirPhrases()
 {
     QFETCH(QSize, page);
     QFETCH(int, theme);
-    const QString sheet = qApp->styleSheet();
-    const QPalette palette = qApp->palette();
     // The theme's sheet puts its border and padding around the overview's card.
-    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
-    const auto plain = qScopeGuard([&] {
-        qApp->setStyleSheet(sheet);
-        qApp->setPalette(palette);
-    });
+    const ThemeForScope themed{StyleManager::Theme(theme)};
     InventoryItem seed;
     seed.ingredientIndex = indexOf(*m_session, QStringLiteral("krill_meal"));
     seed.ingredientId = QStringLiteral("krill_meal");

@@ -2,6 +2,7 @@
 #include "compare/IntelligentCompare.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
+#include "support/ui/ThemeForScope.h"
 #include "ui/common/StyleManager.h"
 
 #include <QApplication>
@@ -484,14 +485,8 @@ void TestRecipeCompareTab::recipeListsShowWholeNames()
     QFETCH(QSize, window);
     QFETCH(int, theme);
     QFETCH(bool, versions);
-    const QString sheet = qApp->styleSheet();
-    const QPalette palette = qApp->palette();
     // The theme's sheet gives the lists their padding and arrow room, as in the application.
-    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
-    const auto plain = qScopeGuard([&] {
-        qApp->setStyleSheet(sheet);
-        qApp->setPalette(palette);
-    });
+    const ThemeForScope themed{StyleManager::Theme(theme)};
     Fixture f;
     f.window.resize(window);
     const QString own = QStringLiteral("Spring Robin Red Fishmeal v3");

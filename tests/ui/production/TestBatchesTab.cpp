@@ -5,6 +5,7 @@
 #include "workbench/batches/BatchesWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "support/ui/ThemeForScope.h"
 #include "ui/common/StyleManager.h"
 
 #include <QAbstractButton>
@@ -447,14 +448,8 @@ void TestBatchesTab::recipeListShowsWholeNames()
 {
     QFETCH(int, width);
     QFETCH(int, theme);
-    const QString sheet = qApp->styleSheet();
-    const QPalette palette = qApp->palette();
     // The theme's sheet gives the list its padding and arrow room, as in the application.
-    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme(theme));
-    const auto plain = qScopeGuard([&] {
-        qApp->setStyleSheet(sheet);
-        qApp->setPalette(palette);
-    });
+    const ThemeForScope themed{StyleManager::Theme(theme)};
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
