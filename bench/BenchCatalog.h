@@ -3,6 +3,7 @@
 // Larger catalogs for the benchmarks that must show their cost does not grow with the catalog.
 
 #include "core/Ingredient.h"
+#include "core/InventoryItem.h"
 
 #include <QString>
 
@@ -28,6 +29,21 @@ inline IngredientCatalog repeatedCatalog(const IngredientCatalog &catalog, int c
         }
     }
     return repeated;
+}
+
+/** One stock item of `quantity` for every row of `catalog`, linked by index and id. */
+inline QList<InventoryItem> stockOfEveryIngredient(const IngredientCatalog &catalog, double quantity)
+{
+    QList<InventoryItem> items;
+    items.reserve(catalog.size());
+    for (int i = 0; i < catalog.size(); ++i) {
+        InventoryItem item;
+        item.ingredientIndex = i;
+        item.ingredientId = catalog.at(i).id;
+        item.quantity = quantity;
+        items.append(item);
+    }
+    return items;
 }
 
 } // namespace bench

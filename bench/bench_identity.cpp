@@ -1,6 +1,7 @@
 // Identity costs on the hot paths: the canonical key (computed inside loops over
 // the catalog) and resolving every line of a recipe against a full catalog with a
 // key index built once, and against the stock of that catalog.
+#include "BenchCatalog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientKeyIndex.h"
 #include "analysis/catalogprep/IngredientResolution.h"
@@ -131,16 +132,8 @@ void BM_ResolveRecipeOverStock(benchmark::State &state)
 {
     const QList<Ingredient> catalog = makeCatalog();
     const IngredientKeyIndex index(catalog);
-    QList<InventoryIngredientRow> rows;
-    rows.reserve(catalog.size());
-    for (int i = 0; i < catalog.size(); ++i) {
-        InventoryIngredientRow row;
-        row.ingredientIndex = i;
-        row.id = catalog.at(i).id;
-        row.name = catalog.at(i).name;
-        row.tab = catalog.at(i).tab;
-        rows.append(row);
-    }
+    const QList<InventoryIngredientRow> rows =
+        buildInventoryIngredientRows(catalog, bench::stockOfEveryIngredient(catalog, 1000.0));
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     QList<RecipeLine> lines;

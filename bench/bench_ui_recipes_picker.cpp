@@ -3,6 +3,7 @@
 // stock), when the list must be refilled (result cache miss, search texts built
 // already), when the search texts are not built yet (first search after a catalog
 // or language change), and when nothing changed (result cache hit).
+#include "BenchCatalog.h"
 #include "BenchKnowledge.h"
 #include "catalog/CatalogConstruction.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -40,16 +41,7 @@ public:
         m_session.setDataDirectory(m_dir.path());
         m_session.runLoadStep(AppSession::LoadStage::Finish);
         m_session.setCatalog(g_catalog);
-        QList<InventoryItem> items;
-        items.reserve(g_catalog.size());
-        for (int i = 0; i < g_catalog.size(); ++i) {
-            InventoryItem item;
-            item.ingredientIndex = i;
-            item.ingredientId = g_catalog.at(i).id;
-            item.quantity = 1000.0;
-            items.append(item);
-        }
-        m_session.setInventoryItems(items);
+        m_session.setInventoryItems(bench::stockOfEveryIngredient(g_catalog, 1000.0));
         m_workbench = std::make_unique<RecipeWorkbench>(&m_session);
         m_workbench->followSharedSnapshot();
         m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
