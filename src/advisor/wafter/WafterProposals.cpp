@@ -97,31 +97,6 @@ void structureLoop(WafterProposalGeneration &generation, const WafterCandidateLi
 
 } // namespace
 
-RecipeLineType normalizeWafterLineKind(const QString &kind)
-{
-    const QString text = kind.trimmed().toLower();
-    if (text.startsWith(QLatin1String("liq")))
-        return RecipeLineType::Liquid;
-    if (text.startsWith(QLatin1String("flav")) || text.startsWith(QLatin1String("atr")))
-        return RecipeLineType::Flavour;
-    return RecipeLineType::Dry;
-}
-
-bool isDryLineKind(const QString &kind)
-{
-    return normalizeWafterLineKind(kind) == RecipeLineType::Dry;
-}
-
-bool isLiquidLineKind(const QString &kind)
-{
-    return normalizeWafterLineKind(kind) == RecipeLineType::Liquid;
-}
-
-bool isFlavourLineKind(const QString &kind)
-{
-    return normalizeWafterLineKind(kind) == RecipeLineType::Flavour;
-}
-
 double recipeLineGrams(const Recipe &recipe, const QString &ingredientId)
 {
     for (const RecipeLine &line : recipe.items) {

@@ -24,11 +24,6 @@ struct WafterProposalGeneration
     QList<WafterDevelopmentProposal> proposals;
 };
 
-/** The line kind a kind text names ("liq…" liquid, "flav…"/"atr…" flavour, else dry). */
-RecipeLineType normalizeWafterLineKind(const QString &kind);
-bool isDryLineKind(const QString &kind);
-bool isLiquidLineKind(const QString &kind);
-bool isFlavourLineKind(const QString &kind);
 
 /** g/kg of the first line with `ingredientId`; 0 when none. */
 double recipeLineGrams(const Recipe &recipe, const QString &ingredientId);

@@ -68,8 +68,6 @@ private slots:
     void dosageWindow_data();
     void dosageWindow();
     void dosesWithinWindowBounds();
-    void lineKinds_data();
-    void lineKinds();
     void operationTokenAndAvailability();
     void applyOperations_data();
     void applyOperations();
@@ -200,7 +198,7 @@ void TestWafterProposals::dosageWindow()
     QFETCH(QString, reason);
     Ingredient ingredient = wafterRow(QStringLiteral("x"), QString());
     edit(ingredient);
-    const WafterDosageWindow window = wafterDosageWindow(ingredient, normalizeWafterLineKind(lineKind));
+    const WafterDosageWindow window = wafterDosageWindow(ingredient, recipeLineTypeFromWord(lineKind));
     QCOMPARE(window.valid, valid);
     QVN_COMPARE_NEAR(window.minAmount, minimum, 1e-9);
     QVN_COMPARE_NEAR(window.maxAmount, maximum, 1e-9);
@@ -220,28 +218,6 @@ void TestWafterProposals::dosesWithinWindowBounds()
     QCOMPARE(dosesWithinWindow({0.4, 0.5, 2.0}, window), (QList<double>{0.5, 2.0}));
     window.valid = false;
     QVERIFY(dosesWithinWindow({5.0}, window).isEmpty());
-}
-
-void TestWafterProposals::lineKinds_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("kind");
-    QTest::addRow("liquid") << QStringLiteral(" Liquid ") << QStringLiteral("liquid");
-    QTest::addRow("liq prefix") << QStringLiteral("liq") << QStringLiteral("liquid");
-    QTest::addRow("flavour") << QStringLiteral("Flavour") << QStringLiteral("flavour");
-    QTest::addRow("atr prefix") << QStringLiteral("atractant") << QStringLiteral("flavour");
-    QTest::addRow("empty") << QString() << QStringLiteral("dry");
-    QTest::addRow("oil") << QStringLiteral("oil") << QStringLiteral("dry");
-}
-
-void TestWafterProposals::lineKinds()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, kind);
-    QCOMPARE(recipeLineTypeWord(normalizeWafterLineKind(text)), kind);
-    QCOMPARE(isDryLineKind(text), kind == QLatin1String("dry"));
-    QCOMPARE(isLiquidLineKind(text), kind == QLatin1String("liquid"));
-    QCOMPARE(isFlavourLineKind(text), kind == QLatin1String("flavour"));
 }
 
 void TestWafterProposals::operationTokenAndAvailability()
