@@ -21,6 +21,7 @@ private slots:
     void priceFile_data();
     void priceFile();
     void missingFilesAreUnreadable();
+    void lotFileOverTheCapIsRefusedBeforeReading_data();
     void lotFileOverTheCapIsRefusedBeforeReading();
     void storesWriteBackTheFilesTheyRead_data();
     void storesWriteBackTheFilesTheyRead();
@@ -109,19 +110,44 @@ void TestLotAndPriceFiles::missingFilesAreUnreadable()
 }
 
 
+void TestLotAndPriceFiles::lotFileOverTheCapIsRefusedBeforeReading_data()
+{
+    QTest::addColumn<bool>("lotFile");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("refusedOnSize");
+    // The cap is 1 GiB for both files, written here by its value so that a changed cap fails.
+    QTest::addRow("lot file, 1 GiB and a byte") << true << qint64(1073741825) << true;
+    QTest::addRow("price file, 1 GiB and a byte") << false << qint64(1073741825) << true;
+    // Years of lot usages pass the 64 MiB the files were once held to: such a file is read
+    // (these zeros are then no JSON), never refused as too large.
+    QTest::addRow("lot file, 64 MiB and a byte") << true << qint64(67108865) << false;
+    QTest::addRow("price file, 64 MiB and a byte") << false << qint64(67108865) << false;
+}
+
 void TestLotAndPriceFiles::lotFileOverTheCapIsRefusedBeforeReading()
 {
-    // A sparse file one byte over the cap: refused on its size, without reading 64 MiB.
+    QFETCH(bool, lotFile);
+    QFETCH(qint64, size);
+    QFETCH(bool, refusedOnSize);
+    // A sparse file: a size over the cap is refused before anything is read.
     const QString path = m_dir.filePath(QStringLiteral("huge.json"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(file.resize(kLotAndPriceFileLimits.maxBytes + 1));
+    QVERIFY(file.resize(size));
     file.close();
-    const QJsonObject earlier{{"earlier", true}};
-    QJsonObject root = earlier;
-    const OperationStatus status = readInventoryLotFile(path, &root);
-    QCOMPARE(status.code, QStringLiteral("file_too_large"));
-    QCOMPARE(root, earlier);
+    OperationStatus status;
+    if (lotFile) {
+        const QJsonObject earlier{{"earlier", true}};
+        QJsonObject root = earlier;
+        status = readInventoryLotFile(path, &root);
+        QCOMPARE(root, earlier);
+    } else {
+        QByteArray content("earlier");
+        status = readSupplierPriceFile(path, &content);
+        QCOMPARE(content, QByteArray("earlier"));
+    }
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code == QLatin1String("file_too_large"), refusedOnSize);
 }
 
 namespace {
