@@ -47808,14 +47808,6 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
     </message>
 </context>
 <context>
-    <name>SupplierPriceIntelligenceStore</name>
-    <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
-        <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
-    </message>
-</context>
-<context>
     <name>SupportPackage</name>
     <message>
         <location filename="../src/support/SupportPackage.cpp" line="209"/>
@@ -48312,22 +48304,22 @@ Verbindliche Schwelle bestanden: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="339"/>
         <source>No recipe was given to change.</source>
         <translation>Es wurde kein Rezept zum Ändern übergeben.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="345"/>
         <source>A change names no ingredient.</source>
         <translation>Eine Änderung nennt keine Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="350"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>Die Änderung von %1 würde eine negative Menge ergeben.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="360"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 kann nicht verringert werden: Das Rezept enthält es nicht.</translation>
     </message>

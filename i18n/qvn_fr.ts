@@ -47807,14 +47807,6 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
     </message>
 </context>
 <context>
-    <name>SupplierPriceIntelligenceStore</name>
-    <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
-        <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
-    </message>
-</context>
-<context>
     <name>SupportPackage</name>
     <message>
         <location filename="../src/support/SupportPackage.cpp" line="209"/>
@@ -48311,22 +48303,22 @@ Seuil obligatoire atteint : %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="339"/>
         <source>No recipe was given to change.</source>
         <translation>Aucune recette à modifier n&apos;a été fournie.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="345"/>
         <source>A change names no ingredient.</source>
         <translation>Une modification ne nomme aucun ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="350"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>La modification de %1 laisserait une quantité négative.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="360"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 ne peut pas être réduit : la recette ne le contient pas.</translation>
     </message>

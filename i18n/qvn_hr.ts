@@ -47879,14 +47879,6 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
     </message>
 </context>
 <context>
-    <name>SupplierPriceIntelligenceStore</name>
-    <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
-        <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
-    </message>
-</context>
-<context>
     <name>SupportPackage</name>
     <message>
         <location filename="../src/support/SupportPackage.cpp" line="209"/>
@@ -48383,22 +48375,22 @@ Obavezni uvjet ispunjen: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="339"/>
         <source>No recipe was given to change.</source>
         <translation>Nije zadan recept za promjenu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="345"/>
         <source>A change names no ingredient.</source>
         <translation>Promjena ne navodi nijedan sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="350"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>Promjena za %1 dovela bi do negativne količine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="360"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 nije moguće smanjiti: recept ga ne sadrži.</translation>
     </message>

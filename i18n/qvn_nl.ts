@@ -47807,14 +47807,6 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
     </message>
 </context>
 <context>
-    <name>SupplierPriceIntelligenceStore</name>
-    <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
-        <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
-    </message>
-</context>
-<context>
     <name>SupportPackage</name>
     <message>
         <location filename="../src/support/SupportPackage.cpp" line="209"/>
@@ -48311,22 +48303,22 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="339"/>
         <source>No recipe was given to change.</source>
         <translation>Er is geen recept opgegeven om te wijzigen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="345"/>
         <source>A change names no ingredient.</source>
         <translation>Een wijziging noemt geen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="350"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>De wijziging van %1 zou een negatieve hoeveelheid opleveren.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="360"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>%1 kan niet worden verminderd: het recept bevat het niet.</translation>
     </message>

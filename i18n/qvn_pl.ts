@@ -47879,14 +47879,6 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
     </message>
 </context>
 <context>
-    <name>SupplierPriceIntelligenceStore</name>
-    <message>
-        <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="162"/>
-        <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
-    </message>
-</context>
-<context>
     <name>SupportPackage</name>
     <message>
         <location filename="../src/support/SupportPackage.cpp" line="209"/>
@@ -48383,22 +48375,22 @@ Obowiązkowy próg spełniony: %8</translation>
 <context>
     <name>WafterProposals</name>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="364"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="339"/>
         <source>No recipe was given to change.</source>
         <translation>Nie podano receptury do zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="370"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="345"/>
         <source>A change names no ingredient.</source>
         <translation>Zmiana nie wskazuje żadnego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="375"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="350"/>
         <source>The change of %1 would leave a negative amount.</source>
         <translation>Zmiana %1 dałaby ujemną ilość.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="385"/>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="360"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
         <translation>Nie można zmniejszyć %1: receptura go nie zawiera.</translation>
     </message>

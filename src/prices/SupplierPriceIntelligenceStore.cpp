@@ -1,31 +1,18 @@
 #include "prices/SupplierPriceIntelligenceStore.h"
 
 #include "platform/Clock.h"
-#include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonPlainFields.h"
 #include "prices/extraction/CandidateSelection.h"
 #include "prices/extraction/PackSizes.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
 
 namespace {
-
-struct StoreText
-{
-    Q_DECLARE_TR_FUNCTIONS(SupplierPriceIntelligenceStore)
-};
-
-// The price history grows with use yet stays far below this.
-constexpr InputLimits kStoreLimits{64 * kMiB, 64};
 
 QString timestampText(const QDateTime &time)
 {
@@ -147,33 +134,6 @@ void syncPreferredFlags(SupplierPriceIntelligenceEntry &entry)
 }
 
 } // namespace
-
-OperationStatus SupplierPriceIntelligenceStore::load(const QString &path)
-{
-    m_entries.clear();
-    if (!QFileInfo::exists(path))
-        return OperationStatus::success();
-    QJsonDocument document;
-    if (const OperationStatus read = readJsonFileWithinLimits(path, kStoreLimits, &document); !read)
-        return read;
-    if (!document.isObject())
-        return OperationStatus::failure(
-            QStringLiteral("supplier_prices_not_object"),
-            StoreText::tr("The supplier price file %1 does not hold a JSON object.").arg(QDir::toNativeSeparators(path)));
-    readJson(document.object());
-    return OperationStatus::success();
-}
-
-OperationStatus SupplierPriceIntelligenceStore::save(const QString &path) const
-{
-    const QByteArray bytes = toJsonBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return OperationStatus::failure(QStringLiteral("supplier_prices_not_written"), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return OperationStatus::failure(QStringLiteral("supplier_prices_not_written"), file.errorString());
-    return OperationStatus::success();
-}
 
 void SupplierPriceIntelligenceStore::readJson(const QJsonObject &root)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/OperationStatus.h"
 #include "prices/SupplierPriceRecords.h"
 
 #include <QDateTime>
@@ -80,23 +79,14 @@ struct SupplierPriceIntelligenceEntry
  * Supplier links and observed prices per ingredient, the content of
  * "supplier_price_intelligence.json". A plain value; ingredient ids are
  * trimmed before every lookup, link ids compared exactly. Operations change
- * the content only: saving and notifying are the holder's.
+ * the content only: reading and writing the file (`readSupplierPriceFile`,
+ * the session's writer) and notifying are the holder's.
  */
 class SupplierPriceIntelligenceStore
 {
 public:
     static constexpr int kMaxLinks = 8;
     static constexpr int kMaxObservations = 40;
-
-    /**
-     * Replaces the content with the file at `path`. No file is an empty store.
-     * A file over the size cap, unreadable, not JSON, or without an object at
-     * its top fails ("supplier_prices_not_object" and the reader's codes) and
-     * leaves the store empty.
-     */
-    [[nodiscard]] OperationStatus load(const QString &path);
-    /** Writes the content atomically (QSaveFile); the old file stays on failure. */
-    [[nodiscard]] OperationStatus save(const QString &path) const;
 
     /** Replaces the content with a parsed file's top-level object. */
     void readJson(const QJsonObject &root);

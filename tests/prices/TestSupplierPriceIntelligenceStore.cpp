@@ -1,14 +1,11 @@
 #include "platform/Clock.h"
+#include "prices/SupplierPriceIntelligence.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
 #include "support/NearCompare.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -64,9 +61,6 @@ class TestSupplierPriceIntelligenceStore : public QObject
 private slots:
     void init();
     void cleanup();
-    void missingFileIsEmptyStore();
-    void unreadableFiles_data();
-    void unreadableFiles();
     void schemaVersionIgnored_data();
     void schemaVersionIgnored();
     void memberIds();
@@ -77,8 +71,7 @@ private slots:
     void statusNames_data();
     void statusNames();
     void emptyEntriesAreNotWritten();
-    void saveRoundTrip();
-    void saveFailureKeepsOldFile();
+    void fieldsRoundTrip();
     void upsertLink();
     void upsertPreferredLinkByAddress();
     void removeLink();
@@ -92,15 +85,14 @@ private slots:
     void pricePerKgOrLitre();
 
 private:
-    QString writeStore(const QByteArray &content);
+    /** The store the session makes of a file's content. */
+    static SupplierPriceIntelligenceStore restored(const QByteArray &content);
 
-    QTemporaryDir m_dir;
     ManualClock m_clock;
 };
 
 void TestSupplierPriceIntelligenceStore::init()
 {
-    QVERIFY(m_dir.isValid());
     m_clock.setUtcBase(kNow);
     Clock::setInstance(&m_clock);
 }
@@ -110,44 +102,12 @@ void TestSupplierPriceIntelligenceStore::cleanup()
     Clock::setInstance(nullptr);
 }
 
-QString TestSupplierPriceIntelligenceStore::writeStore(const QByteArray &content)
+SupplierPriceIntelligenceStore TestSupplierPriceIntelligenceStore::restored(const QByteArray &content)
 {
-    const QString path = m_dir.filePath(QStringLiteral("supplier_price_intelligence.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        return QString();
-    return path;
-}
-
-void TestSupplierPriceIntelligenceStore::missingFileIsEmptyStore()
-{
-    SupplierPriceIntelligenceStore store;
-    store.upsertLink(link(QStringLiteral("a")));
-    QVERIFY(store.load(m_dir.filePath(QStringLiteral("absent.json"))).ok);
-    QVERIFY(store.isEmpty());
-}
-
-void TestSupplierPriceIntelligenceStore::unreadableFiles_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("code");
-    QTest::addRow("array") << QByteArray("[]") << QStringLiteral("supplier_prices_not_object");
-    QTest::addRow("broken JSON") << QByteArray("{\"ingredients\":{") << QStringLiteral("not_json");
-    QTest::addRow("too deep") << QByteArray(100, '[') << QStringLiteral("json_too_deep");
-}
-
-void TestSupplierPriceIntelligenceStore::unreadableFiles()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, code);
-    const QString path = writeStore(content);
-    SupplierPriceIntelligenceStore store;
-    store.upsertLink(link(QStringLiteral("a")));
-    const OperationStatus status = store.load(path);
-    QVERIFY(!status.ok);
-    QCOMPARE(status.code, code);
-    QVERIFY(!status.message.isEmpty());
-    QVERIFY(store.isEmpty());
+    SupplierPriceIntelligence prices;
+    if (!prices.restore(content).ok)
+        qWarning("the price content was not restored");
+    return prices.store();
 }
 
 void TestSupplierPriceIntelligenceStore::schemaVersionIgnored_data()
@@ -161,8 +121,7 @@ void TestSupplierPriceIntelligenceStore::schemaVersionIgnored_data()
 void TestSupplierPriceIntelligenceStore::schemaVersionIgnored()
 {
     QFETCH(QJsonValue, version);
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile({linkJson(QStringLiteral("L1"))}, {}, version))).ok);
+    const SupplierPriceIntelligenceStore store = restored(storeFile({linkJson(QStringLiteral("L1"))}, {}, version));
     QCOMPARE(store.entry(QStringLiteral("fishmeal")).links.size(), 1);
     QCOMPARE(store.toJson().value(QStringLiteral("schemaVersion")).toInt(), 1);
 }
@@ -174,8 +133,7 @@ void TestSupplierPriceIntelligenceStore::memberIds()
                                                 {QStringLiteral("links"), QJsonArray{linkJson(QString()), 5}}}},
         {QStringLiteral("  "), QJsonObject{{QStringLiteral("links"), QJsonArray{linkJson(QStringLiteral("x"))}}}},
         {QStringLiteral("not an object"), 3}};
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(QJsonDocument(QJsonObject{{QStringLiteral("ingredients"), ingredients}}).toJson())).ok);
+    const SupplierPriceIntelligenceStore store = restored(QJsonDocument(QJsonObject{{QStringLiteral("ingredients"), ingredients}}).toJson());
     QCOMPARE(store.ingredientIds(), QStringList{QStringLiteral("krill")});
     const SupplierPriceIntelligenceEntry entry = store.entry(QStringLiteral("krill"));
     QCOMPARE(entry.links.size(), 1);
@@ -188,8 +146,7 @@ void TestSupplierPriceIntelligenceStore::linkCap()
     QJsonArray links;
     for (int i = 1; i <= 10; ++i)
         links.append(linkJson(QStringLiteral("L%1").arg(i)));
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile(links))).ok);
+    const SupplierPriceIntelligenceStore store = restored(storeFile(links));
     const QList<SupplierProductLink> kept = store.entry(QStringLiteral("fishmeal")).links;
     QCOMPARE(kept.size(), 8);
     QCOMPARE(kept.first().linkId, QStringLiteral("L1"));
@@ -207,8 +164,7 @@ void TestSupplierPriceIntelligenceStore::observationCap()
             {QStringLiteral("timestamp"), kNow.addDays(-day).toString(Qt::ISODateWithMs)},
             {QStringLiteral("packagePrice"), double(day)}});
     }
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile({}, observations))).ok);
+    const SupplierPriceIntelligenceStore store = restored(storeFile({}, observations));
     const QList<SupplierPriceObservation> kept = store.observations(QStringLiteral("fishmeal"));
     QCOMPARE(kept.size(), 40);
     QCOMPARE(kept.first().packagePrice, 1.0);
@@ -221,8 +177,7 @@ void TestSupplierPriceIntelligenceStore::timestamps()
 {
     QJsonObject linkObject = linkJson(QStringLiteral("L1"));
     linkObject.insert(QStringLiteral("lastCheckedAt"), QStringLiteral("2026-02-10T12:00:00"));
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile({linkObject}))).ok);
+    const SupplierPriceIntelligenceStore store = restored(storeFile({linkObject}));
     const SupplierProductLink read = store.preferredLink(QStringLiteral("fishmeal"));
     QCOMPARE(read.lastCheckedAt, QDateTime(QDate(2026, 2, 10), QTime(12, 0), Qt::UTC));
     const QJsonObject written = store.toJson()[QStringLiteral("ingredients")][QStringLiteral("fishmeal")]
@@ -235,8 +190,7 @@ void TestSupplierPriceIntelligenceStore::timestamps()
 
 void TestSupplierPriceIntelligenceStore::provenance()
 {
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile({linkJson(QStringLiteral("L1"))}))).ok);
+    SupplierPriceIntelligenceStore store = restored(storeFile({linkJson(QStringLiteral("L1"))}));
     QCOMPARE(store.preferredLink(QStringLiteral("fishmeal")).currencyProvenance, CurrencyProvenance::LegacyUnknown);
     QJsonObject written = store.toJson()[QStringLiteral("ingredients")][QStringLiteral("fishmeal")]
                                [QStringLiteral("links")][0].toObject();
@@ -268,8 +222,7 @@ void TestSupplierPriceIntelligenceStore::statusNames()
     QJsonObject linkObject = linkJson(QStringLiteral("L1"));
     linkObject.insert(QStringLiteral("lastCheckStatus"), linkStatus);
     const QJsonObject observation{{QStringLiteral("status"), observationStatus}};
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.load(writeStore(storeFile({linkObject}, {observation}))).ok);
+    const SupplierPriceIntelligenceStore store = restored(storeFile({linkObject}, {observation}));
     const SupplierProductLink read = store.preferredLink(QStringLiteral("fishmeal"));
     QVERIFY(read.hasLastCheckStatus);
     QCOMPARE(int(read.lastCheckStatus), linkCode);
@@ -285,7 +238,7 @@ void TestSupplierPriceIntelligenceStore::emptyEntriesAreNotWritten()
     QVERIFY(store.toJson()[QStringLiteral("ingredients")].toObject().isEmpty());
 }
 
-void TestSupplierPriceIntelligenceStore::saveRoundTrip()
+void TestSupplierPriceIntelligenceStore::fieldsRoundTrip()
 {
     SupplierPriceIntelligenceStore store;
     SupplierProductLink first = link(QStringLiteral("a"));
@@ -302,26 +255,10 @@ void TestSupplierPriceIntelligenceStore::saveRoundTrip()
     observation.sourceType = SupplierPriceSourceType::StructuredWeb;
     observation.status = SupplierPriceCheckStatus::MultipleVariants;
     store.addObservation(observation);
-    const QString path = m_dir.filePath(QStringLiteral("round.json"));
-    QVERIFY(store.save(path).ok);
-    SupplierPriceIntelligenceStore again;
-    QVERIFY(again.load(path).ok);
+    // Read back as the session reads the file's content.
+    const SupplierPriceIntelligenceStore again = restored(store.toJsonBytes());
     QCOMPARE(again.toJson(), store.toJson());
     QCOMPARE(again.preferredLink(QStringLiteral("fishmeal")).lastCheckDetail, QStringLiteral("503"));
-}
-
-void TestSupplierPriceIntelligenceStore::saveFailureKeepsOldFile()
-{
-    // A folder in the file's place cannot be replaced, whoever runs the test.
-    const QString path = m_dir.filePath(QStringLiteral("blocked.json"));
-    QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
-    SupplierPriceIntelligenceStore store;
-    QVERIFY(store.upsertLink(link(QStringLiteral("a"))));
-    const OperationStatus status = store.save(path);
-    QVERIFY(!status.ok);
-    QCOMPARE(status.code, QStringLiteral("supplier_prices_not_written"));
-    QVERIFY(!status.message.isEmpty());
-    QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
 }
 
 void TestSupplierPriceIntelligenceStore::upsertLink()
