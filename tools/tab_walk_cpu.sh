@@ -3,7 +3,8 @@
 # docs/PERFORMANCE.md reports them: the CPU until the main window is first viewable, then
 # for each tab of two rounds the CPU from its click until the window's thread is quiet
 # again (under 2 ms in half a second, at most 6 s), each round's sum, and the walk's
-# ratio to the start. With SHOTS_DIR each tab is photographed once settled, in both
+# ratio to the start, and the same for the whole process (every thread: work moved to a
+# pool thread is still CPU the walk takes). With SHOTS_DIR each tab is photographed once settled, in both
 # rounds (round-tab.png), for `compare -metric AE` against another build's shots.
 # usage: tools/tab_walk_cpu.sh BINDIR [THEME] [SHOTS_DIR] [DISPLAY]
 #   THEME: light (default), dark, qvn_gold...
@@ -25,6 +26,10 @@ thread_us() {
         sed 's/.*) //' "$task/stat" | awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($12 + $13) * 1000000 / hz}'
     fi
 }
+# The whole process's utime + stime in microseconds, from its stat line.
+process_us() {
+    sed 's/.*) //' "/proc/$APP/stat" | awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($12 + $13) * 1000000 / hz}'
+}
 ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
 
 # Waits until the thread used under 2 ms in the last 500 ms (or 6 s passed).
@@ -39,13 +44,13 @@ settle() {
     done
 }
 
-shown=$(thread_us)
+shown=$(thread_us); shown_process=$(process_us)
 echo "window thread CPU until the window shows: $(ms "$shown") ms"
 # The first start's boxes (the documents folder, the welcome), answered as memory_walk.sh does.
 sleep 7
 xdotool key Return; sleep 1; xdotool key Escape; sleep 1
 settle
-walk=0
+walk=0; walk_process_from=$(process_us)
 for round in 1 2; do
     line=""; sum=0; tab=0
     for x in "${WALK_TAB_X[@]}"; do
@@ -62,4 +67,6 @@ for round in 1 2; do
     echo "round $round ms per tab:$line; round $(ms "$sum") ms"
 done
 echo "walk $(ms "$walk") ms, $(awk -v w="$walk" -v s="$shown" 'BEGIN {printf "%.2f", w / s}')x the start's $(ms "$shown") ms"
+walk_process=$(($(process_us) - walk_process_from))
+echo "process: walk $(ms "$walk_process") ms, $(awk -v w="$walk_process" -v s="$shown_process" 'BEGIN {printf "%.2f", w / s}')x its start's $(ms "$shown_process") ms"
 walk_stop
