@@ -348,9 +348,14 @@ void MainWindow::ensurePage(int index)
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
         const int current = m_tabs->currentIndex();
-        m_tabs->removeTab(index);
+        // The page goes in before the stand-in leaves, and is current first if the stand-in was:
+        // a current stand-in removed first handed the stack to its neighbour, which was shown,
+        // laid out at the passing size of a bar one tab short, and hidden again.
         m_tabs->insertTab(index, page, tabTitle(index));
         m_tabs->setTabToolTip(index, tabToolTip(index));
+        if (current == index)
+            m_tabs->setCurrentIndex(index);
+        m_tabs->removeTab(index + 1);
         m_tabs->setCurrentIndex(current);
     }
     // Still inside the stand-in's own switch signal: it goes once that has returned.

@@ -15,6 +15,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/TabPageParent.h"
 #include "ui/common/ThemeCellPadding.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
@@ -87,11 +88,16 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
 {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+    // Every widget is made where it stays: one made elsewhere and moved in gets the style
+    // anew, with each widget inside, which was a third of the page's first opening. The
+    // splitter takes its children as its panes, in the order they are made.
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *left = new QWidget(splitter);
     auto *header = new QVBoxLayout;
     header->setSpacing(6);
     header->setContentsMargins(8, 6, 8, 6);
 
-    m_searchEdit = new QLineEdit(this);
+    m_searchEdit = new QLineEdit(left);
     m_searchEdit->setPlaceholderText(tr("Search ingredient..."));
     m_searchEdit->setClearButtonEnabled(true);
     m_searchEdit->setMinimumHeight(28);
@@ -99,39 +105,39 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     m_workbench->ensureCategoriesInstalled();
-    m_categoryCombo = new QComboBox(this);
+    m_categoryCombo = new QComboBox(left);
     m_categoryCombo->setMinimumHeight(28);
     m_categoryCombo->setMaximumWidth(200);
     populatePrimaryCategoryCombo(m_categoryCombo, tr("All Categories"));
     // The filter row has no labels, and this filter has no tool tip to be named after.
     m_categoryCombo->setAccessibleName(tr("Category"));
-    m_secondaryCombo = new QComboBox(this);
+    m_secondaryCombo = new QComboBox(left);
     m_secondaryCombo->setMinimumHeight(28);
     m_secondaryCombo->setMaximumWidth(180);
     m_secondaryCombo->setToolTip(tr("Filter by secondary ingredient class"));
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);
-    m_tagButton = new IngredientTagFilterButton(this);
+    m_tagButton = new IngredientTagFilterButton(left);
     m_tagButton->setMinimumHeight(28);
-    m_viewCombo = new QComboBox(this);
+    m_viewCombo = new QComboBox(left);
     m_viewCombo->setMinimumHeight(28);
     m_viewCombo->setMaximumWidth(180);
     setupCatalogViewFilter();
     for (int page = 0; page < 3; ++page) {
-        m_countLabels[page] = new QLabel(this);
+        m_countLabels[page] = new QLabel(left);
         m_countLabels[page]->setProperty("role", "secondary-text");
     }
-    m_compactCheck = new QCheckBox(tr("Compact View"), this);
+    m_compactCheck = new QCheckBox(tr("Compact View"), left);
     m_compactCheck->setMinimumHeight(28);
-    m_infoButton = new QToolButton(this);
+    m_infoButton = new QToolButton(left);
     styleTabInfoButton(m_infoButton, QStringLiteral("ingredientCatalogInfoButton"), tr("About Ingredient Catalog"),
                        tr("About Ingredient Catalog"));
     connect(m_infoButton, &QToolButton::clicked, this, &CatalogTab::showCatalogInfo);
-    m_addButton = new QPushButton(tr("Add Ingredient"), this);
+    m_addButton = new QPushButton(tr("Add Ingredient"), left);
     m_addButton->setProperty("role", "primary");
     m_addButton->setCursor(Qt::PointingHandCursor);
-    m_editButton = new QPushButton(tr("Edit"), this);
+    m_editButton = new QPushButton(tr("Edit"), left);
     m_editButton->setEnabled(false);
-    m_removeButton = new QPushButton(tr("Remove"), this);
+    m_removeButton = new QPushButton(tr("Remove"), left);
     m_removeButton->setProperty("role", "danger");
     m_removeButton->setEnabled(false);
     for (QPushButton *button : {m_addButton, m_editButton, m_removeButton}) {
@@ -199,7 +205,7 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     m_model->setInStockPredicate([this](int index) { return inStock(index); });
     m_model->setLanguageSource([this] { return m_workbench->displayLanguage(); });
 
-    m_typeTabs = new QTabWidget(this);
+    m_typeTabs = new QTabWidget(left);
     m_typeTabs->setDocumentMode(true);
     m_typeTabs->tabBar()->setDrawBase(false);
     m_typeTabs->setElideMode(Qt::ElideNone);
@@ -215,13 +221,12 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
         updateCatalogEmptyState();
     });
 
-    m_emptyLabel = new QLabel(this);
+    m_emptyLabel = new QLabel(left);
     m_emptyLabel->setAlignment(Qt::AlignCenter);
     m_emptyLabel->setProperty("role", "secondary-text");
     m_emptyLabel->setWordWrap(true);
     m_emptyLabel->hide();
 
-    auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(6);
@@ -236,9 +241,9 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     counts->addStretch();
     leftLayout->addLayout(counts);
 
-    m_infoPanel = new IngredientInfoPanel(this);
+    m_infoPanel = new IngredientInfoPanel(splitter);
     m_infoPanel->setIntelligence(&m_workbench->ingredientIntelligence());
-    auto *knowledge = new IngredientCatalogFunctionalKnowledgeSection(m_infoPanel);
+    auto *knowledge = new IngredientCatalogFunctionalKnowledgeSection(m_infoPanel->functionalKnowledgeHost());
     m_infoPanel->setFunctionalKnowledgeSection(
         knowledge,
         [this, knowledge](const Ingredient &ingredient) {
@@ -248,11 +253,8 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
         },
         [knowledge] { knowledge->clear(); });
 
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(4);
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(left);
-    splitter->addWidget(m_infoPanel);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({800, 600});
@@ -307,7 +309,7 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
     proxy->setFilterKeyColumn(IngredientTableModel::NameColumn);
     *proxyOut = proxy;
 
-    auto *view = new QTableView(this);
+    auto *view = new QTableView(tabPageParent(m_typeTabs));
     view->setObjectName(type + QStringLiteral("CatalogView"));
     view->setModel(proxy);
     view->setShowGrid(false);

@@ -10,6 +10,7 @@
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/common/IngredientPictureCache.h"
 #include "ui/common/ScrollBarFader.h"
+#include "ui/common/TabPageParent.h"
 #include "ui/common/TintedIcon.h"
 #include "core/DisplayNumber.h"
 
@@ -159,9 +160,10 @@ int phraseWidth(QWidget *section)
     return section->minimumSizeHint().width() + lacking;
 }
 
-QScrollArea *scrollPage(QTabWidget *tabs, QWidget *content, const QString &title, int *index)
+/** A page of `tabs` that scrolls its content vertically; the content is made in its viewport (scrolledContent). */
+QScrollArea *scrollPage(QTabWidget *tabs, const QString &title, int *index)
 {
-    auto *page = new QWidget(tabs);
+    auto *page = new QWidget(tabPageParent(tabs));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(0);
@@ -171,13 +173,31 @@ QScrollArea *scrollPage(QTabWidget *tabs, QWidget *content, const QString &title
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    content->setMinimumWidth(0);
-    scroll->setWidget(content);
     new ScrollBarFader(scroll->verticalScrollBar(), scroll->viewport());
     layout->addWidget(scroll);
     *index = tabs->addTab(page, title);
     return scroll;
+}
+
+/**
+ * The scrolled widget of `scroll`, made where it stays: a widget moved into the viewport
+ * gets the style anew with everything inside it. Filled, it is handed to the scroll area
+ * with setScrolledContent.
+ */
+QWidget *scrolledContent(QScrollArea *scroll)
+{
+    return new QWidget(scroll->viewport());
+}
+
+void setScrolledContent(QScrollArea *scroll, QWidget *content)
+{
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    content->setMinimumWidth(0);
+    // The scroll area sizes a resizable content to its viewport at each of its own layouts;
+    // its size hint, which the scroll area would otherwise resize it to first, measured every
+    // text of the still unpolished card for a size nobody sees.
+    content->resize(scroll->viewport()->size());
+    scroll->setWidget(content);
 }
 
 QPixmap cachedPicture(const QString &path)
@@ -205,11 +225,11 @@ IngredientInfoPanel::IngredientInfoPanel(QWidget *parent)
 
 IngredientInfoPanel::~IngredientInfoPanel() = default;
 
-QWidget *IngredientInfoPanel::buildValueSection(const QString &title, const QStringList &names,
-                                                QList<ValueRow> &rows, bool wrapValues, QLabel **sectionTitle)
+QWidget *IngredientInfoPanel::buildValueSection(QWidget *parent, const QStringList &names, QList<ValueRow> &rows,
+                                                bool wrapValues, QLabel **sectionTitle)
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *section = sectionWidget(this, &layout, sectionTitle, title);
+    QWidget *section = sectionWidget(parent, &layout, sectionTitle, QString());
     QGridLayout *grid = valueGrid(4);
     for (int r = 0; r < names.size(); ++r) {
         ValueRow row{nameLabel(names[r], section), valueLabel(section, wrapValues)};
@@ -278,7 +298,8 @@ void IngredientInfoPanel::buildUi()
     content->addWidget(m_tabs, 1);
 
     // Overview: one card with the value sections and the detail sections.
-    auto *overview = new QWidget;
+    m_overviewScroll = scrollPage(m_tabs, QString(), &m_overviewTab);
+    QWidget *overview = scrolledContent(m_overviewScroll);
     auto *overviewLayout = new QVBoxLayout(overview);
     overviewLayout->setContentsMargins(0, 0, 0, 0);
     overviewLayout->setSpacing(0);
@@ -315,7 +336,7 @@ void IngredientInfoPanel::buildUi()
     header->addStretch();
     grid->addLayout(header, 0, 0, 1, 2);
 
-    QWidget *nutrition = buildValueSection(QString(), {QString(), QString(), QString(), QString()},
+    QWidget *nutrition = buildValueSection(card, {QString(), QString(), QString(), QString()},
                                            m_nutritionRows, false, &m_nutritionTitle);
     m_localNutritionCaption = mutedCaption(nutrition);
     nutrition->layout()->addWidget(m_localNutritionCaption);
@@ -325,7 +346,7 @@ void IngredientInfoPanel::buildUi()
     facts->addWidget(nutrition, 1, Qt::AlignTop);
     grid->addLayout(facts, 1, 0, 1, 2);
 
-    QWidget *behaviour = buildValueSection(QString(), {QString(), QString(), QString(), QString(), QString()},
+    QWidget *behaviour = buildValueSection(card, {QString(), QString(), QString(), QString(), QString()},
                                            m_behaviourRows, false, &m_behaviourTitle);
     m_glutenRow = new QWidget(behaviour);
     QGridLayout *glutenGrid = valueGrid(0);
@@ -348,7 +369,7 @@ void IngredientInfoPanel::buildUi()
     referenceLayout->addWidget(m_referenceLabel);
     grid->addWidget(m_referenceSection, 2, 0, 1, 2);
 
-    QWidget *identity = buildValueSection(QString(), {QString(), QString(), QString(), QString(), QString(), QString()},
+    QWidget *identity = buildValueSection(card, {QString(), QString(), QString(), QString(), QString(), QString()},
                                           m_identityRows, true, &m_identityTitle);
     auto *about = new QBoxLayout(QBoxLayout::LeftToRight);
     about->setSpacing(24);
@@ -391,18 +412,19 @@ void IngredientInfoPanel::buildUi()
     grid->addWidget(m_confidenceSection, 9, 0, 1, 2);
 
     m_overviewCard = card;
-    m_overviewScroll = scrollPage(m_tabs, overview, QString(), &m_overviewTab);
+    setScrolledContent(m_overviewScroll, overview);
     // The pairs follow the width the card really gets: the viewport's, which changes with
     // the panel and when the scroll bar comes or goes.
     m_overviewScroll->viewport()->installEventFilter(this);
 
     // Functional Knowledge: hosts the section the owner hands over.
-    m_knowledgeHost = new QWidget;
+    QScrollArea *knowledgeScroll = scrollPage(m_tabs, QString(), &m_knowledgeTab);
+    m_knowledgeHost = scrolledContent(knowledgeScroll);
     auto *knowledgeLayout = new QVBoxLayout(m_knowledgeHost);
     knowledgeLayout->setContentsMargins(12, 8, 12, 12);
     knowledgeLayout->setSpacing(0);
     knowledgeLayout->addStretch(1);
-    scrollPage(m_tabs, m_knowledgeHost, QString(), &m_knowledgeTab);
+    setScrolledContent(knowledgeScroll, m_knowledgeHost);
     setFunctionalKnowledgeAvailable(false);
 
     retranslateUi();

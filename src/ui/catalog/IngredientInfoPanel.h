@@ -64,6 +64,8 @@ public:
      */
     void setFunctionalKnowledgeSection(QWidget *section, std::function<bool(const Ingredient &)> show,
                                        std::function<void()> clear);
+    /** The functional-knowledge tab's scrolled widget, the parent to make its section in. */
+    QWidget *functionalKnowledgeHost() const { return m_knowledgeHost; }
 
     /**
      * The picture path of an ingredient: its own `imagePath` (relative to the data
@@ -95,8 +97,8 @@ private:
     void fitPicture();
     /** Each pair of fact sections side by side when both fit the panel's width, else stacked. */
     void arrangeSectionPairs();
-    QWidget *buildValueSection(const QString &title, const QStringList &names, QList<ValueRow> &rows,
-                               bool wrapValues, QLabel **sectionTitle);
+    QWidget *buildValueSection(QWidget *parent, const QStringList &names, QList<ValueRow> &rows, bool wrapValues,
+                               QLabel **sectionTitle);
     void setFunctionalKnowledgeAvailable(bool available);
 
     QLabel *m_imageLabel = nullptr;

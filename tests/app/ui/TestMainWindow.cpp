@@ -23,6 +23,7 @@
 #include "support/DataSafetyTexts.h"
 #include "support/FixturePaths.h"
 #include "support/ForceEnglishNames.h"
+#include "support/ui/ThemeForScope.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -314,6 +315,10 @@ private slots:
     void pagesAreBuiltWhenFirstShown();
     void aPageBuiltOnItsFirstShowIsLaidOutAtItsSize_data();
     void aPageBuiltOnItsFirstShowIsLaidOutAtItsSize();
+    void aFirstOpeningShowsNoOtherPage_data();
+    void aFirstOpeningShowsNoOtherPage();
+    void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
+    void aPageBuiltOnItsFirstShowGetsItsStyleOnce();
     void inventoryIsReachedWithoutItsPage();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink();
@@ -602,6 +607,103 @@ void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize()
     QVERIFY(page->isVisible());
     QVERIFY(polished.sizes.contains(page));
     QCOMPARE(polished.sizes.value(page), page->size());
+}
+
+namespace {
+
+/** Every widget that receives an event of `type`, with how often, while it lives. */
+class EventCounts : public QObject
+{
+public:
+    explicit EventCounts(QEvent::Type type) : m_type(type) { qApp->installEventFilter(this); }
+    ~EventCounts() override { qApp->removeEventFilter(this); }
+    QHash<QObject *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type && watched->isWidgetType())
+            ++counts[watched];
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+} // namespace
+
+void TestMainWindow::aFirstOpeningShowsNoOtherPage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("tab");
+    // Each page's neighbour on the right is already built: the recipes page beside the
+    // inventory area, the settings page of a first opening of the overview seen before.
+    QTest::newRow("inventory beside the recipes") << int(MainWindow::CatalogTab) << int(MainWindow::InventoryTab);
+    QTest::newRow("catalog beside a stand-in") << int(MainWindow::RecipesTab) << int(MainWindow::CatalogTab);
+    QTest::newRow("overview beside the settings") << int(MainWindow::SettingsTabIndex) << int(MainWindow::OverviewTab);
+}
+
+void TestMainWindow::aFirstOpeningShowsNoOtherPage()
+{
+    // The page built takes the stand-in's place without handing the stack to another page
+    // meanwhile: the recipes page was shown, laid out at a passing size and hidden again
+    // inside the inventory area's first opening.
+    QFETCH(int, from);
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTabWidget *tabs = w->tabs();
+    tabs->setCurrentIndex(from);
+    QCoreApplication::processEvents();
+    QSignalSpy switches(tabs, &QTabWidget::currentChanged);
+    EventCounts shows(QEvent::Show);
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget *page = tabs->widget(tab);
+    QVERIFY(page->isVisible());
+    QCOMPARE(switches.size(), 1);
+    QCOMPARE(tabs->currentIndex(), tab);
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (index != tab)
+            QVERIFY2(!shows.counts.contains(tabs->widget(index)), qPrintable(tabs->tabText(index)));
+    }
+}
+
+void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("catalog") << int(MainWindow::CatalogTab);
+}
+
+void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce()
+{
+    // A widget made outside its place and moved in gets the style again, with every widget
+    // inside it: the catalog's panes were each moved once or twice, a third of its opening.
+    QFETCH(int, tab);
+    // The style is applied again only under a style sheet, as the program always has one.
+    const ThemeForScope themed{StyleManager::Theme::Light};
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTabWidget *tabs = w->tabs();
+    EventCounts restyled(QEvent::StyleChange);
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget *page = tabs->widget(tab);
+    QVERIFY(page->isVisible());
+    QStringList moved;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        // Each widget gets the style once as it is made in its parent.
+        if (restyled.counts.value(widget) > 1)
+            moved << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("%1 restyled: ").arg(moved.size()) + moved.mid(0, 12).join(QStringLiteral(", "))));
 }
 
 void TestMainWindow::inventoryIsReachedWithoutItsPage()
