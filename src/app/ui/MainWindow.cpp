@@ -344,6 +344,11 @@ void MainWindow::ensurePage(int index)
         pushRecipesToInsights();
     else if (index == CompareTab && pushed)
         pushRecipesToCompareTab();
+    else if (index == BatchesTab && pushed && m_recipesTab) {
+        // The batches page too plans the pushed recipe while hidden, and is laid out once, filled.
+        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+        m_batchesTab->presentBeforeFirstShow();
+    }
     {
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
@@ -388,12 +393,6 @@ void MainWindow::ensurePage(int index)
     default:
         break;
     }
-    // Before the first downstream push there is nothing to hand on; afterwards the
-    // new page gets now what the last push gave the others.
-    if (startupHydrationInProgress() || m_downstreamPushCount == 0)
-        return;
-    if (index == BatchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
 }
 
 ::CatalogTab *MainWindow::catalogTab()

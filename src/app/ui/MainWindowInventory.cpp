@@ -12,6 +12,7 @@
 #include "storage/PersistenceManager.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/common/SteadyTabWidget.h"
+#include "ui/common/TabPageParent.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QFile>
@@ -48,7 +49,10 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     m_inventoryAreaTabs->setDocumentMode(true);
     // The window owns the workbench; the tab only shows it and sends it the edits.
     auto *workbench = new InventoryWorkbench(m_session, &m_settingsWorkbench, this);
-    m_inventoryTab = new ::InventoryTab(workbench, m_inventoryAreaTabs);
+    // Both pages are made in the area's page stack: moved there from the tab widget, each got the
+    // style again with every widget inside it.
+    QWidget *areaPages = tabPageParent(m_inventoryAreaTabs);
+    m_inventoryTab = new ::InventoryTab(workbench, areaPages);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
     connect(workbench, &InventoryWorkbench::ingredientsAcquired, this, [this](const QStringList &ids) {
         // A failed save of the marks is reported by the controller; the stock stands.
@@ -69,7 +73,7 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
         bulkController = new BulkPriceCheckController(hooks);
     }
     m_priceDashboard =
-        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs, bulkController);
+        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), areaPages, bulkController);
     m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
     m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
     m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));

@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -132,7 +133,7 @@ void BatchesTab::buildUi()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
-    auto *inner = new QWidget(scroll);
+    auto *inner = new QWidget(scroll->viewport());
     scroll->setWidget(inner);
     auto *main = new QVBoxLayout(inner);
     main->setContentsMargins(UiScale::sectionSpacing(), UiScale::sectionSpacing(), UiScale::sectionSpacing(),
@@ -196,6 +197,7 @@ void BatchesTab::buildUi()
         m_batchSizeNote->style()->polish(m_batchSizeNote);
     };
     m_dryingCombo = new QComboBox(inner);
+    m_dryingCombo->setObjectName(QStringLiteral("batchDryingCombo"));
     m_dryingCombo->addItems(BatchPlanning::dryingProfileLabels());
     m_lotId = new QLineEdit(inner);
     m_lotId->setPlaceholderText(tr("Required"));
@@ -272,6 +274,7 @@ void BatchesTab::buildUi()
     m_freshEggs->setMinimumWidth(230);
     m_hydration = new QLabel(tr("Hydration\n—"), totalsBox);
     m_shelfInfo = new QToolButton(totalsBox);
+    m_shelfInfo->setObjectName(QStringLiteral("batchShelfLifeInfo"));
     m_shelfInfo->setAutoRaise(true);
     m_shelfInfo->setFixedSize(18, 18);
     m_shelfInfo->setCursor(Qt::PointingHandCursor);
@@ -297,11 +300,6 @@ void BatchesTab::buildUi()
         grid->setColumnStretch(c, c == 3 ? 2 : 1);
     left->addWidget(totalsBox);
     // What the stock or the recipe says against this batch, said before Commit rather than after it.
-    m_planNotice = new QLabel(inner);
-    m_planNotice->setObjectName(QStringLiteral("batchPlanNotice"));
-    m_planNotice->setWordWrap(true);
-    m_planNotice->setProperty("role", "warning");
-    m_planNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long notice (every line short, example stock, a dry dough) scrolls in a few lines of its own:
     // grown to its full height it pushed the Commit button below the edge of a 1280×800 window.
     m_planNoticeArea = new QScrollArea(inner);
@@ -309,6 +307,11 @@ void BatchesTab::buildUi()
     m_planNoticeArea->setWidgetResizable(true);
     m_planNoticeArea->setFrameShape(QFrame::NoFrame);
     m_planNoticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_planNotice = new QLabel(m_planNoticeArea->viewport());
+    m_planNotice->setObjectName(QStringLiteral("batchPlanNotice"));
+    m_planNotice->setWordWrap(true);
+    m_planNotice->setProperty("role", "warning");
+    m_planNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_planNoticeArea->setWidget(m_planNotice);
     // Four lines and the label's padding; more scroll.
     m_planNoticeArea->setMaximumHeight(4 * m_planNotice->fontMetrics().lineSpacing() + 2 * UiScale::contentMargin());
@@ -400,7 +403,9 @@ void BatchesTab::buildUi()
     connect(m_batchSize, &QDoubleSpinBox::valueChanged, this, &BatchesTab::batchSizeChanged);
     connect(m_dryingCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::refreshBatchTable);
     connect(m_infoButton, &QToolButton::clicked, this, &BatchesTab::showAboutPanel);
+    m_shelfInfo->installEventFilter(this);
     connect(m_shelfInfo, &QToolButton::clicked, this, [this] {
+        resolveShelfLife();
         if (!m_shelfInfo->toolTip().isEmpty())
             QToolTip::showText(QCursor::pos(), m_shelfInfo->toolTip(), m_shelfInfo);
     });
@@ -450,6 +455,13 @@ void BatchesTab::changeEvent(QEvent *event)
     }
 }
 
+bool BatchesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_shelfInfo && event->type() == QEvent::ToolTip)
+        resolveShelfLife();
+    return QWidget::eventFilter(watched, event);
+}
+
 void BatchesTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -477,6 +489,14 @@ void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshot
     m_presentationPending = true;
     if (isVisible())
         rebuildPresentationFromStoredRecipes();
+}
+
+void BatchesTab::presentBeforeFirstShow()
+{
+    // Filled while still hidden, the page is laid out once, at its show, with its plan and
+    // totals; filled after, its first layout pass was followed by another with every text.
+    const QScopedValueRollback<bool> hidden(m_fillingWhileHidden, true);
+    rebuildPresentationFromStoredRecipes();
 }
 
 void BatchesTab::rebuildPresentationFromStoredRecipes()

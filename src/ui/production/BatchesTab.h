@@ -43,6 +43,8 @@ public:
     /** The "My Recipes" snapshots, one per family, for the workbench; a hidden tab rebuilds when shown. */
     void setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots);
     void rebuildPresentationFromStoredRecipes();
+    /** The pushed recipes shown at once although the page is hidden: for a page about to show the first time. */
+    void presentBeforeFirstShow();
     /** Puts `lotId` into an empty Lot ID field. */
     void suggestLotId(const QString &lotId);
     void clearLotFields();
@@ -86,6 +88,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -110,6 +113,9 @@ private:
     void updateCostChart(const QList<QPair<QString, double>> &costShare);
     void showPlanNotice(const BatchPlanning::PlanState &plan);
     void showShelfLife(const QString &range);
+    /** The plan's shelf life, estimated when its tip is asked for (resolveShelfLife). */
+    void deferShelfLife(int dryingIndex);
+    void resolveShelfLife();
     void showAboutPanel();
     bool rowInsideSnapshots() const;
 
@@ -119,6 +125,11 @@ private:
     QString m_pendingRecipeName;
     int m_pendingVersionNumber = -1;
     bool m_presentationPending = false;
+    bool m_fillingWhileHidden = false;
+    /** The plan whose shelf life the tip names once asked. */
+    RecipeVersionSnapshot m_shelfLifeSnapshot;
+    int m_shelfLifeDrying = 0;
+    bool m_shelfLifePending = false;
     bool m_viewingCommittedBatch = false;
     int m_rebuildCount = 0;
 

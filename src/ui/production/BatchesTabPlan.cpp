@@ -6,6 +6,7 @@
 #include "ui/production/BatchesTabTables.h"
 #include "workbench/batches/BatchesWorkbench.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -28,7 +29,7 @@ using namespace BatchesTabTables;
 
 void BatchesTab::refreshBatchTable()
 {
-    if (!isVisible()) {
+    if (!isVisible() && !m_fillingWhileHidden) {
         m_presentationPending = true;
         return;
     }
@@ -51,11 +52,34 @@ void BatchesTab::refreshBatchTable()
     m_hydration->setText(plan.hydrationText);
     m_finishedBait->setText(plan.finishedBaitText);
     m_dryingTime->setText(plan.dryingTimeText);
-    showShelfLife(m_workbench->shelfLifeRange(m_liveSnapshot, drying));
+    deferShelfLife(drying);
+}
+
+void BatchesTab::deferShelfLife(int dryingIndex)
+{
+    // The estimate is a whole analysis of the recipe, for a tip most plans never show: it is
+    // made when the tip is first asked for (or the button clicked), from the plan of this step.
+    if (!tooltipsEnabled()) {
+        showShelfLife(QString());
+        return;
+    }
+    m_shelfLifeSnapshot = m_liveSnapshot;
+    m_shelfLifeDrying = dryingIndex;
+    m_shelfLifePending = true;
+    // A screen reader reads the tip as the button's description, so it is there at once.
+    if (QAccessible::isActive())
+        resolveShelfLife();
+}
+
+void BatchesTab::resolveShelfLife()
+{
+    if (m_shelfLifePending)
+        showShelfLife(m_workbench->shelfLifeRange(m_shelfLifeSnapshot, m_shelfLifeDrying));
 }
 
 void BatchesTab::showShelfLife(const QString &range)
 {
+    m_shelfLifePending = false;
     m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
                                               : QString());
 }

@@ -622,8 +622,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == m_type && watched->isWidgetType())
-            ++counts[watched];
+        if (event->type() != m_type || !watched->isWidgetType())
+            return false;
+        // A widget deleted meanwhile leaves its address to a new one, which starts from nothing.
+        if (!counts.contains(watched))
+            connect(watched, &QObject::destroyed, this, [this, watched] { counts.remove(watched); });
+        ++counts[watched];
         return false;
     }
 
@@ -677,6 +681,8 @@ void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce_data()
 {
     QTest::addColumn<int>("tab");
     QTest::newRow("catalog") << int(MainWindow::CatalogTab);
+    QTest::newRow("inventory area") << int(MainWindow::InventoryTab);
+    QTest::newRow("batches") << int(MainWindow::BatchesTab);
 }
 
 void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce()

@@ -6,6 +6,7 @@
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 #include "support/ui/ThemeForScope.h"
+#include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "ui/common/StyleManager.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace CatalogSessionFixture;
@@ -36,6 +39,8 @@ private slots:
     void initTestCase();
     void hiddenDeliveryRebuildsOnceWhenShown();
     void planShowsScaledRows();
+    void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
+    void shelfLifeIsEstimatedWhenItsTipIsAsked();
     void lotDialogProposesFefoAndDropsZeroRows();
     void staleInventoryIsAcceptedInPlace_data();
     void staleInventoryIsAcceptedInPlace();
@@ -233,6 +238,64 @@ void TestBatchesTab::planShowsScaledRows()
     QVERIFY(ingredients);
     QCOMPARE(ingredients->item(0, 1)->text(), QStringLiteral("1400.0 g"));
     QCOMPARE(ingredients->item(0, 2)->text(), QStringLiteral("€ 2.80"));
+}
+
+void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked_data()
+{
+    QTest::addColumn<int>("drying");
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("the recipe's profile, hovered") << 0 << false;
+    QTest::newRow("another profile, hovered") << 2 << false;
+    QTest::newRow("another profile, clicked") << 1 << true;
+}
+
+void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked()
+{
+    // The estimate analyses the whole recipe; the plan made it at every step for a tip that
+    // is seldom shown. It is made when the tip is asked for, for the plan then shown.
+    QFETCH(int, drying);
+    QFETCH(bool, clicked);
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    const auto line = [](int index, const char *name, double grams) {
+        RecipeLine l;
+        l.ingredientIndex = index;
+        l.name = QString::fromLatin1(name);
+        l.type = RecipeLineType::Dry;
+        l.gramsPerKg = grams;
+        return l;
+    };
+    snapshot.items = {line(0, "Fish Meal", 600), line(1, "Semolina", 400)};
+    snapshot.eggsPerKg = 6;
+    snapshot.batchWeightKg = 2.0;
+    workbench.setRecipeSource(source({snapshot}));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *profiles = tab.findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
+    auto *button = tab.findChild<QToolButton *>(QStringLiteral("batchShelfLifeInfo"));
+    QVERIFY(profiles && button);
+    const int estimates = asyncAdviceAuditCounters().shelfEstimates.loadRelaxed();
+    tab.setRecipesSnapshot({snapshot});
+    profiles->setCurrentIndex(drying);
+    QVERIFY(tab.selectedRecipeEntry().has_value());
+    QCOMPARE(asyncAdviceAuditCounters().shelfEstimates.loadRelaxed(), estimates);
+
+    if (clicked) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(button, &tip);
+    }
+    QCOMPARE(asyncAdviceAuditCounters().shelfEstimates.loadRelaxed(), estimates + 1);
+    const QString range = workbench.shelfLifeRange(*tab.selectedRecipeEntry(), drying);
+    QVERIFY(!range.isEmpty());
+    QCOMPARE(button->toolTip(), QStringLiteral("Shelf life: ") + range);
+    QToolTip::hideText();
 }
 
 void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
