@@ -237,10 +237,22 @@ int RecipeTableColumnFitter::squeezedFloor() const
         + 8;
 }
 
+QList<int> RecipeTableColumnFitter::fittedShape() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    QList<int> shape{m_table->viewport()->width()};
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            shape << column;
+    }
+    return shape;
+}
+
 void RecipeTableColumnFitter::fit()
 {
     QHeaderView *header = m_table->horizontalHeader();
     m_fittedLines = linesSignature();
+    m_fittedShape = fittedShape();
     m_fitted = true;
     int others = 0;
     for (int column = 0; column < header->count(); ++column) {
@@ -278,7 +290,10 @@ bool RecipeTableColumnFitter::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Resize:
-        if (watched == m_table->viewport())
+        // Only the width and the shown columns decide a fit: a table made taller or shorter, as a
+        // page shown again a few pixels lower is, keeps its columns, and the measure of every
+        // cell is not taken again.
+        if (watched == m_table->viewport() && (!m_fitted || fittedShape() != m_fittedShape))
             fit();
         break;
     case QEvent::FontChange:

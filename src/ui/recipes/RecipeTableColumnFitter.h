@@ -22,7 +22,7 @@ class QTableView;
  * effect texts at a word; their tool tips hold the whole text.
  *
  * A fit follows what the table holds, not each change of it: the fitter
- * refits after a resize, a font or style change, and when the lines change
+ * refits after a change of the table's width or of its shown columns, a font or style change, and when the lines change
  * (names, column titles, which lines have an effect text), so a new recipe or
  * metric gets its fit, and when an amount or range would be cut. An edit of an
  * amount that still fits, or an effect that grows or shrinks, keeps the widths,
@@ -72,6 +72,8 @@ private:
     bool shortColumnCut() const;
     /** What decides a fit: the titles, the names, and which lines have an effect text. */
     QStringList linesSignature() const;
+    /** What else decides a fit: the viewport's width and the hidden columns. */
+    QList<int> fittedShape() const;
     /** The largest `cellWidth` among the column's shown rows; 0 without rows. */
     int widestCell(int column, const std::function<int(const QModelIndex &)> &cellWidth) const;
     /** The width the column's widest shown cell asks for, without its header. */
@@ -84,5 +86,6 @@ private:
     int m_squeezedColumn = 0;
     QTimer m_refit;
     QStringList m_fittedLines;
+    QList<int> m_fittedShape;
     bool m_fitted = false;
 };

@@ -162,6 +162,20 @@ void TestRecipeTableColumnFitter::editsKeepTheFit_data()
     QTest::addRow("another metric") << Change([](QTableWidget &table) {
         table.setHorizontalHeaderItem(kEffect, new QTableWidgetItem("Solubility & Release Potential Effect Score"));
     }) << true;
+    // A resize that leaves the width keeps the widths as an edit does; a page shown again a few
+    // pixels shorter measured every cell again.
+    QTest::addRow("an effect grows, the table taller") << Change([](QTableWidget &table) {
+        table.item(2, kEffect)->setText("Thermal Set ++ · Dough Cohesion ++ · Elasticity + · Binding +");
+        table.resize(table.width(), table.height() + 60);
+    }) << false;
+    QTest::addRow("an effect grows, the table wider") << Change([](QTableWidget &table) {
+        table.item(2, kEffect)->setText("Thermal Set ++ · Dough Cohesion ++ · Elasticity + · Binding +");
+        table.resize(table.width() + 80, table.height());
+    }) << true;
+    QTest::addRow("a column hidden, the table taller") << Change([](QTableWidget &table) {
+        table.horizontalHeader()->hideSection(kUsage);
+        table.resize(table.width(), table.height() + 60);
+    }) << true;
     QTest::addRow("a line is added") << Change([](QTableWidget &table) {
         const int row = table.rowCount();
         table.insertRow(row);
