@@ -20,6 +20,11 @@ struct BatchRecipeSource
     std::function<QString(int familyIndex, int versionIndex)> versionLabel;
     std::function<RecipeVersionSnapshot(int familyIndex, int versionIndex)> snapshotForVersion;
     /**
+     * The number of a version, read without making its snapshot (a snapshot resolves every line
+     * against the stock); without it the snapshot's number is read.
+     */
+    std::function<int(int familyIndex, int versionIndex)> versionNumber;
+    /**
      * Whether the version stands on inventory prices that changed since it was
      * priced: the same rule by which the recipes tab offers "Accept inventory
      * changes". Without it the stored inventory fingerprint is compared.

@@ -102,6 +102,7 @@ void MainWindow::connectBatchesTab()
         source.snapshotForVersion = [this](int family, int version) {
             return recipeSnapshots().batchForVersion(family, version);
         };
+        source.versionNumber = [recipes](int family, int version) { return recipes->versionNumberAt(family, version); };
         source.inventoryChangesPending = [recipes](int family, int version) {
             return recipes->inventoryChangesPendingAt(family, version);
         };

@@ -182,6 +182,8 @@ public:
     void updateEditorEmptyState();
     /** Versions of "My Recipes" family `familyIndex`; 0 out of range. */
     int versionCountAt(int familyIndex) const;
+    /** The number of a "My Recipes" version; -1 outside the families. */
+    int versionNumberAt(int familyIndex, int versionIndex) const;
     /** "v2 —  🔒 Production" / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
     QString versionLabelAt(int familyIndex, int versionIndex) const;
 

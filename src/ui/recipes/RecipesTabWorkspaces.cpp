@@ -220,6 +220,15 @@ int RecipesTab::versionCountAt(int familyIndex) const
     return familyIndex >= 0 && familyIndex < families.size() ? int(families.at(familyIndex).versions.size()) : 0;
 }
 
+int RecipesTab::versionNumberAt(int familyIndex, int versionIndex) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return -1;
+    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
+    return versionIndex >= 0 && versionIndex < versions.size() ? versions.at(versionIndex).versionNumber : -1;
+}
+
 QString RecipesTab::versionLabelAt(int familyIndex, int versionIndex) const
 {
     const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);

@@ -91,7 +91,9 @@ int BatchesWorkbench::versionIndexOfNumber(int familyIndex, int versionNumber, i
         return fallback;
     const int count = versionCount(familyIndex);
     for (int i = 0; i < count; ++i) {
-        if (m_source.snapshotForVersion(familyIndex, i).versionNumber == versionNumber)
+        const int number = m_source.versionNumber ? m_source.versionNumber(familyIndex, i)
+                                                  : m_source.snapshotForVersion(familyIndex, i).versionNumber;
+        if (number == versionNumber)
             return i;
     }
     return fallback;

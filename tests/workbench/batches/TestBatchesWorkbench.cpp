@@ -35,6 +35,7 @@ private slots:
     void planScalesAndChecksTheStock_data();
     void planScalesAndChecksTheStock();
     void versionsOutsideTheListAreEmpty();
+    void aVersionIsFoundByItsNumberWithoutItsSnapshot();
     void outdatedInventory();
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
@@ -187,6 +188,29 @@ void TestBatchesWorkbench::versionsOutsideTheListAreEmpty()
     QCOMPARE(workbench.versionLabel(0, 1), QStringLiteral("2"));
     QVERIFY(workbench.recipeProblem(true, version).isEmpty());
     QCOMPARE(workbench.recipeProblem(false, version), QStringLiteral("Invalid recipe selection."));
+}
+
+void TestBatchesWorkbench::aVersionIsFoundByItsNumberWithoutItsSnapshot()
+{
+    // A snapshot resolves every line against the stock: finding the version shown before a
+    // rebuild made one for each version of the family, for its number alone.
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    int snapshots = 0;
+    BatchRecipeSource source;
+    source.familyIndexForRow = [](int row) { return row; };
+    source.versionCount = [](int) { return 4; };
+    source.snapshotForVersion = [version, &snapshots](int, int index) {
+        ++snapshots;
+        RecipeVersionSnapshot v = version;
+        v.versionNumber = 10 + index;
+        return v;
+    };
+    source.versionNumber = [](int, int index) { return 10 + index; };
+    workbench.setRecipeSource(source);
+    QCOMPARE(workbench.versionIndexOfNumber(0, 12, -1), 2);
+    QCOMPARE(workbench.versionIndexOfNumber(0, 7, 3), 3);
+    QCOMPARE(snapshots, 0);
 }
 
 void TestBatchesWorkbench::outdatedInventory()
