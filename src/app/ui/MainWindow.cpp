@@ -409,7 +409,7 @@ void MainWindow::ensurePage(int index)
 
 ::PriceIntelligenceDashboardTab *MainWindow::priceDashboard()
 {
-    ensurePage(InventoryTab);
+    ensurePriceDashboard();
     return m_priceDashboard;
 }
 

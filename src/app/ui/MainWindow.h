@@ -342,6 +342,8 @@ private:
     RecipeSnapshots recipeSnapshots() const;
     /** Creates "My Inventory" and "Price Intelligence" over the session. */
     QWidget *createInventoryTab(QWidget *pageParent);
+    /** Builds the inventory area's price dashboard in its stand-in's place, once. */
+    void ensurePriceDashboard();
     QWidget *createCatalogTab(QWidget *pageParent);
     /** The link `setInventoryLink` put in place, else the inventory page's, built on first use. */
     CatalogInventoryLink *inventoryLink();

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -39,6 +40,9 @@ bool anyStockedIngredientHasSupplierLink(const AppSession &session)
     return false;
 }
 
+/** The inventory area's second page. */
+constexpr int kPriceDashboardPage = 1;
+
 } // namespace
 
 QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
@@ -60,29 +64,56 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
             (void)controller->acquireIngredients(ids);
     });
 
+    if (m_priceCheckHooks) {
+        const SupplierPriceServiceTestHooks hooks = *m_priceCheckHooks;
+        m_inventoryTab->setPriceServiceFactory(
+            [hooks](QObject *parent) { return new SupplierPriceService(hooks, parent); });
+    }
+    m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
+    // The price dashboard, about a hundred widgets, is made when its tab is first opened (or a
+    // price check needs it): the area opens on the stock.
+    m_inventoryAreaTabs->addTab(new QWidget(areaPages), tr("Price Intelligence"));
+    m_inventoryTab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_inventoryTab->setMinimumSize(0, 0);
+    connect(m_inventoryAreaTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == kPriceDashboardPage)
+            ensurePriceDashboard();
+    });
+    return m_inventoryAreaTabs;
+}
+
+void MainWindow::ensurePriceDashboard()
+{
+    ensurePage(InventoryTab);
+    if (m_priceDashboard)
+        return;
+    QWidget *standIn = m_inventoryAreaTabs->widget(kPriceDashboardPage);
     // The dashboard reads the session; only opening the dialog goes through the inventory tab.
     ::InventoryTab *inventory = m_inventoryTab;
     auto *source = new SessionPriceDashboardInventory(
         m_session, [inventory](int catalogIndex) { return inventory->openPriceIntelligenceForIngredientIndex(catalogIndex); },
         m_inventoryAreaTabs);
-    BulkPriceCheckController *bulkController = nullptr;
-    if (m_priceCheckHooks) {
-        const SupplierPriceServiceTestHooks hooks = *m_priceCheckHooks;
-        m_inventoryTab->setPriceServiceFactory(
-            [hooks](QObject *parent) { return new SupplierPriceService(hooks, parent); });
-        bulkController = new BulkPriceCheckController(hooks);
-    }
+    BulkPriceCheckController *bulkController =
+        m_priceCheckHooks ? new BulkPriceCheckController(*m_priceCheckHooks) : nullptr;
     m_priceDashboard =
-        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), areaPages, bulkController);
+        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), standIn->parentWidget(), bulkController);
     m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
-    m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
-    m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));
-    // Like every page: both may shrink with the window, the area's own minimum is not theirs.
-    for (QWidget *page : {static_cast<QWidget *>(m_inventoryTab), static_cast<QWidget *>(m_priceDashboard)}) {
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        page->setMinimumSize(0, 0);
+    // Like every page it may shrink with the window: the area's own minimum is not its.
+    m_priceDashboard->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_priceDashboard->setMinimumSize(0, 0);
+    // Its first layout pass at the stack's size, not at Qt's default one.
+    m_priceDashboard->setGeometry(standIn->parentWidget()->contentsRect());
+    {
+        // As a page of the window takes its stand-in's place: in first, current if the stand-in was.
+        const QSignalBlocker blocker(m_inventoryAreaTabs);
+        const int current = m_inventoryAreaTabs->currentIndex();
+        const QString title = m_inventoryAreaTabs->tabText(kPriceDashboardPage);
+        m_inventoryAreaTabs->insertTab(kPriceDashboardPage, m_priceDashboard, title);
+        if (current == kPriceDashboardPage)
+            m_inventoryAreaTabs->setCurrentIndex(kPriceDashboardPage);
+        m_inventoryAreaTabs->removeTab(kPriceDashboardPage + 1);
     }
-    return m_inventoryAreaTabs;
+    standIn->deleteLater();
 }
 
 void MainWindow::setPriceCheckHooks(const SupplierPriceServiceTestHooks &hooks)

@@ -320,6 +320,7 @@ private slots:
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce();
     void inventoryIsReachedWithoutItsPage();
+    void priceDashboardIsMadeWhenItsTabFirstOpens();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink();
     void firstShowAnalysesTheShownRecipe();
@@ -553,7 +554,9 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QCOMPARE(area->objectName(), QStringLiteral("inventoryAreaTabs"));
     QCOMPARE(tabs->tabText(MainWindow::InventoryTab), QStringLiteral("My Inventory"));
     QCOMPARE(area->widget(0), static_cast<QWidget *>(w->inventoryTab()));
-    QCOMPARE(area->widget(1), static_cast<QWidget *>(w->priceDashboard()));
+    // Asked for, the dashboard is made in its page's place.
+    QWidget *dashboard = w->priceDashboard();
+    QCOMPARE(area->widget(1), dashboard);
     QCOMPARE(w->inventoryTab()->table()->rowCount(), int(session->inventoryItems().size()));
 }
 
@@ -710,6 +713,41 @@ void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce()
             moved << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
     }
     QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("%1 restyled: ").arg(moved.size()) + moved.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+void TestMainWindow::priceDashboardIsMadeWhenItsTabFirstOpens()
+{
+    // The inventory area opens on the stock: its price dashboard, about a hundred widgets, was
+    // built and styled with it although hidden behind its tab.
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTabWidget *tabs = w->tabs();
+    tabs->setCurrentIndex(MainWindow::InventoryTab);
+    auto *area = qobject_cast<QTabWidget *>(tabs->currentWidget());
+    QVERIFY(area);
+    QCOMPARE(area->count(), 2);
+    QVERIFY(!qobject_cast<PriceIntelligenceDashboardTab *>(area->widget(1)));
+    QVERIFY(!area->findChild<PriceIntelligenceDashboardTab *>());
+    QCOMPARE(area->currentIndex(), 0);
+
+    QSignalSpy switches(area, &QTabWidget::currentChanged);
+    area->setCurrentIndex(1);
+    auto *dashboard = qobject_cast<PriceIntelligenceDashboardTab *>(area->widget(1));
+    QVERIFY(dashboard);
+    QCOMPARE(area->currentWidget(), static_cast<QWidget *>(dashboard));
+    QVERIFY(dashboard->isVisible());
+    QCOMPARE(area->count(), 2);
+    QCOMPARE(area->tabText(1), QStringLiteral("Price Intelligence"));
+    QCOMPARE(switches.size(), 1);
+    QCOMPARE(w->priceDashboard(), dashboard);
+    // Made once: back to the stock and again to the prices keeps it.
+    area->setCurrentIndex(0);
+    area->setCurrentIndex(1);
+    QCOMPARE(area->widget(1), static_cast<QWidget *>(dashboard));
+    QCOMPARE(area->findChildren<PriceIntelligenceDashboardTab *>().size(), 1);
 }
 
 void TestMainWindow::inventoryIsReachedWithoutItsPage()
