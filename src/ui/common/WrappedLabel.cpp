@@ -88,6 +88,7 @@ WrappedLabel::Way WrappedLabel::way() const
     m_document.reset();
     m_natural = QSizeF(-1, -1);
     m_layouts = 0;
+    m_shapings = 0;
     const Measure &m = m_measure;
     const bool rich = m.textFormat == Qt::RichText
                       || (m.textFormat == Qt::AutoText && Qt::mightBeRichText(m.text));
@@ -147,14 +148,20 @@ QSizeF WrappedLabel::plainLines(int innerWidth) const
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft);
         m_layout->setTextOption(option);
+        // A new layout pass drops the shaped glyphs and shapes the text again, most of a
+        // measure's cost. The layout is begun once and its lines cleared for each width:
+        // the lines of every width are broken over the glyphs shaped the first time.
+        m_layout->beginLayout();
+        ++m_shapings;
         releaseLater();
+    } else {
+        m_layout->clearLayout();
     }
     ++m_layouts;
     const qreal lineWidth = qMax<qreal>(0, innerWidth);
     const qreal leading = QFontMetricsF(font()).leading();
     qreal height = -leading;
     qreal width = 0;
-    m_layout->beginLayout();
     for (;;) {
         QTextLine line = m_layout->createLine();
         if (!line.isValid())
@@ -167,7 +174,6 @@ QSizeF WrappedLabel::plainLines(int innerWidth) const
         height += line.ascent() + line.descent();
         width = qMax(width, line.naturalTextWidth());
     }
-    m_layout->endLayout();
     return QSizeF(width, height);
 }
 
@@ -203,12 +209,15 @@ QSize WrappedLabel::documentBox(int innerWidth) const
     // more; the document takes that width, with its height at the unlimited width.
     if (m_natural.width() < 0) {
         ++m_layouts;
+        ++m_shapings;
         document().setTextWidth(QWIDGETSIZE_MAX);
         m_natural = QSizeF(document().idealWidth(), document().size().height());
     }
     if (innerWidth >= m_natural.width() + 2 * fontMetrics().height())
         return QSize(innerWidth, qCeil(m_natural.height()));
+    // The document lays every block out anew for a width, shaping included.
     ++m_layouts;
+    ++m_shapings;
     if (innerWidth >= 0)
         document().setTextWidth(innerWidth);
     else

@@ -24,7 +24,8 @@ class QTextLayout;
  * width it measured while the text, font, margins and wrapping stay. Its lines at an
  * unlimited width are found once: any width with room beside the longest of them breaks
  * nowhere and is answered from them, so a short text is laid out twice for all its hints
- * and heights. Rich text is measured in a document of its own, set only to the widths
+ * and heights. A plain text is shaped into glyphs once and its lines broken over those
+ * glyphs for every width. Rich text is measured in a document of its own, set only to the widths
  * asked. The text layout or the document goes once the event loop turns again: a page's
  * layout pass is over by then, and a label keeps only its few numbers.
  *
@@ -46,6 +47,8 @@ public:
 
     /** How often the text was laid into lines for measuring since it last changed (for tests). */
     int textLayouts() const { return m_layouts; }
+    /** How often the text was shaped into glyphs for measuring since it last changed (for tests). */
+    int textShapings() const { return m_shapings; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -100,4 +103,5 @@ private:
     mutable std::unique_ptr<QTextDocument> m_document;
     mutable bool m_releasePosted = false;
     mutable int m_layouts = 0;
+    mutable int m_shapings = 0;
 };

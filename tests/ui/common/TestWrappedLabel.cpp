@@ -63,6 +63,8 @@ private slots:
     void hintsAsAPlainLabel();
     void laysItsTextOutOnceForEveryWidth_data();
     void laysItsTextOutOnceForEveryWidth();
+    void shapesAPlainTextOnceForEveryWidth_data();
+    void shapesAPlainTextOnceForEveryWidth();
 };
 
 void TestWrappedLabel::measuresAsAPlainLabel_data()
@@ -271,6 +273,42 @@ void TestWrappedLabel::laysItsTextOutOnceForEveryWidth()
             (void)label.heightForWidth(width);
     }
     QVERIFY2(label.textLayouts() <= hints, qPrintable(QString::number(label.textLayouts())));
+}
+
+void TestWrappedLabel::shapesAPlainTextOnceForEveryWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sentences") << longText;
+    QTest::newRow("hyphens and slashes") << QStringLiteral("Water-soluble/fat-soluble attractors, semi-buoyant "
+                                                           "pop-up mixes and hemp/tiger-nut crumb over a "
+                                                           "well-known base mix");
+    QTest::newRow("a word longer than the line") << QStringLiteral("Sodium-carboxymethylcellulosebinderandthickener "
+                                                                   "in small amounts, then more words");
+    QTest::newRow("runs of spaces") << QStringLiteral("Several     spaces   between some   words,  and a "
+                                                      "sentence that goes on and on");
+    QTest::newRow("line breaks") << longText + QStringLiteral("\nSecond line\n\nafter an empty one, ") + longText;
+    QTest::newRow("no-break and soft hyphens") << QStringLiteral("25\u00a0g of fish\u00admeal per\u00a0kg and "
+                                                                 "betaine\u00a0HCl at 1\u00a0% for extra "
+                                                                 "attraction in cold water");
+    QTest::newRow("symbols and digits") << QStringLiteral("Binding 86.1 \u2192 91.5 (\u2264 95), water "
+                                                          "activity \u2248 0.82 \u00b1 0.02 \u2014 shelf "
+                                                          "life 3\u20136 months at 4\u201310 \u00b0C");
+}
+
+void TestWrappedLabel::shapesAPlainTextOnceForEveryWidth()
+{
+    // Shaping is most of a measure: the text is shaped once and broken into lines over the
+    // same glyphs for every width, and the lines are still those a plain label breaks.
+    QFETCH(QString, text);
+    WrappedLabel wrapped(text);
+    QLabel plain(text);
+    plain.setWordWrap(true);
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+    for (int width = 0; width <= 600; width += 7)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    QVERIFY2(wrapped.textLayouts() > 10, qPrintable(QString::number(wrapped.textLayouts())));
+    QCOMPARE(wrapped.textShapings(), 1);
 }
 
 QTEST_MAIN(TestWrappedLabel)
