@@ -4,6 +4,7 @@
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "presentation/hookbait/HookbaitAnalysisPresentation.h"
 #include "ui/common/TabOrderRun.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/insights/BoilieToWafterAdvisorSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitCardRoutines.h"
@@ -20,11 +21,9 @@ BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QF
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    m_title = new QLabel(this);
+    m_title = new WrappedLabel(this);
     m_title->setStyleSheet(QLatin1String(kHookbaitTitleStyle));
-    m_title->setWordWrap(true);
-    m_description = new QLabel(this);
-    m_description->setWordWrap(true);
+    m_description = new WrappedLabel(this);
     m_description->setStyleSheet(QStringLiteral("opacity:0.9;"));
     m_optIn = new QCheckBox(this);
     m_optIn->setObjectName(QStringLiteral("boilieWafterCandidateOptIn"));
@@ -32,11 +31,9 @@ BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QF
         updateState();
         emit optInToggled(checked);
     });
-    m_availability = new QLabel(this);
-    m_availability->setWordWrap(true);
-    m_physicsTrust = new QLabel(this);
+    m_availability = new WrappedLabel(this);
+    m_physicsTrust = new WrappedLabel(this);
     m_physicsTrust->setObjectName(QStringLiteral("boilieWafterPhysicsTrust"));
-    m_physicsTrust->setWordWrap(true);
     m_physicsTrust->setStyleSheet(QStringLiteral("opacity:0.92;"));
     m_physicsTrust->hide();
     for (QWidget *child :

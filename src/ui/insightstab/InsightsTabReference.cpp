@@ -8,6 +8,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceSelectionChange.h"
 #include "ui/reference/ReferenceProfileLibraryDialog.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/reference/ReferenceProfilePanel.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "ui/reference/ReferenceProfileTargetDiffDialog.h"
@@ -48,7 +49,9 @@ void InsightsTab::buildReferenceProfilePanel()
         layout = new QVBoxLayout(host);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    m_referencePanel = new ReferenceProfilePanel(host);
+    // A layout pass asks the panel's wrapped texts their heights many times: they keep what they measured.
+    m_referencePanel =
+        new ReferenceProfilePanel(host, [](QWidget *parent) -> QLabel * { return new WrappedLabel(parent); });
     m_referencePanel->setObjectName(QStringLiteral("insightsReferenceProfilePanel"));
     // The card column decides the width; the panel's own minimum (its button row) would widen every column.
     QSizePolicy policy = m_referencePanel->sizePolicy();

@@ -11,21 +11,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *wrappedLabel(QWidget *parent, Qt::TextFormat format = Qt::PlainText)
+QLabel *ReferenceProfilePanel::wrappedLabel(QWidget *parent, Qt::TextFormat format) const
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = m_makeWrappedLabel ? m_makeWrappedLabel(parent) : new QLabel(parent);
     label->setWordWrap(true);
     // Profile names and descriptions are user text: they show literally unless built as escaped rich text.
     label->setTextFormat(format);
     return label;
 }
 
-} // namespace
-
 ReferenceProfilePanel::ReferenceProfilePanel(QWidget *parent)
+    : ReferenceProfilePanel(parent, WrappedLabelMaker())
+{
+}
+
+ReferenceProfilePanel::ReferenceProfilePanel(QWidget *parent, WrappedLabelMaker makeWrappedLabel)
     : QWidget(parent)
+    , m_makeWrappedLabel(std::move(makeWrappedLabel))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -21,7 +23,12 @@ class ReferenceProfilePanel : public QWidget
     Q_OBJECT
 
 public:
+    /** Makes a word-wrapped label in a parent; the caller may give one that keeps what it measured. */
+    using WrappedLabelMaker = std::function<QLabel *(QWidget *parent)>;
+
     explicit ReferenceProfilePanel(QWidget *parent = nullptr);
+    /** A panel whose wrapped texts are labels `makeWrappedLabel` makes (a plain word-wrapped QLabel when empty). */
+    ReferenceProfilePanel(QWidget *parent, WrappedLabelMaker makeWrappedLabel);
 
     /** The set that names a suggested profile; not owned, may be null. Nothing is redrawn. */
     void setProfileSet(const ReferenceProfileSet *profiles);
@@ -51,6 +58,9 @@ private:
     void rebuildSections();
     void clearSections();
     void retranslateUi();
+    QLabel *wrappedLabel(QWidget *parent, Qt::TextFormat format = Qt::PlainText) const;
+
+    WrappedLabelMaker m_makeWrappedLabel;
 
     const ReferenceProfileSet *m_profiles = nullptr;
     ReferenceProfilePanelInput m_input;

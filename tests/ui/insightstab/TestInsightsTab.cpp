@@ -3,6 +3,7 @@
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 
 #include "ui/common/InsightScoreBar.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
@@ -97,6 +98,7 @@ private slots:
     void shareRowsFollowTheRecipe();
     void hookbaitSectionSitsBetweenCoachAndCandidate();
     void waitingRefreshFillsThePageBeforeItShows();
+    void shownWrappedTextsKeepTheirMeasures();
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
@@ -449,6 +451,33 @@ void TestInsightsTab::waitingRefreshFillsThePageBeforeItShows()
     QCOMPARE(shows.seen, QList<qsizetype>{1});
     QVERIFY2(contentHides.seen.isEmpty(), "the card grid was hidden to be filled after the page showed");
     QCOMPARE(fixture.analysed, QStringList{QStringLiteral("First")});
+}
+
+void TestInsightsTab::shownWrappedTextsKeepTheirMeasures()
+{
+    // A layout pass asks each wrapped text its height many times over; a plain QLabel lays
+    // its text out again for every question, so one such label among the cards costs more
+    // than many that keep what they measured.
+    TabFixture fixture;
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("First"))});
+    fixture.tab.resize(1280, 800);
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    QStringList measuredAnew;
+    int kept = 0;
+    for (QLabel *label : fixture.tab.findChildren<QLabel *>()) {
+        if (!label->wordWrap() || !label->isVisibleTo(&fixture.tab))
+            continue;
+        if (qobject_cast<WrappedLabel *>(label))
+            ++kept;
+        else
+            measuredAnew << QStringLiteral("%1 in %2: %3")
+                                .arg(QString::fromLatin1(label->metaObject()->className()),
+                                     QString::fromLatin1(label->parentWidget()->metaObject()->className()),
+                                     label->text().left(40));
+    }
+    QVERIFY2(kept > 20, qPrintable(QString::number(kept)));
+    QVERIFY2(measuredAnew.isEmpty(), qPrintable(measuredAnew.join(QLatin1String("; "))));
 }
 
 void TestInsightsTab::legacyGoalOfferedAndDroppedOnChoice()
