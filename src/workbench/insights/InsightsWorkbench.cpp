@@ -2,6 +2,7 @@
 
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
@@ -592,6 +593,8 @@ void InsightsWorkbench::updateInsights()
         context.analysis = &diagnosis;
         context.confidence = &data->cards.confidence;
         context.catalog = m_catalog;
+        // The refresh's catalog preparation: without one the map prepares the whole catalog anew.
+        context.preparedCatalog = m_catalog ? PreparedCatalogScope::current(*m_catalog) : nullptr;
         context.analysisAvailable = hasLines;
         data->metricEvidence = buildMetricEvidenceMap(context);
         data->evidenceRows = insightsEvidenceRows(data->insight, &data->metricEvidence);

@@ -1,5 +1,6 @@
 #include "workbench/insights/InsightsWorkbench.h"
 
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "workbench/insights/recipe/InsightsRecipeList.h"
 #include "core/ReferenceProfile.h"
@@ -74,6 +75,7 @@ private slots:
     void invalidIndexLogs();
     void popupIsAnalysedAsPopup();
     void analysisRequestCarriesInputs();
+    void refreshPreparesTheCatalogOncePerRevision();
     void analysisReadsTheSessionAsEachListArrives();
     void labNoticeFollowsPrefix_data();
     void labNoticeFollowsPrefix();
@@ -338,6 +340,31 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     QVERIFY(config.omitAdvice);
     QCOMPARE(config.auditCallerTag, QStringLiteral("Insights.Base"));
     QCOMPARE(fixture.workbench.displayState()->displayPurpose, QStringLiteral("Hard hookbait"));
+}
+
+void TestInsightsWorkbench::refreshPreparesTheCatalogOncePerRevision()
+{
+    // A refresh looks every line up in the catalog's preparation of its revision; preparing
+    // the whole catalog again inside a refresh costs more than the refresh's own lookups.
+    CountingWorkbench fixture;
+    Ingredient fishmeal;
+    fishmeal.id = QStringLiteral("fm");
+    fishmeal.name = QStringLiteral("Fishmeal");
+    Ingredient birdfood;
+    birdfood.id = QStringLiteral("bf");
+    birdfood.name = QStringLiteral("Birdfood");
+    const IngredientCatalog catalog{fishmeal, birdfood};
+    fixture.workbench.setCatalog(&catalog);
+    fixture.workbench.setRevisions(7, 11);
+    fixture.workbench.setViewVisible(true);
+    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("First")), makeRecipe(QStringLiteral("Second"))});
+    QCOMPARE(fixture.analysed.size(), 1);
+    const quint64 before = PreparedCatalog(catalog, 0).serial();
+    fixture.workbench.selectRecipe(1);
+    const quint64 after = PreparedCatalog(catalog, 0).serial();
+    QCOMPARE(fixture.analysed.size(), 2);
+    QVERIFY(fixture.workbench.displayState()->metricEvidence.size() > 0);
+    QCOMPARE(after - before - 1, quint64(0));
 }
 
 void TestInsightsWorkbench::analysisReadsTheSessionAsEachListArrives()
