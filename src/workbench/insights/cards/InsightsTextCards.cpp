@@ -1,17 +1,25 @@
 #include "workbench/insights/cards/InsightsTextCards.h"
 
 #include "advisor/RecommendationMutation.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "workbench/insights/InsightsLog.h"
 #include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+/** The first row of each case-folded id, kept with a catalog's preparation. */
+struct FoldedIdRows
+{
+    QHash<QString, int> firstRow;
+};
 
 /** Texts of the insights view's cards, translated in its context. */
 struct Text
@@ -151,7 +159,28 @@ QString insightsIngredientDisplayText(const QString &text, const IngredientCatal
                                       const DisplayLanguage &language)
 {
     if (catalog) {
-        const auto byId = [catalog](const QString &id) -> const Ingredient * {
+        // A refresh names dozens of ingredients, each by several candidate keys: inside the
+        // catalog's preparation every key is a hash lookup instead of a pass over all rows.
+        // Case-folded keys compare as a case-insensitive comparison does, first row first.
+        const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog);
+        std::shared_ptr<const FoldedIdRows> foldedIds;
+        if (prepared) {
+            foldedIds = prepared->attachment<FoldedIdRows>([catalog] {
+                auto rows = std::make_shared<FoldedIdRows>();
+                rows->firstRow.reserve(catalog->size());
+                for (int i = 0; i < catalog->size(); ++i) {
+                    const QString key = catalog->at(i).id.toCaseFolded();
+                    if (!rows->firstRow.contains(key))
+                        rows->firstRow.insert(key, i);
+                }
+                return std::shared_ptr<const FoldedIdRows>(std::move(rows));
+            });
+        }
+        const auto byId = [catalog, &foldedIds](const QString &id) -> const Ingredient * {
+            if (foldedIds) {
+                const int row = foldedIds->firstRow.value(id.toCaseFolded(), -1);
+                return row >= 0 ? &catalog->at(row) : nullptr;
+            }
             for (const Ingredient &ingredient : *catalog) {
                 if (ingredient.id.compare(id, Qt::CaseInsensitive) == 0)
                     return &ingredient;
@@ -165,7 +194,10 @@ QString insightsIngredientDisplayText(const QString &text, const IngredientCatal
         }
         if (!found)
             found = byId(text);
-        if (!found) {
+        if (!found && prepared && !text.isEmpty()) {
+            const int row = prepared->firstRowOfFoldedName(text.toCaseFolded());
+            found = row >= 0 ? &catalog->at(row) : nullptr;
+        } else if (!found) {
             for (const Ingredient &ingredient : *catalog) {
                 if (ingredient.name.compare(text, Qt::CaseInsensitive) == 0) {
                     found = &ingredient;

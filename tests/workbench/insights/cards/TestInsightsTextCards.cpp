@@ -1,5 +1,7 @@
 #include "workbench/insights/cards/InsightsTextCards.h"
 
+#include "analysis/catalogprep/PreparedCatalog.h"
+
 #include <QtTest>
 
 namespace {
@@ -43,6 +45,8 @@ private slots:
     void suggestionAmountAndRangeLines_data();
     void suggestionAmountAndRangeLines();
     void emptyAdviceReadsBalanced();
+    void ingredientNamesWithAndWithoutAPreparation_data();
+    void ingredientNamesWithAndWithoutAPreparation();
 };
 
 void TestInsightsTextCards::listCardKeepsFiveLines_data()
@@ -218,6 +222,37 @@ void TestInsightsTextCards::emptyAdviceReadsBalanced()
     const QString text = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(text, QStringLiteral("Could not evaluate\n\nBinding\nNo simulation available.\n\nRecipe looks well "
                                   "balanced. No major manual improvement suggestions detected."));
+}
+
+void TestInsightsTextCards::ingredientNamesWithAndWithoutAPreparation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("id in another case") << QStringLiteral("FISH_MEAL_LT94") << QStringLiteral("Fishmeal LT94");
+    QTest::newRow("the first of two ids alike but for case") << QStringLiteral("fm") << QStringLiteral("Fishmeal");
+    QTest::newRow("name in another case") << QStringLiteral("KRILL MEAL") << QStringLiteral("Krill meal");
+    QTest::newRow("unknown identifier") << QStringLiteral("tiger_nut_flour") << QStringLiteral("Tiger Nut Flour");
+}
+
+void TestInsightsTextCards::ingredientNamesWithAndWithoutAPreparation()
+{
+    // A refresh names ingredients inside the catalog's preparation, where ids and names are
+    // looked up by key: the names must be those a pass over the rows finds.
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const auto row = [](const char *id, const char *name) {
+        Ingredient ingredient;
+        ingredient.id = QString::fromLatin1(id);
+        ingredient.name = QString::fromLatin1(name);
+        return ingredient;
+    };
+    const IngredientCatalog catalog{row("fish_meal_lt94", "Fishmeal LT94"), row("FM", "Fishmeal"),
+                                    row("fm", "Second fishmeal"), row("krill", "Krill meal")};
+    const DisplayLanguage english = displayLanguageOf(QStringLiteral("en"));
+    QCOMPARE(insightsIngredientDisplayText(text, &catalog, english), shown);
+    const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 1));
+    QVERIFY(PreparedCatalogScope::current(catalog));
+    QCOMPARE(insightsIngredientDisplayText(text, &catalog, english), shown);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsTextCards)
