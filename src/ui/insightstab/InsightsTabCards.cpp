@@ -603,7 +603,7 @@ void InsightsTab::refreshRecipeCharacterUi()
     } else {
         const Recipe copy = m_workbench->workingRecipe(index).recipe;
         m_recipeCharacterDescription = describeInsightsRecipeCharacter(&copy, m_workbench->catalog(), characterStore(),
-                                                                        m_workbench->language());
+                                                                        m_workbench->characterIngredientNames());
     }
     card->setDescription(m_recipeCharacterDescription);
 }

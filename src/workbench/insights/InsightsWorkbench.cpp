@@ -1,4 +1,5 @@
 #include "workbench/insights/InsightsWorkbench.h"
+#include "workbench/insights/cards/InsightsRecipeCharacter.h"
 
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -258,6 +259,20 @@ void InsightsWorkbench::setViewVisible(bool visible)
     ++m_solHardAdviceGeneration;
     raise(m_bindingAdviceCancel);
     ++m_bindingAdviceGeneration;
+}
+
+CharacterIngredientNames InsightsWorkbench::characterIngredientNames() const
+{
+    // Naming every catalog row in the language is most of the card's refresh; the names
+    // change only with the catalog or the language.
+    if (m_catalogRevision == 0 || !m_characterNames || m_characterNamesCatalog != m_catalog
+        || m_characterNamesRevision != m_catalogRevision || !(m_characterNamesLanguage == m_language)) {
+        m_characterNames = insightsCharacterIngredientNames(m_catalog, m_language);
+        m_characterNamesCatalog = m_catalog;
+        m_characterNamesRevision = m_catalogRevision;
+        m_characterNamesLanguage = m_language;
+    }
+    return m_characterNames;
 }
 
 void InsightsWorkbench::markDirty()

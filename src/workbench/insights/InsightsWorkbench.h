@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor/BackgroundAdviceServices.h"
+#include "analysis/character/RecipeCharacterDescription.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -108,6 +109,11 @@ public:
     void setLanguage(const DisplayLanguage &language) { m_language = language; }
     /** The language the analyses, names and explanations are given in. */
     const DisplayLanguage &language() const { return m_language; }
+    /**
+     * The catalog's ingredient names in the language, by id, for the Recipe Character card:
+     * kept while the catalog, its revision (not 0) and the language stay, made again otherwise.
+     */
+    CharacterIngredientNames characterIngredientNames() const;
     /** Cost of one egg in the recipe currency (the cost decomposition's egg term); negative stores 0. */
     void setEggCostPerUnit(double cost) { m_eggCostPerUnit = cost > 0.0 ? cost : 0.0; }
     double eggCostPerUnit() const { return m_eggCostPerUnit; }
@@ -382,6 +388,10 @@ private:
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
     DisplayLanguage m_language;
+    mutable CharacterIngredientNames m_characterNames;
+    mutable const IngredientCatalog *m_characterNamesCatalog = nullptr;
+    mutable quint64 m_characterNamesRevision = 0;
+    mutable DisplayLanguage m_characterNamesLanguage;
     double m_eggLiquidMl = 55.0;
     double m_eggCostPerUnit = 0.0;
     bool m_percentAmountDisplay = false;

@@ -76,6 +76,7 @@ private slots:
     void popupIsAnalysedAsPopup();
     void analysisRequestCarriesInputs();
     void refreshPreparesTheCatalogOncePerRevision();
+    void characterNamesFollowTheCatalogAndTheLanguage();
     void analysisReadsTheSessionAsEachListArrives();
     void labNoticeFollowsPrefix_data();
     void labNoticeFollowsPrefix();
@@ -365,6 +366,34 @@ void TestInsightsWorkbench::refreshPreparesTheCatalogOncePerRevision()
     QCOMPARE(fixture.analysed.size(), 2);
     QVERIFY(fixture.workbench.displayState()->metricEvidence.size() > 0);
     QCOMPARE(after - before - 1, quint64(0));
+}
+
+void TestInsightsWorkbench::characterNamesFollowTheCatalogAndTheLanguage()
+{
+    // The Recipe Character card names ingredients from a table of the whole catalog: made
+    // once for a catalog revision and language, and again when either changes.
+    CountingWorkbench fixture;
+    Ingredient fishmeal;
+    fishmeal.id = QStringLiteral("fm");
+    fishmeal.name = QStringLiteral("Fishmeal");
+    const IngredientCatalog catalog{fishmeal};
+    fixture.workbench.setCatalog(&catalog);
+    fixture.workbench.setRevisions(7, 11);
+    fixture.workbench.setLanguage(displayLanguageOf(QStringLiteral("en")));
+    const CharacterIngredientNames first = fixture.workbench.characterIngredientNames();
+    QCOMPARE(first->value(QStringLiteral("fm")), QStringLiteral("Fishmeal"));
+    QCOMPARE(fixture.workbench.characterIngredientNames().get(), first.get());
+
+    fishmeal.name = QStringLiteral("Fish meal LT94");
+    const IngredientCatalog renamed{fishmeal};
+    fixture.workbench.setCatalog(&renamed);
+    fixture.workbench.setRevisions(8, 11);
+    QCOMPARE(fixture.workbench.characterIngredientNames()->value(QStringLiteral("fm")),
+             QStringLiteral("Fish meal LT94"));
+
+    const CharacterIngredientNames english = fixture.workbench.characterIngredientNames();
+    fixture.workbench.setLanguage(displayLanguageOf(QStringLiteral("de")));
+    QVERIFY(fixture.workbench.characterIngredientNames().get() != english.get());
 }
 
 void TestInsightsWorkbench::analysisReadsTheSessionAsEachListArrives()

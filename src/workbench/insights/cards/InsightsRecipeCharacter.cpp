@@ -6,15 +6,9 @@
 
 #include <memory>
 
-RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
-                                                           RecipeCharacterCache &store,
-                                                           const DisplayLanguage &language)
+CharacterIngredientNames insightsCharacterIngredientNames(const IngredientCatalog *catalog,
+                                                          const DisplayLanguage &language)
 {
-    RecipeCharacterDescriptionRequest request;
-    if (!recipe)
-        return RecipeCharacter::describe(request);
-    const QString key = !recipe->runtimeSessionId.isEmpty() ? recipe->runtimeSessionId : recipe->name;
-    const RecipeCharacterProfileResult lookup = RecipeCharacter::profileForRecipe(store, recipe, key, catalog);
     auto names = std::make_shared<QHash<QString, QString>>();
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
@@ -22,7 +16,28 @@ RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe,
                 names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
         }
     }
-    request.ingredientNames = names;
+    return names;
+}
+
+RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
+                                                           RecipeCharacterCache &store,
+                                                           const DisplayLanguage &language)
+{
+    return describeInsightsRecipeCharacter(recipe, catalog, store,
+                                           recipe ? insightsCharacterIngredientNames(catalog, language)
+                                                  : CharacterIngredientNames());
+}
+
+RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
+                                                           RecipeCharacterCache &store,
+                                                           const CharacterIngredientNames &names)
+{
+    RecipeCharacterDescriptionRequest request;
+    if (!recipe)
+        return RecipeCharacter::describe(request);
+    const QString key = !recipe->runtimeSessionId.isEmpty() ? recipe->runtimeSessionId : recipe->name;
+    const RecipeCharacterProfileResult lookup = RecipeCharacter::profileForRecipe(store, recipe, key, catalog);
+    request.ingredientNames = names ? names : insightsCharacterIngredientNames(nullptr, DisplayLanguage());
     request.hasRecipe = true;
     request.hasIngredients = !recipe->items.isEmpty();
     request.maxContributionRows = 24;
