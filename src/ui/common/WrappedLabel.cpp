@@ -16,8 +16,13 @@
 
 namespace {
 
-/** The text as QLabel would hand it on for its plain measure, or a null string where this label leaves it to QLabel. */
-QString plainMeasureText(const QString &text)
+/**
+ * The text as QLabel hands it on for its plain measure, or a null string where this label
+ * leaves it to QLabel. With a shortcut (a buddy and an ampersand), QLabel measures the text
+ * with its mnemonics taken out: an ampersand goes and the character after it stays, "&&"
+ * is one ampersand, a last one goes. A "(&X)" mnemonic that a style hides is left to QLabel.
+ */
+QString plainMeasureText(const QString &text, bool shortcut)
 {
     QString prepared = text;
     for (QChar &c : prepared) {
@@ -47,7 +52,24 @@ QString plainMeasureText(const QString &text)
         else if (u == '\n')
             c = QChar::LineSeparator;
     }
-    return prepared;
+    if (!shortcut || !prepared.contains(QLatin1Char('&')))
+        return prepared;
+    QString measured;
+    measured.reserve(prepared.size());
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const QChar c = prepared.at(i);
+        if (c == QLatin1Char('(') && i + 3 < prepared.size() && prepared.at(i + 1) == QLatin1Char('&')
+            && prepared.at(i + 2) != QLatin1Char('&') && prepared.at(i + 3) == QLatin1Char(')'))
+            return QString();
+        if (c != QLatin1Char('&')) {
+            measured.append(c);
+            continue;
+        }
+        if (++i < prepared.size())
+            measured.append(prepared.at(i));
+    }
+    // QLabel gives an empty text a line's height of its own.
+    return measured.isEmpty() ? QString() : measured;
 }
 
 } // namespace
@@ -76,6 +98,12 @@ WrappedLabel::Measure WrappedLabel::currentMeasure() const
             buddy() != nullptr};
 }
 
+bool WrappedLabel::shortcut() const
+{
+    // With a buddy, an ampersand marks a shortcut and QLabel measures it away.
+    return m_measure.hasBuddy && m_measure.text.contains(QLatin1Char('&'));
+}
+
 WrappedLabel::Way WrappedLabel::way() const
 {
     Measure now = currentMeasure();
@@ -98,9 +126,7 @@ WrappedLabel::Way WrappedLabel::way() const
     } else if (rich || selectable) {
         m_way = Way::Document;
     } else {
-        // With a buddy, an ampersand marks a shortcut and QLabel measures it away.
-        const bool mnemonic = m.hasBuddy && m.text.contains(QLatin1Char('&'));
-        m_way = !mnemonic && !plainMeasureText(m.text).isNull() ? Way::Plain : Way::Qt;
+        m_way = !plainMeasureText(m.text, shortcut()).isNull() ? Way::Plain : Way::Qt;
     }
     return m_way;
 }
@@ -143,7 +169,7 @@ QSize WrappedLabel::plainBox(int innerWidth) const
 QSizeF WrappedLabel::plainLines(int innerWidth) const
 {
     if (!m_layout) {
-        m_layout = std::make_unique<QTextLayout>(plainMeasureText(m_measure.text), font());
+        m_layout = std::make_unique<QTextLayout>(plainMeasureText(m_measure.text, shortcut()), font());
         QTextOption option;
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft);

@@ -29,8 +29,9 @@ class QTextLayout;
  * asked. The text layout or the document goes once the event loop turns again: a page's
  * layout pass is over by then, and a label keeps only its few numbers.
  *
- * A text QLabel measures in ways this label does not repeat (mnemonics, tabs, right-to-left
- * script, justified or unwrapped lines, Markdown) is measured by QLabel.
+ * A text QLabel measures in ways this label does not repeat (tabs, right-to-left script,
+ * justified or unwrapped lines, Markdown, a mnemonic a style hides in brackets) is measured
+ * by QLabel; a shortcut's other mnemonics are measured away as QLabel does.
  */
 class WrappedLabel : public QLabel
 {
@@ -73,6 +74,8 @@ private:
     enum class Way { Unknown, Qt, Plain, Document };
 
     Measure currentMeasure() const;
+    /** Whether the measured text shows a shortcut, whose mnemonics QLabel measures away. */
+    bool shortcut() const;
     /** Brings the kept sizes up to the label's present text; returns how this text is measured. */
     Way way() const;
     /** QLabel's size of the text for the width `width` (−1: its own choice), by its rules. */

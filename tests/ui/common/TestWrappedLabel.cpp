@@ -65,6 +65,8 @@ private slots:
     void laysItsTextOutOnceForEveryWidth();
     void shapesAPlainTextOnceForEveryWidth_data();
     void shapesAPlainTextOnceForEveryWidth();
+    void measuresAShortcutsTextAsAPlainLabel_data();
+    void measuresAShortcutsTextAsAPlainLabel();
 };
 
 void TestWrappedLabel::measuresAsAPlainLabel_data()
@@ -309,6 +311,38 @@ void TestWrappedLabel::shapesAPlainTextOnceForEveryWidth()
         QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
     QVERIFY2(wrapped.textLayouts() > 10, qPrintable(QString::number(wrapped.textLayouts())));
     QCOMPARE(wrapped.textShapings(), 1);
+}
+
+void TestWrappedLabel::measuresAShortcutsTextAsAPlainLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("shortcut letter") << QStringLiteral("&Salt and pepper, ") + longText << true;
+    QTest::newRow("ampersands between words")
+        << QStringLiteral("Strongest systems in evidence: leakage & release, binding & structure, ") + longText << true;
+    QTest::newRow("doubled ampersand") << QStringLiteral("Fish && chips && more, ") + longText << true;
+    QTest::newRow("last ampersand") << longText + QStringLiteral(" &") << true;
+    QTest::newRow("only an ampersand") << QStringLiteral("&") << false;
+    QTest::newRow("bracketed mnemonic") << longText + QStringLiteral(" (&S)") << false;
+}
+
+void TestWrappedLabel::measuresAShortcutsTextAsAPlainLabel()
+{
+    // With a buddy QLabel measures a text without its mnemonics; a long one among the cards
+    // was laid out again for each of the hundreds of heights a layout pass asks.
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    QWidget buddy;
+    WrappedLabel wrapped(text);
+    QLabel plain(text);
+    plain.setWordWrap(true);
+    wrapped.setBuddy(&buddy);
+    plain.setBuddy(&buddy);
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+    for (int width = 0; width <= 600; width += 11)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    QCOMPARE(wrapped.textShapings() == 1, kept);
 }
 
 QTEST_MAIN(TestWrappedLabel)
