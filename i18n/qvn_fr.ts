@@ -3690,49 +3690,49 @@ Rendement : %2</translation>
 <context>
     <name>BoilieWafterCandidateSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="140"/>
         <source>Wafter candidate analysis is available for this composition.</source>
         <translation>L&apos;analyse comme candidate wafter est disponible pour cette composition.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
         <translation>Analyse comme candidate wafter à confiance limitée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
         <translation>Analyse de la candidate indisponible : données analytiques insuffisantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="152"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
         <source>Wafter candidate analysis is not applicable.</source>
         <translation>L&apos;analyse comme candidate wafter ne s&apos;applique pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="200"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
         <source>Stop Wafter candidate analysis</source>
         <translation>Arrêter l&apos;analyse comme candidate wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="198"/>
         <source>Analyze as Wafter candidate</source>
         <translation>Analyser comme candidate wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="193"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="190"/>
         <source>Optional Wafter Analysis</source>
         <translation>Analyse wafter facultative</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="194"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
         <translation>Analyser cette formule de bouillette comme wafter possible sans modifier ni dupliquer la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="204"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
         <translation>Si activé, évalue la même composition avec l&apos;analyse wafter. La recette d&apos;origine reste une bouillette.</translation>
     </message>
@@ -15239,7 +15239,7 @@ Description de référence :
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Watch out</source>
         <translation>Attention</translation>
     </message>
@@ -18970,14 +18970,14 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
         <source>Reassign reference profile</source>
         <translation>Réattribuer le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
         <source>Acknowledge profile update</source>
         <translation>Confirmer la mise à jour du profil</translation>
     </message>
@@ -18985,78 +18985,78 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coût non renseigné</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tous les ingrédients nécessaires à l&apos;optimisation sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Ajoutez ces ingrédients au stock pour permettre l&apos;optimisation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
         <source>Predicted change</source>
         <translation>Variation prévue</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Guidance: %1</source>
         <translation>Conseil : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
         <source>Range: %1</source>
         <translation>Plage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Suggested: %1</source>
         <translation>Suggestion : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
         <source>Amount: %1</source>
         <translation>Quantité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Reason: %1</source>
         <translation>Raison : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
         <source>Could not evaluate</source>
         <translation>Évaluation impossible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La recette semble bien équilibrée. Aucune suggestion d&apos;amélioration manuelle importante détectée.</translation>
     </message>
@@ -19064,7 +19064,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
@@ -45654,7 +45654,7 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Reference Profile Library</source>
         <translation>Bibliothèque de profils de référence</translation>
     </message>
@@ -46022,27 +46022,27 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference profile</source>
         <translation>Profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Ce profil est une cible de comparaison, pas une recette. QVN ne modifiera pas votre recette automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Clear profile</source>
         <translation>Retirer le profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="236"/>
         <source>Review update</source>
         <translation>Examiner la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Utiliser la suggestion</translation>
     </message>

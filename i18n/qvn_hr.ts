@@ -3694,49 +3694,49 @@ Prinos: %2</translation>
 <context>
     <name>BoilieWafterCandidateSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="140"/>
         <source>Wafter candidate analysis is available for this composition.</source>
         <translation>Za ovaj sastav dostupna je analiza kandidata za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
         <translation>Analiza kandidata za wafter s ograničenom pouzdanošću.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
         <translation>Analiza kandidata nije dostupna: nedovoljno analitičkih dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="152"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
         <source>Wafter candidate analysis is not applicable.</source>
         <translation>Analiza kandidata za wafter nije primjenjiva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="200"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
         <source>Stop Wafter candidate analysis</source>
         <translation>Zaustavi analizu kandidata za wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="198"/>
         <source>Analyze as Wafter candidate</source>
         <translation>Analiziraj kao kandidata za wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="193"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="190"/>
         <source>Optional Wafter Analysis</source>
         <translation>Neobavezna analiza waftera</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="194"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
         <translation>Analizirajte ovu formulaciju boilija kao mogući wafter bez mijenjanja ili dupliciranja recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="204"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
         <translation>Kada je omogućeno, procjenjuje isti sastav analitičkim tijekom za wafter. Izvorni recept ostaje boili.</translation>
     </message>
@@ -15243,7 +15243,7 @@ Referentni opis:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Watch out</source>
         <translation>Pazite</translation>
     </message>
@@ -18975,14 +18975,14 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
         <source>Reassign reference profile</source>
         <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
         <source>Acknowledge profile update</source>
         <translation>Potvrdi ažuriranje profila</translation>
     </message>
@@ -18990,78 +18990,78 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — trošak nije postavljen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Svi sastojci potrebni za optimizaciju dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Dodajte ove sastojke u zalihu kako biste omogućili optimizaciju:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
         <source>Predicted change</source>
         <translation>Predviđena promjena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Guidance: %1</source>
         <translation>Smjernica: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
         <source>Range: %1</source>
         <translation>Raspon: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Suggested: %1</source>
         <translation>Predloženo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
         <source>Amount: %1</source>
         <translation>Količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Reason: %1</source>
         <translation>Razlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
         <source>Could not evaluate</source>
         <translation>Procjena nije bila moguća</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept izgleda dobro uravnoteženo. Nisu otkriveni važniji prijedlozi za ručno poboljšanje.</translation>
     </message>
@@ -19069,7 +19069,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija recepata: samo analiza. Prije proizvodne upotrebe spremite ga kao Moj recept.</translation>
     </message>
@@ -45726,7 +45726,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referentnih profila</translation>
     </message>
@@ -46094,27 +46094,27 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Clear profile</source>
         <translation>Očisti profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="236"/>
         <source>Review update</source>
         <translation>Pregledaj ažuriranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Koristi prijedlog</translation>
     </message>

@@ -3690,49 +3690,49 @@ Resa: %2</translation>
 <context>
     <name>BoilieWafterCandidateSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="140"/>
         <source>Wafter candidate analysis is available for this composition.</source>
         <translation>L&apos;analisi come candidato wafter è disponibile per questa composizione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
         <translation>Analisi come candidato wafter con affidabilità limitata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
         <translation>Analisi del candidato non disponibile: evidenze analitiche insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="152"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
         <source>Wafter candidate analysis is not applicable.</source>
         <translation>L&apos;analisi come candidato wafter non è applicabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="200"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
         <source>Stop Wafter candidate analysis</source>
         <translation>Interrompi l&apos;analisi come candidato wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="198"/>
         <source>Analyze as Wafter candidate</source>
         <translation>Analizza come candidato wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="193"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="190"/>
         <source>Optional Wafter Analysis</source>
         <translation>Analisi wafter facoltativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="194"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
         <translation>Analizza questa formulazione di boilie come potenziale wafter senza modificare né duplicare la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="204"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
         <translation>Se attivato, valuta la stessa composizione con la procedura analitica dei wafter. La ricetta originale resta una boilie.</translation>
     </message>
@@ -15239,7 +15239,7 @@ Descrizione di riferimento:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Watch out</source>
         <translation>Attenzione</translation>
     </message>
@@ -18970,14 +18970,14 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
         <source>Reassign reference profile</source>
         <translation>Riassegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
         <source>Acknowledge profile update</source>
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
@@ -18985,78 +18985,78 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — costo non impostato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tutti gli ingredienti necessari per l&apos;ottimizzazione sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Aggiungi questi ingredienti al magazzino per attivare l&apos;ottimizzazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
         <source>Predicted change</source>
         <translation>Variazione prevista</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Guidance: %1</source>
         <translation>Indicazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
         <source>Range: %1</source>
         <translation>Intervallo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
         <source>Amount: %1</source>
         <translation>Quantità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
         <source>Could not evaluate</source>
         <translation>Impossibile valutare</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
@@ -19064,7 +19064,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala nelle Mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
@@ -45654,7 +45654,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Reference Profile Library</source>
         <translation>Libreria dei profili di riferimento</translation>
     </message>
@@ -46022,27 +46022,27 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference profile</source>
         <translation>Profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Questo profilo è un obiettivo di confronto, non una ricetta. QVN non modificherà automaticamente la tua ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Clear profile</source>
         <translation>Cancella profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="236"/>
         <source>Review update</source>
         <translation>Rivedi aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Usa il suggerimento</translation>
     </message>

@@ -3690,49 +3690,49 @@ Opbrengst: %2</translation>
 <context>
     <name>BoilieWafterCandidateSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="140"/>
         <source>Wafter candidate analysis is available for this composition.</source>
         <translation>Analyse als wafterkandidaat is beschikbaar voor deze samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
         <translation>Analyse als wafterkandidaat met beperkte betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
         <translation>Kandidaatanalyse niet beschikbaar: onvoldoende analytisch bewijs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="152"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
         <source>Wafter candidate analysis is not applicable.</source>
         <translation>Analyse als wafterkandidaat is niet van toepassing.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="200"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
         <source>Stop Wafter candidate analysis</source>
         <translation>Analyse als wafterkandidaat stoppen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="198"/>
         <source>Analyze as Wafter candidate</source>
         <translation>Analyseren als wafterkandidaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="193"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="190"/>
         <source>Optional Wafter Analysis</source>
         <translation>Optionele wafteranalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="194"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
         <translation>Analyseer deze boiliesamenstelling als mogelijke wafter zonder het recept te wijzigen of te dupliceren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="204"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
         <translation>Indien ingeschakeld wordt dezelfde samenstelling beoordeeld met de analytische wafterpijplijn. Het oorspronkelijke recept blijft een boilie.</translation>
     </message>
@@ -15239,7 +15239,7 @@ Referentiebeschrijving:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Watch out</source>
         <translation>Let op</translation>
     </message>
@@ -18970,14 +18970,14 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
         <source>Reassign reference profile</source>
         <translation>Referentieprofiel opnieuw toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
         <source>Acknowledge profile update</source>
         <translation>Profielupdate bevestigen</translation>
     </message>
@@ -18985,78 +18985,78 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — kosten niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
         <source>Predicted change</source>
         <translation>Voorspelde wijziging</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Guidance: %1</source>
         <translation>Richtlijn: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
         <source>Range: %1</source>
         <translation>Bereik: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Suggested: %1</source>
         <translation>Voorgesteld: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
         <source>Amount: %1</source>
         <translation>Hoeveelheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Reason: %1</source>
         <translation>Reden: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
         <source>Could not evaluate</source>
         <translation>Kon niet worden beoordeeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
@@ -19064,7 +19064,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
@@ -45654,7 +45654,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Reference Profile Library</source>
         <translation>Bibliotheek met referentieprofielen</translation>
     </message>
@@ -46022,27 +46022,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Clear profile</source>
         <translation>Profiel wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="236"/>
         <source>Review update</source>
         <translation>Update bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Suggestie gebruiken</translation>
     </message>

@@ -3698,49 +3698,49 @@ Izkoristek: %2</translation>
 <context>
     <name>BoilieWafterCandidateSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="140"/>
         <source>Wafter candidate analysis is available for this composition.</source>
         <translation>Analiza kandidata za wafter je na voljo za to sestavo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="143"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
         <translation>Analiza kandidata za wafter z omejeno zanesljivostjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="146"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
         <translation>Analiza kandidata ni na voljo: premalo analitičnih dokazov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="152"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="149"/>
         <source>Wafter candidate analysis is not applicable.</source>
         <translation>Analiza kandidata za wafter ni uporabna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="200"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
         <source>Stop Wafter candidate analysis</source>
         <translation>Ustavi analizo kandidata za wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="174"/>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="171"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="198"/>
         <source>Analyze as Wafter candidate</source>
         <translation>Analiziraj kot kandidata za wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="193"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="190"/>
         <source>Optional Wafter Analysis</source>
         <translation>Izbirna analiza wafterja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="197"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="194"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
         <translation>Analizirajte to recepturo boilija kot možen wafter, ne da bi recept spremenili ali podvojili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="204"/>
+        <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="201"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
         <translation>Ko je omogočeno, se ista sestava oceni z analitičnim postopkom za wafter. Izvirni recept ostane boili.</translation>
     </message>
@@ -15247,7 +15247,7 @@ Referenčni opis:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Watch out</source>
         <translation>Pozor</translation>
     </message>
@@ -18980,14 +18980,14 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
         <source>Reassign reference profile</source>
         <translation>Znova dodeli referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
         <source>Acknowledge profile update</source>
         <translation>Potrdi posodobitev profila</translation>
     </message>
@@ -18995,78 +18995,78 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 – cena ni nastavljena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
         <source>Predicted change</source>
         <translation>Napovedana sprememba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
         <source>Guidance: %1</source>
         <translation>Usmeritev: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
         <source>Range: %1</source>
         <translation>Razpon: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Suggested: %1</source>
         <translation>Predlagano: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
         <source>Amount: %1</source>
         <translation>Količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Reason: %1</source>
         <translation>Razlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
         <source>Could not evaluate</source>
         <translation>Ni bilo mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
@@ -19074,7 +19074,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="637"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
@@ -45798,7 +45798,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referenčnih profilov</translation>
     </message>
@@ -46166,27 +46166,27 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="229"/>
         <source>Reference profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Clear profile</source>
         <translation>Počisti profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="236"/>
         <source>Review update</source>
         <translation>Preglej posodobitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="237"/>
         <source>Use suggestion</source>
         <translation>Uporabi predlog</translation>
     </message>
