@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
@@ -142,7 +144,6 @@ void WrappedLabel::releaseLater() const
         [self] {
             self->m_releasePosted = false;
             self->m_layout.reset();
-            self->m_document.reset();
         },
         Qt::QueuedConnection);
 }
@@ -224,7 +225,6 @@ QTextDocument &WrappedLabel::document() const
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
         frame.setMargin(0);
         m_document->rootFrame()->setFrameFormat(frame);
-        releaseLater();
     }
     return *m_document;
 }
@@ -327,6 +327,54 @@ QSize WrappedLabel::minimumSizeHint() const
     if (hint.height() < minimum.height())
         minimum.setHeight(hint.height());
     return minimum;
+}
+
+void WrappedLabel::paintEvent(QPaintEvent *event)
+{
+    // QLabel's own painting of a text document, over the document this label measures.
+    // A selection, the focus or a shortcut is drawn by QLabel's text control.
+    if (way() != Way::Document || hasSelectedText() || hasFocus() || buddy()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect rect = contentsRect();
+    rect.adjust(margin(), margin(), -margin(), -margin());
+    const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (m > 0) {
+        if (align & Qt::AlignLeft)
+            rect.setLeft(rect.left() + m);
+        if (align & Qt::AlignRight)
+            rect.setRight(rect.right() - m);
+        if (align & Qt::AlignTop)
+            rect.setTop(rect.top() + m);
+        if (align & Qt::AlignBottom)
+            rect.setBottom(rect.bottom() - m);
+    }
+    QTextDocument &doc = document();
+    // Set only when it differs: every width set lays the whole document out again.
+    if (doc.textWidth() != rect.width())
+        doc.setTextWidth(rect.width());
+    const qreal height = doc.documentLayout()->documentSize().height();
+    qreal top = 0;
+    if (align & Qt::AlignVCenter)
+        top = qMax((rect.height() - height) / 2, qreal(0));
+    else if (align & Qt::AlignBottom)
+        top = qMax(rect.height() - height, qreal(0));
+    const QRect shown = QRectF(rect.x(), top + rect.y(), rect.width(), rect.height()).toAlignedRect();
+    QStyleOption option;
+    option.initFrom(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = option.palette;
+    if (foregroundRole() != QPalette::Text && isEnabled())
+        context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+    painter.translate(shown.topLeft());
+    painter.setClipRect(shown.translated(-shown.x(), -shown.y()));
+    doc.documentLayout()->draw(&painter, context);
 }
 
 void WrappedLabel::changeEvent(QEvent *event)

@@ -25,9 +25,12 @@ class QTextLayout;
  * unlimited width are found once: any width with room beside the longest of them breaks
  * nowhere and is answered from them, so a short text is laid out twice for all its hints
  * and heights. A plain text is shaped into glyphs once and its lines broken over those
- * glyphs for every width. Rich text is measured in a document of its own, set only to the widths
- * asked. The text layout or the document goes once the event loop turns again: a page's
- * layout pass is over by then, and a label keeps only its few numbers.
+ * glyphs for every width. Rich text is measured in a document of its own, set only to the
+ * widths asked. The text layout goes once the event loop turns again: a page's layout pass
+ * is over by then. The document stays: the label paints it, laid out at the shown width,
+ * where QLabel would parse the text into a document of its own at the first paint and lay
+ * it out three more times; QLabel paints (with its own document) only while text is
+ * selected or the label has the focus, the states its text control draws.
  *
  * A text QLabel measures in ways this label does not repeat (tabs, right-to-left script,
  * justified or unwrapped lines, Markdown, a mnemonic a style hides in brackets) is measured
@@ -53,6 +56,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     /** What a measure depends on besides the width. */

@@ -67,6 +67,8 @@ private slots:
     void shapesAPlainTextOnceForEveryWidth();
     void measuresAShortcutsTextAsAPlainLabel_data();
     void measuresAShortcutsTextAsAPlainLabel();
+    void paintsAsAPlainLabelFromOneDocument_data();
+    void paintsAsAPlainLabelFromOneDocument();
 };
 
 void TestWrappedLabel::measuresAsAPlainLabel_data()
@@ -343,6 +345,74 @@ void TestWrappedLabel::measuresAShortcutsTextAsAPlainLabel()
     for (int width = 0; width <= 600; width += 11)
         QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
     QCOMPARE(wrapped.textShapings() == 1, kept);
+}
+
+namespace {
+
+/** How a painted label is dressed besides its set-up. */
+enum class Dress { None, StyleSheetColour, Disabled, Selection };
+
+/** The documents among the label's children that hold its text: QLabel's text control keeps one. */
+int childDocumentsHoldingText(const QLabel &label)
+{
+    int holding = 0;
+    for (const QTextDocument *document : label.findChildren<const QTextDocument *>())
+        holding += document->characterCount() > 1 ? 1 : 0;
+    return holding;
+}
+
+} // namespace
+
+void TestWrappedLabel::paintsAsAPlainLabelFromOneDocument_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<int>("dress");
+    const auto row = [](const char *name, Setup setup, Dress dress = Dress::None) {
+        QTest::newRow(name) << setup << int(dress);
+    };
+    row("rich text", {QStringLiteral("<b>Binding</b> %1 <i>and</i> more").arg(longText)});
+    row("rich table", {table.arg(longText)});
+    row("selectable plain", {longText, Qt::PlainText, 0, true});
+    row("selectable table", {table.arg(longText), Qt::RichText, 0, true});
+    row("rich, centred, bottom", {table.arg(longText), Qt::RichText, int(Qt::AlignHCenter | Qt::AlignBottom)});
+    row("rich, framed with a margin", {table.arg(longText), Qt::RichText, 0, false, true, 5});
+    row("style sheet colour", {table.arg(longText)}, Dress::StyleSheetColour);
+    row("disabled", {table.arg(longText)}, Dress::Disabled);
+    row("selected", {table.arg(longText), Qt::RichText, 0, true}, Dress::Selection);
+}
+
+void TestWrappedLabel::paintsAsAPlainLabelFromOneDocument()
+{
+    // A rich or selectable label paints the document it measured, laid out at its width, as
+    // QLabel paints its own; QLabel's text control gets the text only once it is selected.
+    QFETCH(Setup, setup);
+    QFETCH(int, dress);
+    WrappedLabel wrapped;
+    QLabel plain;
+    for (QLabel *label : {static_cast<QLabel *>(&wrapped), &plain}) {
+        setUp(*label, setup, nullptr);
+        if (Dress(dress) == Dress::StyleSheetColour)
+            label->setStyleSheet(QStringLiteral("QLabel { color: #b03a2e; font-size: 11px; }"));
+        if (Dress(dress) == Dress::Disabled)
+            label->setEnabled(false);
+        label->ensurePolished();
+    }
+    // Taller than the text, so that the vertical alignment shows.
+    const QSize size(260, plain.heightForWidth(260) + 30);
+    for (QLabel *label : {static_cast<QLabel *>(&wrapped), &plain}) {
+        label->resize(size);
+        if (Dress(dress) == Dress::Selection)
+            label->setSelection(3, 40);
+    }
+    QCOMPARE(wrapped.size(), plain.size());
+    const QImage painted = wrapped.grab().toImage();
+    QCOMPARE(painted, plain.grab().toImage());
+    // The text was parsed once, into the measured document, unless a selection needed QLabel's.
+    QCOMPARE(childDocumentsHoldingText(wrapped), Dress(dress) == Dress::Selection ? 1 : 0);
+    // A later width is painted at that width.
+    wrapped.resize(180, plain.heightForWidth(180));
+    plain.resize(wrapped.size());
+    QCOMPARE(wrapped.grab().toImage(), plain.grab().toImage());
 }
 
 QTEST_MAIN(TestWrappedLabel)
