@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -113,6 +114,8 @@ WrappedLabel::Way WrappedLabel::way() const
         return m_way;
     m_measure = std::move(now);
     m_boxes.fill(Known());
+    m_laid.fill(Laid());
+    m_nextLaid = 0;
     m_next = 0;
     m_layout.reset();
     m_document.reset();
@@ -229,26 +232,65 @@ QTextDocument &WrappedLabel::document() const
     return *m_document;
 }
 
+const WrappedLabel::Laid &WrappedLabel::laidOut(qreal width) const
+{
+    for (const Laid &laid : m_laid) {
+        if (laid.width == width)
+            return laid;
+    }
+    // The document lays every block out anew for a width, shaping included.
+    ++m_layouts;
+    ++m_shapings;
+    QTextDocument &doc = document();
+    doc.setTextWidth(width);
+    Laid &laid = m_laid[size_t(m_nextLaid)];
+    m_nextLaid = (m_nextLaid + 1) % int(m_laid.size());
+    laid = {width, doc.size(), doc.idealWidth()};
+    return laid;
+}
+
+QSizeF WrappedLabel::adjustedSize() const
+{
+    // QTextDocument::adjustSize(), step by step: it sets up to four widths, often the same one
+    // twice, and lays the whole document out for each; here each width is laid out once, and
+    // kept for the heights asked at it later.
+    const auto floorSqrt = [](quint64 n) {
+        auto root = quint64(std::sqrt(double(n)));
+        while (root * root > n)
+            --root;
+        while ((root + 1) * (root + 1) <= n)
+            ++root;
+        return int(root);
+    };
+    // A width with room beside the widest line is answered from the unlimited one, as a box is.
+    const qreal roomy = m_natural.width() + 2 * fontMetrics().height();
+    const auto at = [&](qreal width) {
+        return width >= roomy ? Laid{width, QSizeF(width, m_natural.height()), m_natural.width()} : laidOut(width);
+    };
+    const int most = QFontMetrics(document().defaultFont()).horizontalAdvance(QLatin1Char('x')) * 80;
+    Laid laid = at(most);
+    if (laid.size.width() != 0) {
+        int width = floorSqrt(uint(5 * laid.size.height() * laid.size.width() / 3));
+        laid = at(qMin(width, most));
+        if (width * 3 < 5 * laid.size.height()) {
+            width = floorSqrt(uint(2 * laid.size.height() * laid.size.width()));
+            laid = at(qMin(width, most));
+        }
+    }
+    return at(laid.ideal).size;
+}
+
 QSize WrappedLabel::documentBox(int innerWidth) const
 {
     // As for plain text: a width with room beside the document's widest line wraps nothing
     // more; the document takes that width, with its height at the unlimited width.
     if (m_natural.width() < 0) {
-        ++m_layouts;
-        ++m_shapings;
-        document().setTextWidth(QWIDGETSIZE_MAX);
-        m_natural = QSizeF(document().idealWidth(), document().size().height());
+        const Laid &unlimited = laidOut(QWIDGETSIZE_MAX);
+        m_natural = QSizeF(unlimited.ideal, unlimited.size.height());
     }
     if (innerWidth >= m_natural.width() + 2 * fontMetrics().height())
         return QSize(innerWidth, qCeil(m_natural.height()));
-    // The document lays every block out anew for a width, shaping included.
-    ++m_layouts;
-    ++m_shapings;
-    if (innerWidth >= 0)
-        document().setTextWidth(innerWidth);
-    else
-        document().adjustSize();
-    const QSizeF size = document().size();
+    const QSizeF size = innerWidth >= 0 ? laidOut(innerWidth).size : adjustedSize();
     return QSize(qCeil(size.width()), qCeil(size.height()));
 }
 

@@ -49,7 +49,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    /** How often the text was laid into lines for measuring since it last changed (for tests). */
+    /** How often the text (or its document) was laid out for measuring since it last changed (for tests). */
     int textLayouts() const { return m_layouts; }
     /** How often the text was shaped into glyphs for measuring since it last changed (for tests). */
     int textShapings() const { return m_shapings; }
@@ -90,6 +90,17 @@ private:
     /** The plain text's lines at an inner width: the widest line's natural width, their height. */
     QSizeF plainLines(int innerWidth) const;
     QSize documentBox(int innerWidth) const;
+    /** The document laid out at a text width: its size and ideal width. */
+    struct Laid
+    {
+        qreal width = -2;
+        QSizeF size;
+        qreal ideal = 0;
+    };
+    /** Lays the document out at `width`, unless it was laid out at it since the text last changed. */
+    const Laid &laidOut(qreal width) const;
+    /** The document's size after QTextDocument::adjustSize(), QLabel's measure of its hint. */
+    QSizeF adjustedSize() const;
     QTextDocument &document() const;
     void releaseLater() const;
 
@@ -106,6 +117,9 @@ private:
     mutable int m_next = 0;
     /** The text's size at an unlimited width (the document's ideal width); negative until measured. */
     mutable QSizeF m_natural = QSizeF(-1, -1);
+    /** The document's layouts at the widths set, the oldest overwritten first. */
+    mutable std::array<Laid, 8> m_laid;
+    mutable int m_nextLaid = 0;
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable std::unique_ptr<QTextDocument> m_document;
     mutable bool m_releasePosted = false;

@@ -67,6 +67,8 @@ private slots:
     void shapesAPlainTextOnceForEveryWidth();
     void measuresAShortcutsTextAsAPlainLabel_data();
     void measuresAShortcutsTextAsAPlainLabel();
+    void hintOfRichTextServesLaterHeights_data();
+    void hintOfRichTextServesLaterHeights();
     void paintsAsAPlainLabelFromOneDocument_data();
     void paintsAsAPlainLabelFromOneDocument();
 };
@@ -345,6 +347,38 @@ void TestWrappedLabel::measuresAShortcutsTextAsAPlainLabel()
     for (int width = 0; width <= 600; width += 11)
         QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
     QCOMPARE(wrapped.textShapings() == 1, kept);
+}
+
+void TestWrappedLabel::hintOfRichTextServesLaterHeights_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("paragraphs") << QStringLiteral("<p>%1</p><p><b>%1</b> %1</p>").arg(longText);
+    QTest::newRow("table beside a paragraph") << table.arg(longText + QLatin1Char(' ') + longText);
+    QTest::newRow("full-width table")
+        << QStringLiteral("<table style='width:100%;'><tr><td>Recipe Quality Score</td><td>86.1</td></tr>"
+                          "<tr><td>%1</td><td>Not recorded</td></tr></table>")
+               .arg(longText);
+}
+
+void TestWrappedLabel::hintOfRichTextServesLaterHeights()
+{
+    // QLabel's hint of a document tries up to four widths (QTextDocument::adjustSize); a height
+    // asked later at one of them, the widest above all, is the one laid out for the hint.
+    QFETCH(QString, text);
+    WrappedLabel wrapped;
+    QLabel plain;
+    for (QLabel *label : {static_cast<QLabel *>(&wrapped), &plain}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::RichText);
+        label->setText(text);
+    }
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+    const int laid = wrapped.textLayouts();
+    const int widest = QFontMetrics(wrapped.font()).horizontalAdvance(QLatin1Char('x')) * 80;
+    QCOMPARE(wrapped.heightForWidth(widest), plain.heightForWidth(widest));
+    QCOMPARE(wrapped.textLayouts(), laid);
+    QCOMPARE(wrapped.heightForWidth(wrapped.sizeHint().width()), plain.heightForWidth(plain.sizeHint().width()));
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
 }
 
 namespace {
