@@ -2,6 +2,7 @@
 
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/InsightConfig.h"
 #include "compare/HookbaitCompareSides.h"
 #include "compare/IntelligentCompare.h"
@@ -51,6 +52,10 @@ IntelligentCompareRecipeIdentity intelligentCompareIdentity(const RecipeVersionS
 
 RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
 {
+    // Rows, costs, shifts, advice and the property decompositions look every line of both recipes up in
+    // the catalog, several times each: inside the catalog's preparation of the request's revision (the one
+    // the other tabs share) those are hash hits, not passes over every row computing its key.
+    const auto catalogScope = RecipeInsightsService::catalogLookupScope(request.catalog, request.catalogRevision);
     RecipeComparison result;
     const RecipeVersionSnapshot &a = request.entryA;
     const RecipeVersionSnapshot &b = request.entryB;
