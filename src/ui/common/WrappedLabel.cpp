@@ -159,7 +159,7 @@ QSize WrappedLabel::plainBox(int innerWidth) const
     const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
     if (m_natural.width() < 0)
         m_natural = plainLines(QWIDGETSIZE_MAX);
-    const QSizeF lines = innerWidth >= m_natural.width() + fontMetrics().height() ? m_natural : plainLines(innerWidth);
+    const QSizeF lines = innerWidth >= m_natural.width() + fontMetrics().height() ? m_natural : linesAt(innerWidth);
     const QRectF bounds(0, 0, innerWidth, 2000);
     qreal x = 0;
     qreal y = 0;
@@ -168,6 +168,21 @@ QSize WrappedLabel::plainBox(int innerWidth) const
     if (align & Qt::AlignRight)
         x = bounds.width() - lines.width();
     return QRectF(x, y, lines.width(), lines.height()).toAlignedRect().size();
+}
+
+QSizeF WrappedLabel::linesAt(int innerWidth) const
+{
+    // Lines are filled word by word: lines laid out at a wider width that leave a line's height
+    // of room at this one break the same here, each line's next word not fitting the wider one.
+    const int room = fontMetrics().height();
+    for (const Laid &laid : m_laid) {
+        if (laid.width >= innerWidth && innerWidth >= laid.size.width() + room)
+            return laid.size;
+    }
+    const QSizeF lines = plainLines(innerWidth);
+    m_laid[size_t(m_nextLaid)] = {qreal(innerWidth), lines, 0};
+    m_nextLaid = (m_nextLaid + 1) % int(m_laid.size());
+    return lines;
 }
 
 QSizeF WrappedLabel::plainLines(int innerWidth) const

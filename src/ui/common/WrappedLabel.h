@@ -87,10 +87,12 @@ private:
     /** The text's own box for an inner width (−1: the document's own choice). */
     QSize textBox(int innerWidth) const;
     QSize plainBox(int innerWidth) const;
+    /** The plain text's lines at an inner width, from lines kept for a wider one where they break the same. */
+    QSizeF linesAt(int innerWidth) const;
     /** The plain text's lines at an inner width: the widest line's natural width, their height. */
     QSizeF plainLines(int innerWidth) const;
     QSize documentBox(int innerWidth) const;
-    /** The document laid out at a text width: its size and ideal width. */
+    /** The document laid out at a text width: its size and ideal width (for plain text, its lines). */
     struct Laid
     {
         qreal width = -2;
@@ -117,7 +119,7 @@ private:
     mutable int m_next = 0;
     /** The text's size at an unlimited width (the document's ideal width); negative until measured. */
     mutable QSizeF m_natural = QSizeF(-1, -1);
-    /** The document's layouts at the widths set, the oldest overwritten first. */
+    /** The document's layouts (or the plain text's lines) at the widths set, the oldest overwritten first. */
     mutable std::array<Laid, 8> m_laid;
     mutable int m_nextLaid = 0;
     mutable std::unique_ptr<QTextLayout> m_layout;

@@ -67,6 +67,8 @@ private slots:
     void shapesAPlainTextOnceForEveryWidth();
     void measuresAShortcutsTextAsAPlainLabel_data();
     void measuresAShortcutsTextAsAPlainLabel();
+    void narrowerWidthsWithRoomKeepTheLines_data();
+    void narrowerWidthsWithRoomKeepTheLines();
     void hintOfRichTextServesLaterHeights_data();
     void hintOfRichTextServesLaterHeights();
     void paintsAsAPlainLabelFromOneDocument_data();
@@ -347,6 +349,49 @@ void TestWrappedLabel::measuresAShortcutsTextAsAPlainLabel()
     for (int width = 0; width <= 600; width += 11)
         QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
     QCOMPARE(wrapped.textShapings() == 1, kept);
+}
+
+void TestWrappedLabel::narrowerWidthsWithRoomKeepTheLines_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TestWrappedLabel::narrowerWidthsWithRoomKeepTheLines()
+{
+    // A layout pass asks a column's labels at widths a few pixels apart (the card's hint, the
+    // column's, with and without a scroll bar): the lines of a wider width answer a narrower one
+    // while every line still fits with room to spare, and not past that.
+    QFETCH(int, alignment);
+    const QString text = longText + QLatin1Char(' ') + longText;
+    WrappedLabel wrapped(text);
+    QLabel plain(text);
+    plain.setWordWrap(true);
+    for (QLabel *label : {static_cast<QLabel *>(&wrapped), &plain})
+        label->setAlignment(Qt::Alignment(alignment));
+    // A width whose widest line leaves room to spare, found as QLabel measures.
+    const QFontMetrics metrics(plain.font());
+    int wide = 0;
+    int widest = 0;
+    for (int width = 400; width > 150 && !wide; --width) {
+        const int lines = metrics.boundingRect(QRect(0, 0, width, 2000), Qt::TextWordWrap, text).width();
+        if (lines + metrics.height() + 6 <= width) {
+            wide = width;
+            widest = lines;
+        }
+    }
+    QVERIFY(wide);
+    QCOMPARE(wrapped.heightForWidth(wide), plain.heightForWidth(wide));
+    const int laid = wrapped.textLayouts();
+    for (int width = wide - 1; width >= widest + metrics.height() + 1; width -= 2)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    QCOMPARE(wrapped.textLayouts(), laid);
+    // Narrower than the widest line, the lines break elsewhere, and are laid out for it.
+    QCOMPARE(wrapped.heightForWidth(widest - 20), plain.heightForWidth(widest - 20));
+    QCOMPARE(wrapped.textLayouts(), laid + 1);
+    for (int width = 60; width <= 320; width += 7)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
 }
 
 void TestWrappedLabel::hintOfRichTextServesLaterHeights_data()
