@@ -6,7 +6,6 @@
 #include "presentation/insighttexts/RecipeProfileSummary.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -80,12 +79,27 @@ bool RecipeCompareExplanation::isLiquidKind(RecipeLineType kind)
 
 QString RecipeCompareExplanation::normalizedNameKey(const QString &text)
 {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    static const QRegularExpression other(QStringLiteral("[^a-z0-9_]"));
-    QString key = text.trimmed().toLower();
-    key.replace(whiteSpace, QStringLiteral("_"));
-    key.replace(QLatin1Char('-'), QLatin1Char('_'));
-    key.remove(other);
+    // Asked for every line of both recipes per table row: one pass instead of three regular
+    // expression passes. A run of ASCII white space is one '_', a '-' is '_', and anything but
+    // a-z, 0-9 and '_' goes.
+    const QString lowered = text.trimmed().toLower();
+    QString key;
+    key.reserve(lowered.size());
+    bool inSpace = false;
+    for (const QChar c : lowered) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || (u >= u'\t' && u <= u'\r')) {
+            if (!inSpace)
+                key += QLatin1Char('_');
+            inSpace = true;
+            continue;
+        }
+        inSpace = false;
+        if (u == u'-')
+            key += QLatin1Char('_');
+        else if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_')
+            key += c;
+    }
     return key;
 }
 
