@@ -35080,240 +35080,240 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt, was Flüssigphase und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 wurde entfernt, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was Trockenmasse der Flüssigkeit und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt Bindung und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 wurde entfernt, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und unterstützt Festigkeit und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 wurde entfernt, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und ergänzt Getreidemasse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 was removed.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was den Ölanteil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt die Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um zu sehen, was sich geändert hat.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
         <source>Major changes</source>
         <translation>Größere Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
         <source>protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
         <source>fibre</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Höhere Flüssigphase — prüfen Sie Trocknung und Auslaugungsrisiko.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Die Kosten pro kg sind merklich gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Die Bindung ist gesunken, während die Flüssigkeit gestiegen ist — prüfen Sie die Struktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Mehr Öl kann Haltbarkeit und Auslaugung beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>marine proteins</source>
         <translation>Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>liquid changes</source>
         <translation>Flüssigkeitsänderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>cereal and bulk ingredients</source>
         <translation>Getreide- und Füllzutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch die Zutatenänderungen unten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Die Rezeptursummen haben sich ohne größere Verschiebungen einzelner Zutatenzeilen geändert.</translation>
     </message>

@@ -35080,240 +35080,240 @@ Charge liquide : %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui augmente la phase liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 a été retiré, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente la matière sèche liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui soutient la liaison et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 a été retiré, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui soutient la fermeté et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 a été ajouté à %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 a été retiré, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui ajoute du volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 was removed.</source>
         <translation>%1 a été retiré.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente le taux d&apos;huile.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 a diminué de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui renforce la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 a augmenté de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Les recettes sélectionnées sont très proches ; seules de petites modifications ont été détectées.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Les données nutritionnelles de certains ingrédients secs sont incomplètes (%1) ; cette variation n&apos;est donc pas affichée.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
         <source>Major changes</source>
         <translation>Modifications importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
         <source>Watch-outs</source>
         <translation>Points de vigilance</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
         <source>protein</source>
         <translation>protéines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>fat</source>
         <translation>matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
         <source>fibre</source>
         <translation>fibres</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Phase liquide plus élevée — vérifiez le séchage et le risque de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Le coût par kg a nettement augmenté.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La liaison a baissé tandis que le liquide a augmenté — vérifiez la structure.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Plus d&apos;huile peut influer sur la conservation et la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>marine proteins</source>
         <translation>protéines marines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>liquid changes</source>
         <translation>modifications des liquides</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>cereal and bulk ingredients</source>
         <translation>céréales et ingrédients de charge</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La recette B diffère surtout par %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La recette B diffère surtout par les modifications d&apos;ingrédients ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Les totaux de la formule ont changé sans déplacement important des lignes d&apos;ingrédients.</translation>
     </message>

@@ -35139,240 +35139,240 @@ Tekuće opterećenje: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 was removed.</source>
         <translation>%1 je uklonjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Udio proteina porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Udio proteina pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Udio masti porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Udio masti pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Udio vlakana porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Udio vlakana pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
         <source>protein</source>
         <translation>proteini</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
         <source>fibre</source>
         <translation>vlakna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>

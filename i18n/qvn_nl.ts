@@ -35080,240 +35080,240 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 was removed.</source>
         <translation>%1 is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Eiwit is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Eiwit is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Vet is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Vet is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vezels zijn gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vezels zijn gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>De voedingsgegevens van sommige droge ingrediënten zijn onvolledig (%1), dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
         <source>Major changes</source>
         <translation>Grote wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
         <source>protein</source>
         <translation>eiwit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>fat</source>
         <translation>vet</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
         <source>fibre</source>
         <translation>vezels</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>

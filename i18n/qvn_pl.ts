@@ -35139,240 +35139,240 @@ Obciążenie płynami: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="136"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="143"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Usunięto %1, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 zwiększono o %2 %3/kg, dodając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 was removed.</source>
         <translation>Usunięto %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 zmniejszono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, dodając wsparcie konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 zwiększono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="222"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Wybrane receptury są bardzo podobne; wykryto tylko niewielkie zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Białko wzrosło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Białko spadło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Tłuszcz wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Tłuszcz spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Błonnik wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Błonnik spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Dane odżywcze niektórych suchych składników są niekompletne (%1), więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby zobaczyć, co się zmieniło.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
         <source>Major changes</source>
         <translation>Główne zmiany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
         <source>Nutrition</source>
         <translation>Wartość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="371"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
         <source>Watch-outs</source>
         <translation>Na co uważać</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
         <source>protein</source>
         <translation>białko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
         <source>fat</source>
         <translation>tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
         <source>fibre</source>
         <translation>błonnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Większa faza płynna — sprawdź suszenie i ryzyko wyciekania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Koszt na kg wyraźnie wzrósł.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Wiązanie spadło, a płyny wzrosły — przejrzyj strukturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Wzrost ilości oleju może wpływać na trwałość i wyciekanie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>marine proteins</source>
         <translation>białka morskie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>liquid changes</source>
         <translation>zmiany płynów</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>cereal and bulk ingredients</source>
         <translation>składniki zbożowe i objętościowe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Receptura B różni się głównie przez: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="352"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Receptura B różni się głównie przez poniższe zmiany składników.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Sumy receptury się zmieniły bez większych zmian pozycji składników.</translation>
     </message>
