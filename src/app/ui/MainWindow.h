@@ -37,6 +37,7 @@ class InsightsWorkbench;
 struct BatchLabelRequest;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
+class QImage;
 class QLabel;
 class QPropertyAnimation;
 class QTabWidget;
@@ -192,7 +193,7 @@ public:
     /** Stops the fade in progress and removes its overlay. */
     void stopTabTransition();
     /** Lays `snapshot` over `target` and fades it out in 180 ms. */
-    void startTabFade(QWidget *target, const QPixmap &snapshot);
+    void startTabFade(QWidget *target, const QImage &snapshot);
     /** The tab bar was clicked at `index`: snapshot the page being left before the switch. */
     void beginClickedTabTransition(int index);
 
@@ -386,7 +387,7 @@ private:
     void startNewRecipeFromKeyboard();
     void onCurrentTabChanged(int index);
     /** Fades `snapshot` off tab `index` on the next turn, unless a newer switch came first. */
-    void scheduleTabFade(int index, int generation, const QPixmap &snapshot);
+    void scheduleTabFade(int index, int generation, const QImage &snapshot);
     void setupGeometryTrace();
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();

@@ -255,16 +255,16 @@ void MainWindow::beginClickedTabTransition(int index)
     stopTabTransition();
     const int generation = ++m_tabTransitionGeneration;
     // The page left is still on screen: its pixels are read from the window, not drawn again.
-    QPixmap snapshot = pictureAsShown(from);
+    QImage snapshot = pictureAsShown(from);
     if (snapshot.isNull())
-        snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+        snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage();
     if (snapshot.isNull())
         return;
     m_clickTransitionPending = true;
     scheduleTabFade(index, generation, snapshot);
 }
 
-void MainWindow::scheduleTabFade(int index, int generation, const QPixmap &snapshot)
+void MainWindow::scheduleTabFade(int index, int generation, const QImage &snapshot)
 {
     // The page entered gets its layout first: it is pictured as it will stand.
     QTimer::singleShot(0, this, [this, snapshot, index, generation] {
@@ -313,7 +313,7 @@ void MainWindow::onCurrentTabChanged(int index)
     m_lastTabIndex = index;
     // The stack has switched but nothing is repainted yet: the window still shows the
     // page left (or the frame of a fade this switch cuts short), so it is read from there.
-    const QPixmap shown = pictureAsShown(from);
+    const QImage shown = pictureAsShown(from);
     stopTabTransition();
     if (!shown.isNull()) {
         scheduleTabFade(index, generation, shown);
@@ -331,7 +331,7 @@ void MainWindow::onCurrentTabChanged(int index)
             QWidget *entered = m_tabs->widget(index);
             if (!left || !entered)
                 return;
-            const QPixmap snapshot = left->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+            const QImage snapshot = left->grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage();
             if (!snapshot.isNull())
                 startTabFade(entered, snapshot);
         });
@@ -349,7 +349,7 @@ void MainWindow::stopTabTransition()
     }
 }
 
-void MainWindow::startTabFade(QWidget *target, const QPixmap &snapshot)
+void MainWindow::startTabFade(QWidget *target, const QImage &snapshot)
 {
     if (!m_tabs || !target || snapshot.isNull())
         return;

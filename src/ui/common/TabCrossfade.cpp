@@ -12,6 +12,13 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace {
 
 /** The window's backing store as an image, while the window is on screen; null otherwise. */
@@ -28,22 +35,97 @@ QImage *storeImage(QWidget *widget)
     return static_cast<QImage *>(device);
 }
 
-/** The pixels of `area` (the window's logical pixels) in the store, at its ratio; null when outside it. */
-QPixmap storePixels(const QImage &shown, const QRect &area)
+/** A format of one 32-bit word a pixel: such pictures are copied, compared and mixed a word at a time. */
+bool wordPixels(const QImage &image)
+{
+    return !image.isNull() && image.depth() == 32;
+}
+
+#if defined(Q_OS_LINUX)
+// A page picture lives for one fade, a few hundred milliseconds. Being larger than the
+// heap's limit for blocks of their own (HeapRelease), it gets fresh pages from the system,
+// each faulted in and zeroed at its first touch: about a thousand faults for a page. In
+// huge pages, where the kernel has them, the same picture takes two, and it goes back to
+// the system whole when the fade ends.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+struct PictureBlock
+{
+    void *base;
+    size_t length;
+};
+
+void releasePictureBlock(void *info)
+{
+    auto *block = static_cast<PictureBlock *>(info);
+    munmap(block->base, block->length);
+    delete block;
+}
+#endif
+
+/** An image of `pixels` in a 32-bit `format`, for a picture that lives only while a fade runs. */
+QImage pictureImage(const QSize &pixels, QImage::Format format)
+{
+#if defined(Q_OS_LINUX)
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(0, pixels.height()));
+    if (bytes >= kHugePage) {
+        const size_t used = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        // One huge page more than used, so that the picture can start on a huge page's boundary.
+        const size_t length = used + kHugePage;
+        void *base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base != MAP_FAILED) {
+            auto *start = reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(base) + kHugePage - 1)
+                                                    & ~quintptr(kHugePage - 1));
+            madvise(start, used, MADV_HUGEPAGE);
+            return QImage(start, pixels.width(), pixels.height(), bytesPerLine, format, releasePictureBlock,
+                          new PictureBlock{base, length});
+        }
+    }
+#endif
+    return QImage(pixels, format);
+}
+
+/** `area` (the window's logical pixels) in the store's device pixels. */
+QRect devicePixels(const QImage &shown, const QRect &area)
 {
     const qreal ratio = shown.devicePixelRatio();
-    const QRect pixels(QPoint(qRound(area.x() * ratio), qRound(area.y() * ratio)),
-                       QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+    return QRect(QPoint(qRound(area.x() * ratio), qRound(area.y() * ratio)),
+                 QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+}
+
+/** Copies the `pixels` of `from` (device pixels) into `to` at `at`, row by row: both of one word a pixel. */
+void copyPixels(QImage &to, const QPoint &at, const QImage &from, const QRect &pixels)
+{
+    const size_t rowBytes = size_t(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(to.scanLine(at.y() + y) + qsizetype(at.x()) * 4,
+                    from.constScanLine(pixels.y() + y) + qsizetype(pixels.x()) * 4, rowBytes);
+}
+
+/** The pixels of `area` (the window's logical pixels) in the store, at its ratio; null when outside it. */
+QImage storePixels(const QImage &shown, const QRect &area)
+{
+    const QRect pixels = devicePixels(shown, area);
     if (pixels.isEmpty() || !shown.rect().contains(pixels))
         return {};
-    QPixmap picture = QPixmap::fromImage(shown.copy(pixels));
-    picture.setDevicePixelRatio(ratio);
+    // In the store's own format: no conversion, and nothing to look for in its alpha.
+    QImage picture;
+    if (wordPixels(shown)) {
+        picture = pictureImage(pixels.size(), shown.format());
+        if (picture.isNull())
+            return {};
+        copyPixels(picture, QPoint(0, 0), shown, pixels);
+    } else {
+        picture = shown.copy(pixels);
+    }
+    picture.setDevicePixelRatio(shown.devicePixelRatio());
     return picture;
 }
 
 } // namespace
 
-QPixmap pictureAsShown(QWidget *page)
+QImage pictureAsShown(QWidget *page)
 {
     if (!page)
         return {};
@@ -59,10 +141,10 @@ namespace {
 // of the blend, coarse enough that the region stays a few hundred rectangles.
 constexpr int kDifferenceTilePx = 16;
 
-/** The level the raster engine blends at: two opacities of one level draw the same pixels. */
+/** The level the raster engine blends at (it cuts, not rounds): two opacities of one level draw the same pixels. */
 int blendLevel(qreal opacity)
 {
-    return qRound(qBound(0.0, opacity, 1.0) * 256.0);
+    return int(qBound(0.0, opacity, 1.0) * 256.0);
 }
 
 /** The window holds a GL surface, which makes it compose its flushes with textures. */
@@ -72,12 +154,12 @@ bool windowHoldsGl(QWidget *widget)
 }
 
 /** Draws the `area` of a picture the size of the overlay 1:1: a blit of its rectangles, never a scaling. */
-void blit(QPainter &painter, const QPixmap &picture, const QRegion &area)
+void blit(QPainter &painter, const QImage &picture, const QRegion &area)
 {
     const qreal ratio = picture.devicePixelRatio();
     for (const QRect &rect : area)
-        painter.drawPixmap(rect.topLeft(), picture,
-                           QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
+        painter.drawImage(QPointF(rect.topLeft()), picture,
+                          QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
 }
 
 bool tileDiffers(const QImage &a, const QImage &b, const QRect &tile)
@@ -92,18 +174,117 @@ bool tileDiffers(const QImage &a, const QImage &b, const QRect &tile)
     return false;
 }
 
+// A pixel of a frame: the page left over the page entered at `alpha` (0 to 255), each
+// channel rounded as the raster engine mixes an opaque picture drawn with an opacity in
+// one rectangle. Two channels at a time, eight bits apart.
+inline quint32 mixPixel(quint32 leaving, quint32 entering, quint32 alpha)
+{
+    const quint32 rest = 255 - alpha;
+    quint32 low = (leaving & 0xff00ff) * alpha + (entering & 0xff00ff) * rest;
+    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 high = ((leaving >> 8) & 0xff00ff) * alpha + ((entering >> 8) & 0xff00ff) * rest;
+    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return high | low;
+}
+
+void mixRowPlain(quint32 *out, const quint32 *leaving, const quint32 *entering, int count, quint32 alpha)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = mixPixel(leaving[i], entering[i], alpha);
+}
+
+using MixRow = void (*)(quint32 *, const quint32 *, const quint32 *, int, quint32);
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same arithmetic, eight pixels at a time.
+__attribute__((target("avx2"))) void mixRowWide(quint32 *out, const quint32 *leaving, const quint32 *entering,
+                                                int count, quint32 alpha)
+{
+    const __m256i ofLeaving = _mm256_set1_epi16(short(alpha));
+    const __m256i ofEntering = _mm256_set1_epi16(short(255 - alpha));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00ff00ff);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(leaving + i));
+        const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(entering + i));
+        __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(l, lowBytes), ofLeaving),
+                                       _mm256_mullo_epi16(_mm256_and_si256(e, lowBytes), ofEntering));
+        __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(l, 8), ofLeaving),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(e, 8), ofEntering));
+        low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), half), 8);
+        high = _mm256_andnot_si256(lowBytes,
+                                   _mm256_add_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), half));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_or_si256(low, high));
+    }
+    mixRowPlain(out + i, leaving + i, entering + i, count - i, alpha);
+}
+
+MixRow mixRow()
+{
+    static const MixRow chosen = __builtin_cpu_supports("avx2") ? mixRowWide : mixRowPlain;
+    return chosen;
+}
+#else
+MixRow mixRow()
+{
+    return mixRowPlain;
+}
+#endif
+
+/**
+ * Writes the frame at `level` into `target` over `area` (the pictures' device pixels, of
+ * one word a pixel), the pictures' origin at `at` in the target: a frame reads the two
+ * pictures once and writes the target once, where blitting the page entered and drawing
+ * the page left over it wrote the target twice and read it again between.
+ */
+void mixPictures(QImage &target, const QPoint &at, const QImage &leaving, const QImage &entering,
+                 const QRegion &area, int level)
+{
+    const QRect bounds = leaving.rect() & entering.rect() & target.rect().translated(-at);
+    if (level <= 0 || level >= 256) {
+        const QImage &whole = level <= 0 ? entering : leaving;
+        for (const QRect &rect : area)
+            if (const QRect pixels = rect & bounds; !pixels.isEmpty())
+                copyPixels(target, at + pixels.topLeft(), whole, pixels);
+        return;
+    }
+    // The raster engine's own scale of an opaque picture's opacity.
+    const auto alpha = quint32(level * 255) >> 8;
+    const MixRow mix = mixRow();
+    for (const QRect &rect : area) {
+        const QRect pixels = rect & bounds;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            mix(reinterpret_cast<quint32 *>(target.scanLine(at.y() + y)) + at.x() + pixels.left(),
+                reinterpret_cast<const quint32 *>(leaving.constScanLine(y)) + pixels.left(),
+                reinterpret_cast<const quint32 *>(entering.constScanLine(y)) + pixels.left(), pixels.width(), alpha);
+    }
+}
+
+/** `area` (logical pixels) in the device pixels of a picture at `ratio`, rounded outward. */
+QRegion deviceRegion(const QRegion &area, qreal ratio)
+{
+    if (ratio == 1.0)
+        return area;
+    QRegion pixels;
+    for (const QRect &rect : area)
+        pixels += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio).toAlignedRect();
+    return pixels;
+}
+
 } // namespace
 
-QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within)
+QRegion picturesDiffer(const QImage &a, const QImage &b, const QRect &within)
 {
     const QRect whole(QPoint(0, 0), a.deviceIndependentSize().toSize().expandedTo(b.deviceIndependentSize().toSize()));
     const QRect asked = within.isNull() ? whole : within & whole;
     if (a.isNull() || b.isNull() || a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
         return QRegion(asked);
-    const QImage imageA = a.toImage();
-    const QImage imageB = b.toImage();
-    if (imageA.depth() != 32 || imageB.depth() != 32)
+    if (!wordPixels(a) || !wordPixels(b))
         return QRegion(asked);
+    // A picture drawn apart may come in another format than one read from the store.
+    const QImage &imageA = a;
+    const QImage imageB = b.format() == a.format() ? b : b.convertToFormat(a.format());
     const qreal ratio = a.devicePixelRatio();
     const QSize pixels = imageA.size();
     // The squares of one grid for every call: the asked area in device pixels, widened to it.
@@ -167,7 +348,7 @@ QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within)
     return region;
 }
 
-TabCrossfade::TabCrossfade(const QPixmap &leaving, QWidget *page, QWidget *parent)
+TabCrossfade::TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent)
     : QWidget(parent)
     , m_leaving(leaving)
     , m_page(page)
@@ -185,7 +366,7 @@ TabCrossfade::TabCrossfade(const QPixmap &leaving, QWidget *page, QWidget *paren
 
 void TabCrossfade::drawPageApart()
 {
-    m_entering = m_page ? m_page->grab(QRect(QPoint(0, 0), QSize(-1, -1))) : m_leaving;
+    m_entering = m_page ? m_page->grab(QRect(QPoint(0, 0), QSize(-1, -1))).toImage() : m_leaving;
     m_differing = picturesDiffer(m_leaving, m_entering);
     m_stage = Stage::Blending;
     m_readFromWindow = false;
@@ -210,9 +391,16 @@ bool TabCrossfade::readPageFromWindow(const QRegion &painted)
     // The page changed there and the window has just drawn it again: its picture follows,
     // and what now differs from the page left fades with the rest (content that arrives
     // late, once a page has filled, does not pop in under the fade).
-    const qreal ratio = store->devicePixelRatio();
     const QRegion changed = painted & this->rect();
-    {
+    if (wordPixels(*store) && store->format() == m_entering.format()
+        && store->devicePixelRatio() == m_entering.devicePixelRatio()) {
+        const QRect inStore = devicePixels(*store, QRect(at, size()));
+        const QRect bounds = m_entering.rect() & store->rect().translated(-inStore.topLeft());
+        for (const QRect &rect : deviceRegion(changed, store->devicePixelRatio()))
+            if (const QRect pixels = rect & bounds; !pixels.isEmpty())
+                copyPixels(m_entering, pixels.topLeft(), *store, pixels.translated(inStore.topLeft()));
+    } else {
+        const qreal ratio = store->devicePixelRatio();
         QPainter picture(&m_entering);
         picture.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect &rect : changed)
@@ -260,6 +448,20 @@ void TabCrossfade::setLeavingOpacity(qreal opacity)
     update(m_differing);
 }
 
+bool TabCrossfade::mixIntoStore(const QRegion &area) const
+{
+    QImage *store = m_storeTakesFrames ? storeImage(const_cast<TabCrossfade *>(this)) : nullptr;
+    // Written in place only: a store shared with another image would be copied by the write.
+    if (!store || !store->isDetached() || !wordPixels(*store) || store->format() != m_leaving.format()
+        || store->format() != m_entering.format() || store->devicePixelRatio() != m_leaving.devicePixelRatio()
+        || m_leaving.size() != m_entering.size())
+        return false;
+    const qreal ratio = store->devicePixelRatio();
+    const QPoint at = devicePixels(*store, QRect(mapTo(window(), QPoint(0, 0)), QSize())).topLeft();
+    mixPictures(*store, at, m_leaving, m_entering, deviceRegion(area, ratio), blendLevel(m_leavingOpacity));
+    return true;
+}
+
 bool TabCrossfade::drawFrameIntoWindow()
 {
     QWidget *top = window();
@@ -275,7 +477,8 @@ bool TabCrossfade::drawFrameIntoWindow()
         return true;
     QBackingStore *backing = top->backingStore();
     backing->beginPaint(area);
-    {
+    const bool written = mixIntoStore(shown);
+    if (!written) {
         QPainter painter(backing->paintDevice());
         painter.setClipRegion(area);
         painter.translate(at);
@@ -304,6 +507,9 @@ void TabCrossfade::end()
     } else {
         hide();
     }
+    // Nothing draws the pictures any more: their memory goes back now, not with the widget.
+    m_leaving = QImage();
+    m_entering = QImage();
     deleteLater();
 }
 
@@ -326,8 +532,8 @@ void TabCrossfade::paintEvent(QPaintEvent *event)
 {
     if (m_stage == Stage::Inert)
         return;
-    QPainter painter(this);
     if (m_stage == Stage::Blending && !m_readFromWindow) {
+        QPainter painter(this);
         drawBlend(painter, event->region());
         return;
     }
@@ -336,6 +542,7 @@ void TabCrossfade::paintEvent(QPaintEvent *event)
     if (!readPageFromWindow(event->region())) {
         // Unexpected, but never a frame without the page left on top: it is drawn whole,
         // and the page entered is drawn apart on the next turn.
+        QPainter painter(this);
         blit(painter, m_leaving, QRegion(rect()));
         QTimer::singleShot(0, this, [this] { drawPageApart(); });
         return;
@@ -349,7 +556,12 @@ void TabCrossfade::paintEvent(QPaintEvent *event)
     }
     if (blendLevel(m_leavingOpacity) == 0)
         return;
-    // The page entered is in the window already; the page left goes over it where they differ.
+    // The page entered is in the window already; the page left goes over it where they
+    // differ, written into the store as the frames are (widgets above paint after this).
+    const QRegion blended = event->region() & m_differing;
+    if (mixIntoStore(blended))
+        return;
+    QPainter painter(this);
     painter.setOpacity(m_leavingOpacity);
-    blit(painter, m_leaving, event->region() & m_differing);
+    blit(painter, m_leaving, blended);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
 /**
- * The page's pixels as its window last drew them, copied from the window's backing store;
- * null when they cannot be read there: the window is not on screen, its store is not an
- * image, or the page holds a GL surface, whose pixels live outside the store. Reading
- * them costs a copy; a grab of the page draws it again.
+ * The page's pixels as its window last drew them, copied from the window's backing store
+ * in the store's own pixel format; null when they cannot be read there: the window is not
+ * on screen, its store is not an image, or the page holds a GL surface, whose pixels live
+ * outside the store. Reading them costs a copy; a grab of the page draws it again.
  */
-QPixmap pictureAsShown(QWidget *page);
+QImage pictureAsShown(QWidget *page);
 
 /**
  * Where two pictures of the same size differ, in their own logical pixels, in squares
@@ -19,7 +19,7 @@ QPixmap pictureAsShown(QWidget *page);
  * ratios or pixel depths). Null pictures differ everywhere they cover. With `within`,
  * only the squares that meet it are compared.
  */
-QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within = QRect());
+QRegion picturesDiffer(const QImage &a, const QImage &b, const QRect &within = QRect());
 
 /**
  * A cross-fade from the page being left to the page entered: the picture of the one left
@@ -28,8 +28,9 @@ QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within =
  * The page entered is drawn once, for real: the overlay is transparent, so the window
  * draws the page beneath the overlay's first paint, and the overlay reads those pixels
  * from the window's store as the page's picture before it covers them with the page
- * left. Each later frame is drawn straight into the window's store where the two
- * pictures differ and flushed: two blits, no page, nothing else of the window repainted.
+ * left. Each later frame is written straight into the window's store where the two
+ * pictures differ and flushed: one pass over the two pictures, no page, nothing else of
+ * the window repainted.
  * Should the page change meanwhile, the window repaints it beneath the overlay, which
  * reads the new pixels into its picture and blends over them. So the last frame is the
  * page as it stands, and when the fade ends the overlay leaves without making the page
@@ -46,15 +47,15 @@ class TabCrossfade : public QWidget
 
 public:
     /** Fades `leaving` off `page`; the overlay takes the page's geometry within `parent`. */
-    TabCrossfade(const QPixmap &leaving, QWidget *page, QWidget *parent);
+    TabCrossfade(const QImage &leaving, QWidget *page, QWidget *parent);
 
     qreal leavingOpacity() const { return m_leavingOpacity; }
     /** Draws a frame where the pictures differ, and only when the blend would change a pixel. */
     void setLeavingOpacity(qreal opacity);
     /**
-     * The fade has ended: the overlay goes (deleted later). Where its last frame is the
-     * page as it stands, the page is not drawn again; where the page was drawn apart and
-     * its changes stayed hidden, it repaints.
+     * The fade has ended: the overlay goes (deleted later) and its pictures at once. Where
+     * its last frame is the page as it stands, the page is not drawn again; where the page
+     * was drawn apart and its changes stayed hidden, it repaints.
      */
     void end();
     /** Where a frame can differ from the page entered; empty until the page's picture is taken. */
@@ -78,12 +79,17 @@ private:
     void drawPageApart();
     /** One frame drawn into the window's store and flushed; false when the store cannot take it. */
     bool drawFrameIntoWindow();
+    /**
+     * Writes the frame over `area` (the overlay's pixels) into the window's store, where
+     * the window has drawn the overlay; false when the store cannot be written in place.
+     */
+    bool mixIntoStore(const QRegion &area) const;
     /** The parts of the overlay under widgets stacked above it, which a frame must not overwrite. */
     QRegion coveredFromAbove() const;
     void drawBlend(QPainter &painter, const QRegion &area) const;
 
-    QPixmap m_leaving;
-    QPixmap m_entering;
+    QImage m_leaving;
+    QImage m_entering;
     QPointer<QWidget> m_page;
     QRegion m_differing;
     qreal m_leavingOpacity = 1.0;

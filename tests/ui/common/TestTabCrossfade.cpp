@@ -46,23 +46,28 @@ struct Window
     }
 };
 
-QImage pixels(const QPixmap &picture)
+QImage pixels(const QImage &picture)
 {
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-QPixmap filled(const QSize &size, const QColor &colour)
+QImage pixels(const QPixmap &picture)
+{
+    return pixels(picture.toImage());
+}
+
+QImage filled(const QSize &size, const QColor &colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 /** The window of `Window` with a blue page entered after the red one: the red page's picture as it was shown. */
 struct Switched : Window
 {
     ColourPage *blue = new ColourPage(Qt::blue, stack);
-    QPixmap left;
+    QImage left;
 
     bool switchToBlue()
     {
@@ -101,6 +106,8 @@ private slots:
     void pageChangedUnderTheFadeShowsThrough();
     void contentArrivingLateFadesIn();
     void framesStayInsideAStackThatShrinks();
+    void framesMixAlikeWhereverThePagesDiffer_data();
+    void framesMixAlikeWhereverThePagesDiffer();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -111,7 +118,7 @@ void TestTabCrossfade::pictureIsThePageAsDrawn()
     QTRY_VERIFY(w.red->paints > 0);
     // Read from the window, the page is not drawn again for its picture.
     const int paints = w.red->paints;
-    const QPixmap picture = pictureAsShown(w.red);
+    const QImage picture = pictureAsShown(w.red);
     QCOMPARE(w.red->paints, paints);
     QVERIFY(!picture.isNull());
     // The page's own area, not the window's corner: the margins are outside it.
@@ -129,33 +136,32 @@ void TestTabCrossfade::noPictureOfAWindowNotOnScreen()
 
 void TestTabCrossfade::differingSquares_data()
 {
-    QTest::addColumn<QPixmap>("other");
+    QTest::addColumn<QImage>("other");
     QTest::addColumn<QRect>("within");
     QTest::addColumn<QRegion>("differing");
-    const QPixmap white = filled(QSize(40, 20), Qt::white);
-    QImage onePixel = white.toImage();
+    const QImage white = filled(QSize(40, 20), Qt::white);
+    QImage onePixel = white;
     onePixel.setPixelColor(20, 5, Qt::black);
-    QImage lastColumn = white.toImage();
+    QImage lastColumn = white;
     lastColumn.setPixelColor(39, 19, Qt::black);
     const QRect all;
     QTest::addRow("the same") << white << all << QRegion();
     // The 16 px square holding the pixel, clipped to the picture where it runs past it.
-    QTest::addRow("one pixel") << QPixmap::fromImage(onePixel) << all << QRegion(16, 0, 16, 16);
-    QTest::addRow("the last pixel") << QPixmap::fromImage(lastColumn) << all << QRegion(32, 16, 8, 4);
+    QTest::addRow("one pixel") << onePixel << all << QRegion(16, 0, 16, 16);
+    QTest::addRow("the last pixel") << lastColumn << all << QRegion(32, 16, 8, 4);
     // Asked about part of the pictures: the squares of the same grid that meet that part.
-    QTest::addRow("one pixel, asked near it") << QPixmap::fromImage(onePixel) << QRect(30, 14, 4, 4)
-                                              << QRegion(16, 0, 16, 16);
-    QTest::addRow("one pixel, asked elsewhere") << QPixmap::fromImage(onePixel) << QRect(0, 0, 10, 10) << QRegion();
+    QTest::addRow("one pixel, asked near it") << onePixel << QRect(30, 14, 4, 4) << QRegion(16, 0, 16, 16);
+    QTest::addRow("one pixel, asked elsewhere") << onePixel << QRect(0, 0, 10, 10) << QRegion();
     QTest::addRow("another size") << filled(QSize(40, 21), Qt::white) << all << QRegion(0, 0, 40, 21);
-    QTest::addRow("none") << QPixmap() << all << QRegion(0, 0, 40, 20);
+    QTest::addRow("none") << QImage() << all << QRegion(0, 0, 40, 20);
 }
 
 void TestTabCrossfade::differingSquares()
 {
-    QFETCH(QPixmap, other);
+    QFETCH(QImage, other);
     QFETCH(QRect, within);
     QFETCH(QRegion, differing);
-    const QPixmap white = filled(QSize(40, 20), Qt::white);
+    const QImage white = filled(QSize(40, 20), Qt::white);
     QCOMPARE(picturesDiffer(white, other, within), differing);
     QCOMPARE(picturesDiffer(other, white, within), differing);
 }
@@ -253,6 +259,59 @@ void TestTabCrossfade::framesStayInsideAStackThatShrinks()
     const QColor before = pixels(pictureAsShown(&w.window)).pixelColor(belowTheStack);
     fade->setLeavingOpacity(0.5);
     QCOMPARE(pixels(pictureAsShown(&w.window)).pixelColor(belowTheStack), before);
+    fade->setLeavingOpacity(0.0);
+    fade->end();
+}
+
+void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
+{
+    QTest::addColumn<qreal>("opacity");
+    // Levels of the fade's curve where mixing the two colours by other roundings lands a
+    // step apart from drawing the page left over the page entered in one rectangle.
+    QTest::addRow("first frame") << 0.756;
+    QTest::addRow("half way") << 0.5;
+    QTest::addRow("a third") << 0.33;
+    QTest::addRow("late") << 0.0117;
+}
+
+void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
+{
+    // The page entered shows the page left's colour but for two squares apart: the frames
+    // blend those two squares only. Each of them shows the mix a painter draws for the
+    // page left at that opacity over the page entered: the same mix in both, and the one
+    // the fade shows over a page that differs everywhere.
+    QFETCH(qreal, opacity);
+    const QColor left(240, 17, 129);
+    const QColor entered(10, 200, 30);
+    Switched w;
+    w.red->setPalette(QPalette(left));
+    w.blue->setPalette(QPalette(left));
+    const QList<QRect> squares{QRect(16, 16, 32, 32), QRect(96, 48, 32, 32)};
+    for (const QRect &square : squares)
+        (new ColourPage(entered, w.blue))->setGeometry(square);
+    QVERIFY(w.switchToBlue());
+    TabCrossfade *fade = w.startFade();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    QCOMPARE(fade->blendedRegion(), QRegion(squares.at(0)) + QRegion(squares.at(1)));
+    fade->setLeavingOpacity(opacity);
+    QImage oneRectangle = filled(QSize(1, 1), entered);
+    {
+        QPainter painter(&oneRectangle);
+        painter.setOpacity(opacity);
+        painter.drawImage(QPoint(0, 0), filled(QSize(1, 1), left));
+    }
+    const QColor mixed = oneRectangle.pixelColor(0, 0);
+    const QImage shown = pixels(pictureAsShown(w.blue));
+    for (const QRect &square : squares) {
+        for (const QPoint &at : {square.topLeft(), square.center(), square.bottomRight()})
+            QVERIFY2(shown.pixelColor(at) == mixed, qPrintable(QStringLiteral("%1 at %2,%3, %4 expected")
+                                                                    .arg(shown.pixelColor(at).name())
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(mixed.name())));
+    }
+    // Outside the squares the two pages agree: nothing there moves.
+    QCOMPARE(shown.pixelColor(70, 30), left);
     fade->setLeavingOpacity(0.0);
     fade->end();
 }
