@@ -5,12 +5,18 @@
 #include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
@@ -233,32 +239,115 @@ MixRow mixRow()
 #endif
 
 /**
+ * A frame's rows, in bands that the window's thread and the pool's free threads share: the
+ * pictures' device pixels `rects` of one word a pixel, written into `target` with the
+ * pictures' origin at `at`. A band is taken by whoever comes first; the window's thread
+ * takes bands until none is left and then waits for those still being written, so a pool
+ * with no free thread only leaves it all to the window's thread.
+ */
+struct FrameRows
+{
+    uchar *target = nullptr;
+    qsizetype targetLine = 0;
+    QPoint at;
+    const uchar *leaving = nullptr;
+    qsizetype leavingLine = 0;
+    const uchar *entering = nullptr;
+    qsizetype enteringLine = 0;
+    QList<QRect> rects;
+    int top = 0;
+    int bands = 0;
+    int level = 0;
+    std::atomic<int> next{0};
+    int written = 0;
+    std::mutex lock;
+    std::condition_variable allWritten;
+};
+
+// About 0.1 ms of one thread's mixing for a page's full width.
+constexpr int kBandRows = 48;
+// Below this many pixels a frame is mixed at once: handing it out costs more than it saves.
+constexpr qsizetype kSharedFramePixels = 128 * 1024;
+constexpr int kMaxHelpers = 3;
+
+void writeBand(const FrameRows &rows, int band)
+{
+    const int top = rows.top + band * kBandRows;
+    const int bottom = top + kBandRows - 1;
+    const auto alpha = quint32(rows.level * 255) >> 8; // the raster engine's scale of an opaque picture's opacity
+    const MixRow mix = mixRow();
+    for (const QRect &rect : rows.rects) {
+        const int first = std::max(top, rect.top());
+        const int last = std::min(bottom, rect.bottom());
+        for (int y = first; y <= last; ++y) {
+            auto *out = reinterpret_cast<quint32 *>(rows.target + (rows.at.y() + y) * rows.targetLine) + rows.at.x()
+                        + rect.left();
+            const auto *leaving = reinterpret_cast<const quint32 *>(rows.leaving + y * rows.leavingLine) + rect.left();
+            const auto *entering = reinterpret_cast<const quint32 *>(rows.entering + y * rows.enteringLine) + rect.left();
+            if (rows.level <= 0 || rows.level >= 256)
+                std::memcpy(out, rows.level <= 0 ? entering : leaving, size_t(rect.width()) * 4);
+            else
+                mix(out, leaving, entering, rect.width(), alpha);
+        }
+    }
+}
+
+void writeBands(FrameRows &rows)
+{
+    int written = 0;
+    for (int band = rows.next.fetch_add(1); band < rows.bands; band = rows.next.fetch_add(1)) {
+        writeBand(rows, band);
+        ++written;
+    }
+    if (written == 0)
+        return;
+    const std::lock_guard<std::mutex> guard(rows.lock);
+    rows.written += written;
+    if (rows.written == rows.bands)
+        rows.allWritten.notify_all();
+}
+
+/**
  * Writes the frame at `level` into `target` over `area` (the pictures' device pixels, of
- * one word a pixel), the pictures' origin at `at` in the target: a frame reads the two
- * pictures once and writes the target once, where blitting the page entered and drawing
- * the page left over it wrote the target twice and read it again between.
+ * one word a pixel), the pictures' origin at `at` in the target: the page entered where
+ * the page left is gone, the page left where it is whole, the two mixed between. A frame
+ * reads the two pictures once and writes the target once, where blitting the page entered
+ * and drawing the page left over it wrote the target twice and read it again between.
  */
 void mixPictures(QImage &target, const QPoint &at, const QImage &leaving, const QImage &entering,
                  const QRegion &area, int level)
 {
     const QRect bounds = leaving.rect() & entering.rect() & target.rect().translated(-at);
-    if (level <= 0 || level >= 256) {
-        const QImage &whole = level <= 0 ? entering : leaving;
-        for (const QRect &rect : area)
-            if (const QRect pixels = rect & bounds; !pixels.isEmpty())
-                copyPixels(target, at + pixels.topLeft(), whole, pixels);
-        return;
-    }
-    // The raster engine's own scale of an opaque picture's opacity.
-    const auto alpha = quint32(level * 255) >> 8;
-    const MixRow mix = mixRow();
+    auto rows = std::make_shared<FrameRows>();
+    qsizetype pixels = 0;
     for (const QRect &rect : area) {
-        const QRect pixels = rect & bounds;
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            mix(reinterpret_cast<quint32 *>(target.scanLine(at.y() + y)) + at.x() + pixels.left(),
-                reinterpret_cast<const quint32 *>(leaving.constScanLine(y)) + pixels.left(),
-                reinterpret_cast<const quint32 *>(entering.constScanLine(y)) + pixels.left(), pixels.width(), alpha);
+        if (const QRect inside = rect & bounds; !inside.isEmpty()) {
+            rows->rects.append(inside);
+            pixels += qsizetype(inside.width()) * inside.height();
+        }
     }
+    if (rows->rects.isEmpty())
+        return;
+    const QRect span = QRegion(area & bounds).boundingRect();
+    rows->target = target.bits();
+    rows->targetLine = target.bytesPerLine();
+    rows->at = at;
+    rows->leaving = leaving.constBits();
+    rows->leavingLine = leaving.bytesPerLine();
+    rows->entering = entering.constBits();
+    rows->enteringLine = entering.bytesPerLine();
+    rows->top = span.top();
+    rows->bands = (span.height() + kBandRows - 1) / kBandRows;
+    rows->level = level;
+    if (pixels >= kSharedFramePixels && rows->bands > 1) {
+        // Pool threads that are free when asked take bands too; one that starts late finds none.
+        const int helpers = std::min({kMaxHelpers, rows->bands - 1, QThread::idealThreadCount() - 1});
+        for (int i = 0; i < helpers; ++i)
+            QThreadPool::globalInstance()->start([rows] { writeBands(*rows); });
+    }
+    writeBands(*rows);
+    std::unique_lock<std::mutex> guard(rows->lock);
+    rows->allWritten.wait(guard, [&rows] { return rows->written == rows->bands; });
 }
 
 /** `area` (logical pixels) in the device pixels of a picture at `ratio`, rounded outward. */

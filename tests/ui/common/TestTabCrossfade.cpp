@@ -1,5 +1,6 @@
 #include "ui/common/TabCrossfade.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QStackedWidget>
@@ -26,6 +27,23 @@ protected:
     {
         ++paints;
         QWidget::paintEvent(event);
+    }
+};
+
+/** A square that draws a pattern of its own pixels' positions: no two rows alike. */
+class PatternPage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QImage pattern(size(), QImage::Format_RGB32);
+        for (int y = 0; y < pattern.height(); ++y)
+            for (int x = 0; x < pattern.width(); ++x)
+                pattern.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x + 3 * y) & 255));
+        QPainter(this).drawImage(QPoint(0, 0), pattern);
     }
 };
 
@@ -265,53 +283,66 @@ void TestTabCrossfade::framesStayInsideAStackThatShrinks()
 
 void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer_data()
 {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QList<QRect>>("squares");
     QTest::addColumn<qreal>("opacity");
-    // Levels of the fade's curve where mixing the two colours by other roundings lands a
+    // Levels of the fade's curve where mixing the two pages by other roundings lands a
     // step apart from drawing the page left over the page entered in one rectangle.
-    QTest::addRow("first frame") << 0.756;
-    QTest::addRow("half way") << 0.5;
-    QTest::addRow("a third") << 0.33;
-    QTest::addRow("late") << 0.0117;
+    const QList<QRect> two{QRect(16, 16, 32, 32), QRect(96, 48, 32, 32)};
+    QTest::addRow("two squares, first frame") << QSize(320, 240) << two << 0.756;
+    QTest::addRow("two squares, half way") << QSize(320, 240) << two << 0.5;
+    QTest::addRow("two squares, a third") << QSize(320, 240) << two << 0.33;
+    QTest::addRow("two squares, late") << QSize(320, 240) << two << 0.0117;
+    // A page's worth of rows, which the window's thread shares out in bands.
+    const QList<QRect> most{QRect(0, 0, 1024, 608), QRect(32, 640, 256, 48), QRect(512, 624, 480, 64)};
+    QTest::addRow("most of a big window, half way") << QSize(1100, 760) << most << 0.5;
+    QTest::addRow("most of a big window, late") << QSize(1100, 760) << most << 0.0117;
 }
 
 void TestTabCrossfade::framesMixAlikeWhereverThePagesDiffer()
 {
-    // The page entered shows the page left's colour but for two squares apart: the frames
-    // blend those two squares only. Each of them shows the mix a painter draws for the
-    // page left at that opacity over the page entered: the same mix in both, and the one
-    // the fade shows over a page that differs everywhere.
+    // The page entered shows the page left's colour but for some squares, which show a
+    // pattern: the frames blend those squares only. Every pixel of a frame there is the
+    // mix a painter draws for the page left at that opacity over the page entered, in one
+    // rectangle, wherever it lies.
+    QFETCH(QSize, windowSize);
+    QFETCH(QList<QRect>, squares);
     QFETCH(qreal, opacity);
     const QColor left(240, 17, 129);
-    const QColor entered(10, 200, 30);
     Switched w;
+    w.window.resize(windowSize);
     w.red->setPalette(QPalette(left));
     w.blue->setPalette(QPalette(left));
-    const QList<QRect> squares{QRect(16, 16, 32, 32), QRect(96, 48, 32, 32)};
-    for (const QRect &square : squares)
-        (new ColourPage(entered, w.blue))->setGeometry(square);
+    QRegion differing;
+    for (const QRect &square : squares) {
+        (new PatternPage(w.blue))->setGeometry(square);
+        differing += square;
+    }
     QVERIFY(w.switchToBlue());
     TabCrossfade *fade = w.startFade();
     QTRY_VERIFY(fade->pageReadFromWindow());
-    QCOMPARE(fade->blendedRegion(), QRegion(squares.at(0)) + QRegion(squares.at(1)));
+    QCOMPARE(fade->blendedRegion(), differing);
     fade->setLeavingOpacity(opacity);
-    QImage oneRectangle = filled(QSize(1, 1), entered);
+    QImage expected = w.blue->grab().toImage().convertToFormat(QImage::Format_RGB32);
     {
-        QPainter painter(&oneRectangle);
+        QPainter painter(&expected);
         painter.setOpacity(opacity);
-        painter.drawImage(QPoint(0, 0), filled(QSize(1, 1), left));
+        const QImage leftPicture = filled(expected.size(), left);
+        for (const QRect &rect : differing)
+            painter.drawImage(rect.topLeft(), leftPicture, rect);
     }
-    const QColor mixed = oneRectangle.pixelColor(0, 0);
     const QImage shown = pixels(pictureAsShown(w.blue));
-    for (const QRect &square : squares) {
-        for (const QPoint &at : {square.topLeft(), square.center(), square.bottomRight()})
-            QVERIFY2(shown.pixelColor(at) == mixed, qPrintable(QStringLiteral("%1 at %2,%3, %4 expected")
-                                                                    .arg(shown.pixelColor(at).name())
-                                                                    .arg(at.x())
-                                                                    .arg(at.y())
-                                                                    .arg(mixed.name())));
+    QCOMPARE(shown.size(), expected.size());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("%1 at %2,%3, %4 expected")
+                                     .arg(shown.pixelColor(x, y).name())
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(expected.pixelColor(x, y).name())));
+        }
     }
-    // Outside the squares the two pages agree: nothing there moves.
-    QCOMPARE(shown.pixelColor(70, 30), left);
     fade->setLeavingOpacity(0.0);
     fade->end();
 }
