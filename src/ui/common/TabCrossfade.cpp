@@ -264,7 +264,7 @@ struct FrameRows
     std::condition_variable allWritten;
 };
 
-// About 0.1 ms of one thread's mixing for a page's full width.
+// About 0.03 ms of one thread's mixing across a page: a frame over a whole page is some sixteen bands.
 constexpr int kBandRows = 48;
 // Below this many pixels a frame is mixed at once: handing it out costs more than it saves.
 constexpr qsizetype kSharedFramePixels = 128 * 1024;
