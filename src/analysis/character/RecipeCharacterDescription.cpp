@@ -3,6 +3,7 @@
 #include "analysis/character/CharacterLanes.h"
 #include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/character/RecipeCharacterTexts.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include <QCoreApplication>
 
@@ -315,6 +316,18 @@ int RecipeCharacter::issuePriority(const QString &code)
     if (code == kCrossUnit || code == QLatin1String("missing_sensory_usage_range"))
         return 90;
     return 50;
+}
+
+CharacterIngredientNames characterIngredientNames(const IngredientCatalog *catalog, const DisplayLanguage &language)
+{
+    auto names = std::make_shared<QHash<QString, QString>>();
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.isEmpty())
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
+        }
+    }
+    return names;
 }
 
 RecipeCharacterDescription RecipeCharacter::describe(const RecipeCharacterDescriptionRequest &request)

@@ -3,6 +3,8 @@
 #include "analysis/character/CharacterLanes.h"
 #include "analysis/character/RecipeCharacterDetails.h"
 #include "analysis/character/RecipeCharacterProfile.h"
+#include "core/DisplayLanguage.h"
+#include "core/Ingredient.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +24,9 @@ struct RecipeCharacterComparison;
 
 /** Display names by catalog ingredient id; shared read-only, never copied. */
 using CharacterIngredientNames = std::shared_ptr<const QHash<QString, QString>>;
+
+/** The display names in `language` of every catalog ingredient that has an id; empty without a catalog. */
+CharacterIngredientNames characterIngredientNames(const IngredientCatalog *catalog, const DisplayLanguage &language);
 
 namespace RecipeCharacterDescriptionState {
 enum Code : int { NoRecipe = 0, NoIngredients = 1, Updating = 2, MetadataPending = 3, Described = 4, Unavailable = 5 };

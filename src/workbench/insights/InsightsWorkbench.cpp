@@ -267,7 +267,7 @@ CharacterIngredientNames InsightsWorkbench::characterIngredientNames() const
     // change only with the catalog or the language.
     if (m_catalogRevision == 0 || !m_characterNames || m_characterNamesCatalog != m_catalog
         || m_characterNamesRevision != m_catalogRevision || !(m_characterNamesLanguage == m_language)) {
-        m_characterNames = insightsCharacterIngredientNames(m_catalog, m_language);
+        m_characterNames = ::characterIngredientNames(m_catalog, m_language);
         m_characterNamesCatalog = m_catalog;
         m_characterNamesRevision = m_catalogRevision;
         m_characterNamesLanguage = m_language;

@@ -1,7 +1,6 @@
 #include "workbench/recipes/RecipeCharacterSource.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -10,19 +9,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-/** Display names by id of every catalog ingredient that has an id. */
-CharacterIngredientNames ingredientNamesOf(const QList<Ingredient> *catalog, const DisplayLanguage &language)
-{
-    auto names = std::make_shared<QHash<QString, QString>>();
-    if (catalog) {
-        for (const Ingredient &ingredient : *catalog) {
-            if (!ingredient.id.isEmpty())
-                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
-        }
-    }
-    return names;
-}
 
 /** The version of `family` with the largest number below `versionNumber`; null when there is none. */
 const RecipeVersion *previousVersionOf(const RecipeFamily &family, int versionNumber)
@@ -121,7 +107,7 @@ CharacterIngredientNames RecipeCharacterSource::ingredientNames()
     const DisplayLanguage language = m_workbench.displayLanguage();
     if (revision == 0 || !m_namesMemo || m_namesCatalog != m_workbench.catalog()
         || m_namesRevision != revision || m_namesLanguage != language) {
-        m_namesMemo = ingredientNamesOf(m_workbench.catalog(), language);
+        m_namesMemo = characterIngredientNames(m_workbench.catalog(), language);
         m_namesCatalog = m_workbench.catalog();
         m_namesRevision = revision;
         m_namesLanguage = language;

@@ -16,10 +16,7 @@ struct Recipe;
 RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
                                                            RecipeCharacterCache &store,
                                                            const DisplayLanguage &language);
-/** The same with the catalog's names given (`insightsCharacterIngredientNames` of that catalog and language). */
+/** The same with the catalog's names given (`characterIngredientNames` of that catalog and language). */
 RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
                                                            RecipeCharacterCache &store,
                                                            const CharacterIngredientNames &names);
-/** The display name in `language` of every catalog ingredient that has an id, by id. */
-CharacterIngredientNames insightsCharacterIngredientNames(const IngredientCatalog *catalog,
-                                                          const DisplayLanguage &language);
