@@ -360,6 +360,8 @@ private:
     std::unique_ptr<AppSession> loadedSession();
     /** A window over `session` with scripted prompts and fake archive work. */
     MainWindow *window(AppSession &session);
+    /** Shows the window at 1280 x 800, a laptop's screen, and waits until it is on screen. */
+    static bool shownAtAScreensSize(MainWindow &w);
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -402,6 +404,13 @@ std::unique_ptr<AppSession> TestMainWindow::loadedSession()
     session->setDataDirectory(m_data->path());
     session->loadAll();
     return session;
+}
+
+bool TestMainWindow::shownAtAScreensSize(MainWindow &w)
+{
+    w.resize(1280, 800);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
 }
 
 MainWindow *TestMainWindow::window(AppSession &session)
@@ -599,9 +608,7 @@ void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize()
     QFETCH(int, tab);
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
-    w->resize(1280, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
     PolishSizes polished;
     tabs->setCurrentIndex(tab);
@@ -660,9 +667,7 @@ void TestMainWindow::aFirstOpeningShowsNoOtherPage()
     QFETCH(int, tab);
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
-    w->resize(1280, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
     tabs->setCurrentIndex(from);
     QCoreApplication::processEvents();
@@ -697,9 +702,7 @@ void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce()
     const ThemeForScope themed{StyleManager::Theme::Light};
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
-    w->resize(1280, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
     EventCounts restyled(QEvent::StyleChange);
     tabs->setCurrentIndex(tab);
@@ -721,9 +724,7 @@ void TestMainWindow::priceDashboardIsMadeWhenItsTabFirstOpens()
     // built and styled with it although hidden behind its tab.
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
-    w->resize(1280, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
     tabs->setCurrentIndex(MainWindow::InventoryTab);
     auto *area = qobject_cast<QTabWidget *>(tabs->currentWidget());
