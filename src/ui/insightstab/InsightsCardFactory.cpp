@@ -103,9 +103,13 @@ void tagInsightsCard(QWidget *widget, const QString &cardId)
     widget->setObjectName(QStringLiteral("insightCard"));
     widget->setProperty("card", true);
     widget->setProperty("insightsCardId", cardId);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
+    // Selectors read these properties: a widget not polished yet is matched once, with them, when
+    // it is first polished; only one already polished needs matching again.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
+    }
 }
 
 QWidget *makeColumn(QWidget *parent, const QString &objectName)

@@ -264,8 +264,12 @@ void InsightsTab::setMutedStyle(QLabel *label, const QString &baseStyle)
     label->setProperty("insightsMutedStyle", baseStyle);
     label->setProperty("role", QStringLiteral("secondary-text"));
     label->setStyleSheet(baseStyle);
-    label->style()->unpolish(label);
-    label->style()->polish(label);
+    // The role selector is matched when the label is first polished; only a label already polished
+    // (a theme switch) needs matching again.
+    if (label->testAttribute(Qt::WA_WState_Polished)) {
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 void InsightsTab::reapplyMutedStyles()

@@ -20,12 +20,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -81,6 +83,25 @@ void closeDetailsDialogs()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+/** Counts the polish calls each widget gets from the application's style. */
+class PolishCountingStyle : public QProxyStyle
+{
+public:
+    explicit PolishCountingStyle(QHash<const QWidget *, int> *counts)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_counts(counts)
+    {
+    }
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override
+    {
+        ++(*m_counts)[widget];
+        QProxyStyle::polish(widget);
+    }
+
+private:
+    QHash<const QWidget *, int> *m_counts;
+};
+
 } // namespace
 
 class TestInsightsTab : public QObject
@@ -112,6 +133,7 @@ private slots:
     void recipeQualityExplanationOpensDirectly();
     void characterDetailsOpenFromTheCard_data();
     void characterDetailsOpenFromTheCard();
+    void cardsAndSecondaryTextsArePolishedOnce();
 };
 
 void TestInsightsTab::columnPlan_data()
@@ -881,6 +903,54 @@ void TestInsightsTab::characterDetailsOpenFromTheCard()
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened.at(1).title, opened.first().title);
     QCOMPARE(opened.at(1).texts, opened.first().texts);
+}
+
+
+void TestInsightsTab::cardsAndSecondaryTextsArePolishedOnce()
+{
+    // Each polish matches the widget against the theme's whole style sheet; the cards and the
+    // secondary texts got their selector properties after construction and were matched then
+    // and again when the page was first polished.
+    const QString oldStyleName = QApplication::style()->name();
+    const QString oldSheet = qApp->styleSheet();
+    QHash<const QWidget *, int> counts;
+    QApplication::setStyle(new PolishCountingStyle(&counts));
+    qApp->setStyleSheet(QStringLiteral("QLabel[role=\"secondary-text\"] { color: #123456; }"
+                                       "QFrame[insightsCardId=\"warningsCard\"] { background: #654321; }"));
+    QStringList failures;
+    QColor secondaryColour;
+    QColor warningsBackground;
+    {
+        InsightsTab tab;
+        // The grid is added under a content widget already polished: its widgets are polished
+        // by the requests their construction posted, as in the window's event loop.
+        tab.ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        int cards = 0;
+        int secondary = 0;
+        for (QWidget *widget : tab.findChildren<QWidget *>()) {
+            const bool card = widget->property("insightsCardId").isValid();
+            const bool muted = widget->property("role").toString() == QLatin1String("secondary-text");
+            if (!card && !muted)
+                continue;
+            cards += card ? 1 : 0;
+            secondary += muted ? 1 : 0;
+            if (counts.value(widget) != 1)
+                failures << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                            widget->property("insightsCardId").toString(),
+                                                            QString::number(counts.value(widget)));
+        }
+        QVERIFY(cards >= 10);
+        QVERIFY(secondary >= 5);
+        // Polished once, they still follow the rules that read those properties.
+        secondaryColour = tab.grid().scoreDescriptionLabel->palette().color(QPalette::WindowText);
+        warningsBackground = tab.grid().warningsCard->palette().color(QPalette::Window);
+    }
+    qApp->setStyleSheet(oldSheet);
+    QApplication::setStyle(QStyleFactory::create(oldStyleName));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    QCOMPARE(secondaryColour, QColor(0x12, 0x34, 0x56));
+    QCOMPARE(warningsBackground, QColor(0x65, 0x43, 0x21));
 }
 
 QTEST_MAIN(TestInsightsTab)
