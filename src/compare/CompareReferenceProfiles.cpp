@@ -21,15 +21,8 @@ const ReferenceProfileSet &compareReferenceProfileSet()
             folder = besideProgram;
         else if (QFileInfo(relative).isDir())
             folder = relative;
-        // The insights tab may have read that folder already. Read again, the library would
-        // announce a change that is none, and every view of it would refresh for nothing
-        // (the insights tab, once more, the next time it shows).
-        const QString read = library.directory();
-        const bool alreadyRead = !read.isEmpty()
-                                 && (folder.isEmpty()
-                                     || QFileInfo(folder).canonicalFilePath() == QFileInfo(read).canonicalFilePath());
-        if (!alreadyRead)
-            (void)library.reload(folder);
+        // The insights tab may have read that folder already.
+        (void)library.loadOnce(folder);
     }
     set.setProfiles(library.activeProfiles());
     return set;

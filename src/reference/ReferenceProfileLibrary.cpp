@@ -105,6 +105,15 @@ bool ReferenceProfileLibrary::reload(const QString &builtInDirectory)
     return !m_mergedProfiles.isEmpty();
 }
 
+bool ReferenceProfileLibrary::loadOnce(const QString &builtInDirectory)
+{
+    const bool alreadyRead = !m_directory.isEmpty()
+                             && (builtInDirectory.isEmpty()
+                                 || QFileInfo(builtInDirectory).canonicalFilePath()
+                                        == QFileInfo(m_directory).canonicalFilePath());
+    return alreadyRead ? !m_mergedProfiles.isEmpty() : reload(builtInDirectory);
+}
+
 QList<ReferenceProfile> ReferenceProfileLibrary::profiles(bool includeArchived) const
 {
     return includeArchived ? m_mergedProfiles : activeProfiles();

@@ -69,6 +69,12 @@ public:
      * True when the merged list is not empty.
      */
     bool reload(const QString &builtInDirectory = QString());
+    /**
+     * Reloads as `reload` does unless the library has read `builtInDirectory` already
+     * (empty: any folder): a second read would announce a change that is none, and every
+     * view of the library would refresh for nothing. True when the merged list is not empty.
+     */
+    bool loadOnce(const QString &builtInDirectory);
 
     /** Copy of the merged list, sorted by id (built-in first among equal ids). */
     QList<ReferenceProfile> profiles(bool includeArchived = true) const;

@@ -95,6 +95,8 @@ private slots:
     void reloadWithMissingDirectory_data();
     void reloadWithMissingDirectory();
     void reloadMergesAndStamps();
+    void loadOnceReadsAFolderOnce_data();
+    void loadOnceReadsAFolderOnce();
     void userProfileNeverShadowsBuiltIn();
     void backupRecovery_data();
     void backupRecovery();
@@ -192,6 +194,37 @@ void TestReferenceProfileLibrary::reloadWithMissingDirectory()
     QCOMPARE(log.linesContaining(QStringLiteral("reload builtin=0 user=%1 dir=%2").arg(withUserStore).arg(missing))
                  .size(),
              1);
+}
+
+void TestReferenceProfileLibrary::loadOnceReadsAFolderOnce_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("readAgain");
+    // 0: the folder read, 1: the same folder by another path, 2: any folder, 3: another folder.
+    QTest::addRow("the folder read") << 0 << false;
+    QTest::addRow("the same folder by another path") << 1 << false;
+    QTest::addRow("any folder") << 2 << false;
+    QTest::addRow("another folder") << 3 << true;
+}
+
+void TestReferenceProfileLibrary::loadOnceReadsAFolderOnce()
+{
+    // Both tabs that show the library read it on first use; the second read announced a
+    // change that was none, and the tab that read first rebuilt its page for it.
+    QFETCH(int, asked);
+    QFETCH(bool, readAgain);
+    const QString folder = m_builtIns->path();
+    QVERIFY(library().reload(folder));
+    TemporaryDataFolder other;
+    QVERIFY(other.write(QStringLiteral("other.json"), R"({"profileId":"other","displayName":"Other"})"));
+    const QString paths[] = {folder, folder + QStringLiteral("/../") + QFileInfo(folder).fileName(), QString(),
+                             other.path()};
+    QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
+    QVERIFY(library().loadOnce(paths[asked]));
+    QCOMPARE(changed.count(), readAgain ? 1 : 0);
+    QCOMPARE(library().directory(), readAgain ? other.path() : folder);
+    QCOMPARE(library().findProfile(QStringLiteral("other")) != nullptr, readAgain);
+    QVERIFY(library().findProfile(QStringLiteral("balanced")) != nullptr || readAgain);
 }
 
 void TestReferenceProfileLibrary::reloadMergesAndStamps()

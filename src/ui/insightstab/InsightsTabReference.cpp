@@ -88,8 +88,9 @@ void InsightsTab::syncReferenceProfiles()
     if (!loaded) {
         loaded = true;
         // Built-in profiles come from the install's data folder (the working-folder copy only behind
-        // the developer switch, which builtInReferenceProfileDirectory reads).
-        (void)library.reload(builtInReferenceProfileDirectory());
+        // the developer switch, which builtInReferenceProfileDirectory reads). The comparison may
+        // have read them first.
+        (void)library.loadOnce(builtInReferenceProfileDirectory());
     }
     m_workbench->setReferenceProfiles(library.activeProfiles());
 }
