@@ -7,6 +7,7 @@
 #include "core/DisplayNumber.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,12 @@ QString fixed(double value, int decimals)
 {
     // Adding 0.0 turns a negative zero into zero, so no "-0.0" follows the plus sign.
     return displayNumber(value + 0.0, std::max(0, decimals));
+}
+
+/** A difference that rounds to nothing at `decimals` is none: it reads "+0", never "-0". */
+double shownDifference(double difference, int decimals)
+{
+    return std::abs(difference) * std::pow(10.0, std::max(0, decimals)) <= 0.5 ? 0.0 : difference;
 }
 
 } // namespace
@@ -44,11 +51,13 @@ QString RecipeInsightDelta::formatValue(double value, int decimals, const QStrin
 
 QString RecipeInsightDelta::formatDelta(const RecipeInsightDeltaRow &row, const AppSettings &settings)
 {
+    const bool currency = row.unitCode == QLatin1String("currency");
+    const double difference = shownDifference(row.difference, currency ? settings.precision : row.decimals);
     // A negative number carries its own minus.
-    const QString sign = row.difference >= 0.0 ? QStringLiteral("+") : QString();
-    if (row.unitCode == QLatin1String("currency"))
-        return sign + formatCurrencyAmount(row.difference, settings.currency, settings.precision);
+    const QString sign = difference >= 0.0 ? QStringLiteral("+") : QString();
+    if (currency)
+        return sign + formatCurrencyAmount(difference, settings.currency, settings.precision);
     if (row.unitCode == QLatin1String("pp"))
-        return sign + fixed(row.difference, row.decimals) + QStringLiteral(" pp");
-    return sign + fixed(row.difference, row.decimals);
+        return sign + fixed(difference, row.decimals) + QStringLiteral(" pp");
+    return sign + fixed(difference, row.decimals);
 }

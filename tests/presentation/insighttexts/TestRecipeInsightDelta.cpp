@@ -111,6 +111,11 @@ void TestRecipeInsightDelta::formatDelta_data()
     QTest::addRow("zero pp") << 0.0 << "pp" << 1 << "EUR" << "+0.0 pp";
     QTest::addRow("negative zero") << -0.0 << "g/kg" << 1 << "EUR" << "+0.0";
     QTest::addRow("negative pp") << -2.35 << "pp" << 2 << "EUR" << "-2.35 pp";
+    // A fall too small for the shown digits is no fall: Compare's table read "66 66 -0".
+    QTest::addRow("a small fall, whole numbers") << -0.3 << "g/kg" << 0 << "EUR" << "+0";
+    QTest::addRow("a small fall, pp") << -0.04 << "pp" << 1 << "EUR" << "+0.0 pp";
+    QTest::addRow("a small fall, euro") << -0.004 << "currency" << 0 << "eur" << "+\u20ac 0.00";
+    QTest::addRow("a fall that shows") << -0.6 << "g/kg" << 0 << "EUR" << "-1";
     QTest::addRow("g/kg") << 15.0 << "g/kg" << 0 << "EUR" << "+15";
     QTest::addRow("euro") << 1.5 << "currency" << 0 << "eur" << "+\u20ac 1.50";
     QTest::addRow("negative dollars") << -0.456 << "currency" << 0 << "USD" << "$ -0.46";
