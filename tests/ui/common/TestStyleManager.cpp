@@ -1,4 +1,7 @@
+#include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/StyleManager.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
 #include "platform/DiagnosticSwitches.h"
@@ -7,12 +10,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QMetaType>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -441,6 +446,96 @@ private slots:
         const QPalette palette = button.palette();
         QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
                 != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
+    void textsInsideCardsTakeTheCardColour_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QColor>("cardText");
+        QTest::addColumn<QColor>("changeTitle");
+        QTest::addRow("light") << Theme::Light << QColor("#374151") << QColor("#111827");
+        QTest::addRow("dark") << Theme::Dark << QColor("#d1d5db") << QColor("#f3f4f6");
+        QTest::addRow("gold") << Theme::QvnGold << QColor("#E8D9B5") << QColor("#FFFFFF");
+    }
+
+    void textsInsideCardsTakeTheCardColour()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QColor, cardText);
+        QFETCH(QColor, changeTitle);
+        // The sheets name the character cards by their names and types: every label in
+        // them, however deep, takes the card's text colour, a label with a rule of its
+        // own keeps that one, and a label outside them is not touched.
+        apply(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *details = new RecipeCharacterDetailsWidget(&window);
+        auto *summary = new RecipeCharacterSummaryCard(&window);
+        auto *outside = new QLabel(QStringLiteral("outside"), &window);
+        layout->addWidget(details);
+        layout->addWidget(summary);
+        layout->addWidget(outside);
+        auto *summaryFrame = summary->findChild<QFrame *>(QStringLiteral("recipeCharacterSummaryCard"));
+        QVERIFY(summaryFrame);
+        auto *inSummary = new QLabel(QStringLiteral("in the summary card"), summaryFrame);
+        auto *nested = new QWidget(summaryFrame);
+        auto *deepInSummary = new QLabel(QStringLiteral("deeper in it"), nested);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto textColour = [](QLabel *label) {
+            label->ensurePolished();
+            return label->palette().color(QPalette::WindowText);
+        };
+
+        QCOMPARE(textColour(inSummary), cardText);
+        QCOMPARE(textColour(deepInSummary), cardText);
+        QVERIFY(textColour(outside) != cardText);
+        int plainLabels = 0;
+        const QList<QLabel *> labels = details->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->objectName() == QLatin1String("insightsRecipeCharacterChangeTitle")) {
+                QCOMPARE(textColour(label), changeTitle);
+                continue;
+            }
+            QVERIFY2(textColour(label) == cardText, qPrintable(label->objectName() + label->text()));
+            ++plainLabels;
+        }
+        QVERIFY(plainLabels > 5);
+    }
+
+    void toastTextsFollowTheirKind_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QColor>("text");
+        const QColor white("#ffffff");
+        for (int type : {ToastWidget::Success, ToastWidget::Warning, ToastWidget::Error, ToastWidget::Info}) {
+            const char *name = QMetaEnum::fromType<ToastWidget::Type>().valueToKey(type);
+            QTest::addRow("light %s", name) << Theme::Light << type << white;
+            QTest::addRow("dark %s", name) << Theme::Dark << type << white;
+            // The gold sheet's information toast is gold with dark text; the others are coloured with white text.
+            QTest::addRow("gold %s", name) << Theme::QvnGold << type
+                                           << (type == ToastWidget::Info ? QColor("#050505") : white);
+        }
+    }
+
+    void toastTextsFollowTheirKind()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(int, type);
+        QFETCH(QColor, text);
+        apply(theme);
+        ToastWidget toast(QStringLiteral("Saved"), ToastWidget::Type(type));
+        toast.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&toast));
+        QLabel *message = nullptr;
+        for (QLabel *label : toast.findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("Saved"))
+                message = label;
+        }
+        QVERIFY(message);
+        message->ensurePolished();
+        QCOMPARE(message->palette().color(QPalette::WindowText), text);
     }
 
     void dialogCloseIconReadable_data()
