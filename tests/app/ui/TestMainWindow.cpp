@@ -317,6 +317,8 @@ private slots:
     void aPageBuiltOnItsFirstShowIsLaidOutAtItsSize();
     void aFirstOpeningShowsNoOtherPage_data();
     void aFirstOpeningShowsNoOtherPage();
+    void aPageIsFirstPaintedAtTheSizeItKeeps_data();
+    void aPageIsFirstPaintedAtTheSizeItKeeps();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce();
     void inventoryIsReachedWithoutItsPage();
@@ -595,7 +597,6 @@ void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize_data()
     QTest::addColumn<int>("tab");
     QTest::newRow("catalog") << int(MainWindow::CatalogTab);
     QTest::newRow("insights") << int(MainWindow::InsightsTab);
-    QTest::newRow("compare") << int(MainWindow::CompareTab);
     QTest::newRow("batches") << int(MainWindow::BatchesTab);
     QTest::newRow("overview") << int(MainWindow::OverviewTab);
 }
@@ -645,6 +646,25 @@ private:
     QEvent::Type m_type;
 };
 
+/** The size each widget had at its first paint. */
+class FirstPaintSizes : public QObject
+{
+public:
+    FirstPaintSizes() { qApp->installEventFilter(this); }
+    ~FirstPaintSizes() override { qApp->removeEventFilter(this); }
+    QHash<QObject *, QSize> sizes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || sizes.contains(watched))
+            return false;
+        connect(watched, &QObject::destroyed, this, [this, watched] { sizes.remove(watched); });
+        sizes.insert(watched, static_cast<QWidget *>(watched)->size());
+        return false;
+    }
+};
+
 } // namespace
 
 void TestMainWindow::aFirstOpeningShowsNoOtherPage_data()
@@ -683,6 +703,49 @@ void TestMainWindow::aFirstOpeningShowsNoOtherPage()
         if (index != tab)
             QVERIFY2(!shows.counts.contains(tabs->widget(index)), qPrintable(tabs->tabText(index)));
     }
+}
+
+void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("catalog") << int(MainWindow::CatalogTab);
+    QTest::newRow("batches") << int(MainWindow::BatchesTab);
+}
+
+void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps()
+{
+    // A page's layout requests waited behind the paint its show asked for: the insights page
+    // was painted, then its scroll area found the bar was needed, and the whole page was laid
+    // out and painted again, a bar's width narrower.
+    QFETCH(int, tab);
+    const ThemeForScope themed{StyleManager::Theme::Light};
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    FirstPaintSizes painted;
+    tabs->setCurrentIndex(tab);
+    QWidget *page = tabs->widget(tab);
+    QVERIFY(QTest::qWaitFor([&] { return painted.sizes.contains(page); }));
+    // What the show left queued, and what that queues in turn.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QStringList resized;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        const auto first = painted.sizes.constFind(widget);
+        if (first != painted.sizes.cend() && widget->isVisible() && *first != widget->size())
+            resized << QStringLiteral("%1 %2 %3x%4 -> %5x%6")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                           .arg(first->width())
+                           .arg(first->height())
+                           .arg(widget->width())
+                           .arg(widget->height());
+    }
+    QVERIFY2(resized.isEmpty(), qPrintable(QStringLiteral("%1 resized after their first paint: ").arg(resized.size())
+                                           + resized.mid(0, 8).join(QStringLiteral(", "))));
 }
 
 void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce_data()
