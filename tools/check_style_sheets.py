@@ -18,11 +18,9 @@ import os
 import re
 import sys
 
-STYLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "styles")
-THEMES = ("light.qss", "dark.qss", "qvn_gold.qss")
-
-_COMMENT = re.compile(r"/\*.*?\*/", re.S)
-_RULE = re.compile(r"([^{}]+)\{[^{}]*\}")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The same sheets, read the same way as the contrast check reads them.
+from check_contrast import STYLES, THEMES, _COMMENT, _RULE  # noqa: E402
 # A compound is a run of type, #id, .class, :state and [attribute] pieces; an attribute's
 # value may hold spaces or '>' inside its quotes.
 _TOKEN = re.compile(r'>|(?:\[[^\]]*\]|[^\s>\[]+)+')
