@@ -363,12 +363,6 @@ void MainWindow::ensurePage(int index)
         m_tabs->removeTab(index + 1);
         m_tabs->setCurrentIndex(current);
     }
-    // A page shown here has its layout requests queued behind the paint its show asked for: a
-    // scroll area learns that its content needs the bar only after the page was painted without
-    // it, and the whole page is laid out and painted again, a bar's width narrower. Settled now,
-    // the first paint is the page as it stays.
-    if (page->isVisible())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // Still inside the stand-in's own switch signal: it goes once that has returned.
     standIn->deleteLater();
     // The build's temporaries (layout passes, style polish, the first refresh, the fade's
@@ -399,6 +393,12 @@ void MainWindow::ensurePage(int index)
     default:
         break;
     }
+    // A page shown here has its layout requests queued behind the paint its show asked for: a
+    // scroll area learns that its content needs the bar only after the page was painted without
+    // it, a button that got its icon just now is wider, and the whole page is laid out and painted
+    // again. Settled now, the first paint is the page as it stays.
+    if (page->isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 ::CatalogTab *MainWindow::catalogTab()

@@ -709,15 +709,18 @@ void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps_data()
 {
     QTest::addColumn<int>("tab");
     QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("compare") << int(MainWindow::CompareTab);
     QTest::newRow("catalog") << int(MainWindow::CatalogTab);
     QTest::newRow("batches") << int(MainWindow::BatchesTab);
+    QTest::newRow("settings") << int(MainWindow::SettingsTabIndex);
 }
 
 void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps()
 {
     // A page's layout requests waited behind the paint its show asked for: the insights page
     // was painted, then its scroll area found the bar was needed, and the whole page was laid
-    // out and painted again, a bar's width narrower.
+    // out and painted again, a bar's width narrower; compare's buttons got their icons after
+    // the paint and widened.
     QFETCH(int, tab);
     const ThemeForScope themed{StyleManager::Theme::Light};
     auto session = loadedSession();
