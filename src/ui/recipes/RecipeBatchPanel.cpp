@@ -133,10 +133,11 @@ void RecipeBatchPanel::retranslate()
     m_hydrationTitle->setText(QCoreApplication::translate("RecipesTab", "Target hydration"));
     m_hydrationTitle->setToolTip(actionTip(ActionTooltipKind::LiquidToDryRatio));
     m_hydration->slider()->setToolTip(actionTip(ActionTooltipKind::LiquidBalance));
-    m_liquidContribution->setText(QStringLiteral("💧 ") + QCoreApplication::translate("RecipesTab", "Liquid Contribution"));
+    // The drop is the tab's water picture, not an emoji: a stock Linux desktop has no font with U+1F4A7.
+    m_liquidContribution->setText(QCoreApplication::translate("RecipesTab", "Liquid Contribution"));
     m_liquidContribution->setToolTip(
         QCoreApplication::translate("RecipesTab", "View estimated liquid water and dry matter contribution."));
-    m_liquidJar->setText(QStringLiteral("💧 ") + QCoreApplication::translate("RecipesTab", "View Liquid Jar"));
+    m_liquidJar->setText(QCoreApplication::translate("RecipesTab", "View Liquid Jar"));
     m_liquidJar->setAccessibleName(QCoreApplication::translate("RecipesTab", "View Liquid Jar"));
     m_liquidJar->setToolTip(
         QCoreApplication::translate("RecipesTab", "Open the liquid contribution jar for this hookbait recipe."));

@@ -30,6 +30,8 @@ public:
     void showScaleFactor(double factor);
     void setLiquidContributionVisible(bool visible);
     void setLiquidJarVisible(bool visible);
+    /** The liquid contribution and liquid jar buttons, which the tab gives the water picture. */
+    QList<QPushButton *> liquidButtons() const { return {m_liquidContribution, m_liquidJar}; }
     /** The scale factor's tip, or none while tooltips are off. */
     void applyToolTips(bool enabled);
     /** The texts and tips in the interface language. */

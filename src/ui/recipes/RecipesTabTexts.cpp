@@ -104,6 +104,8 @@ void RecipesTab::refreshIcons(const QColor &colour)
     tint(editor->acceptInventoryButton(), ":/icons/accept.svg", 20);
     for (QPushButton *preset : analysisPane->hydrationControls()->presets())
         tint(preset, ":/icons/water.svg", 16);
+    for (QPushButton *liquid : analysisPane->batchPanel()->liquidButtons())
+        tint(liquid, ":/icons/water.svg", 16);
     tint(navigation->exportProductionSheetButton(), ":/icons/exportxlxs.svg", 20);
 }
 

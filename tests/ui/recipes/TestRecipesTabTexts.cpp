@@ -100,6 +100,8 @@ QWidget *TestRecipesTabTexts::widgetNamed(const QString &key) const
         {QStringLiteral("preset55"), part<QPushButton>("recipeHydrationPresetButton55")},
         {QStringLiteral("preset60"), part<QPushButton>("recipeHydrationPresetButton60")},
         {QStringLiteral("preset65"), part<QPushButton>("recipeHydrationPresetButton65")},
+        {QStringLiteral("liquidContribution"), part<QPushButton>("liquidContributionButton")},
+        {QStringLiteral("liquidJar"), part<QPushButton>("viewLiquidJarButton")},
     };
     return widgets.value(key);
 }
@@ -289,6 +291,9 @@ void TestRecipesTabTexts::everyButtonGetsItsTintedIcon_data()
     QTest::addRow("preset 60") << QStringLiteral("preset60") << QStringLiteral(":/icons/water.svg") << 16;
     QTest::addRow("preset 65") << QStringLiteral("preset65") << QStringLiteral(":/icons/water.svg") << 16;
     QTest::addRow("export sheet") << QStringLiteral("exportSheet") << QStringLiteral(":/icons/exportxlxs.svg") << 20;
+    // The liquid buttons' drop was an emoji that a stock Linux desktop has no font for: a box.
+    QTest::addRow("liquid contribution") << QStringLiteral("liquidContribution") << QStringLiteral(":/icons/water.svg") << 16;
+    QTest::addRow("liquid jar") << QStringLiteral("liquidJar") << QStringLiteral(":/icons/water.svg") << 16;
 }
 
 void TestRecipesTabTexts::everyButtonGetsItsTintedIcon()
@@ -320,6 +325,9 @@ void TestRecipesTabTexts::everyButtonGetsItsTintedIcon()
         }
     }
     QVERIFY2(opaque > 0, qPrintable(path + QStringLiteral(" draws nothing")));
+    // A picture beside the text, not a symbol in it that the font may not have.
+    for (const QChar c : target->text())
+        QVERIFY2(!c.isSurrogate(), qPrintable(target->text()));
 }
 
 void TestRecipesTabTexts::aThemeChangeKeepsTheIconSizes()
