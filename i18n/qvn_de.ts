@@ -2366,33 +2366,33 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="172"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="208"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
@@ -3059,7 +3059,7 @@ Feuchte (geschätzt): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
@@ -3096,7 +3096,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="763"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
@@ -3136,39 +3136,39 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="585"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>Finished bait: -</source>
         <translation>Fertiger Köder: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Switched back to live recipe</source>
         <translation>Zurück zum aktuellen Rezept gewechselt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="610"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
         <source>%1 to %2 kg</source>
         <translation>%1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Dieses Rezept wurde mit veralteten Lagerdaten berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Diese Lagerpreise haben sich geändert, seit das Rezept berechnet wurde:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="688"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
@@ -3220,32 +3220,32 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Accept and Commit</source>
         <translation>Übernehmen und buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3254,17 +3254,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="734"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -3321,51 +3321,51 @@ Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</trans
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="764"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="765"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="766"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="767"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="768"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="769"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="770"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="771"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3374,12 +3374,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3436,107 +3436,107 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="230"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="241"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="245"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="251"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="260"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="319"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="328"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="397"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="400"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="405"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="403"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -18970,14 +18970,14 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="122"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="161"/>
         <source>Reassign reference profile</source>
         <translation>Referenzprofil neu zuweisen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="159"/>
         <source>Acknowledge profile update</source>
         <translation>Profilaktualisierung bestätigen</translation>
     </message>
@@ -22378,12 +22378,12 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
@@ -22393,7 +22393,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -22504,7 +22504,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -22636,24 +22636,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="620"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -22853,52 +22853,52 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -22907,7 +22907,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -22916,47 +22916,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="257"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="266"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -43067,23 +43067,23 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Zielbefeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Geschätztes Flüssigkeitswasser und Trockenmassebeitrag ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Flüssigkeitsglas anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
@@ -43453,7 +43453,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
@@ -43514,7 +43514,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -43951,27 +43951,27 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>Basis Trockenmix: Makros der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Flavour-Zeilen pro Kilogramm Mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Meine Rezepte nutzt Ihr Lager für produktionsfertige Rezepte, Kosten, Verfügbarkeit, Chargenskalierung und Produktionsexporte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Das Rezeptlabor ist ein reiner Entwurfsbereich, in dem Sie Ideen mit dem vollständigen Zutatenkatalog testen können, bevor Sie sie als Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Meine Rezepte und Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -43980,12 +43980,12 @@ Das Rezeptlabor ist zum Testen von Ideen mit Katalogzutaten, die noch nicht in I
 Laborrezepte werden getrennt gespeichert und lassen sich wie jedes Rezept analysieren, müssen aber vor der Produktion als Meine Rezepte gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
         <source>Building recipes</source>
         <translation>Rezepte aufbauen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -43996,12 +43996,12 @@ Nutzen Sie Notizen für Ihre Strategie, Chargenergebnisse oder Vorlagen.
 Im Rezeptlabor hinzugefügte Zutaten beginnen bei 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Intelligente Versionierung &amp; Produktionssicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44010,12 +44010,12 @@ Für die Produktion freigegebene Versionen sind gesperrt; entsperren Sie eine Ve
 Das Rezeptlabor hat keine Produktionssperre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Befeuchtung &amp; Teigverhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44024,12 +44024,12 @@ Eggs and extra water change the dough phase without rewriting the dry percentage
 Eier und Zusatzwasser ändern die Teigphase, ohne die trockenen Prozentwerte umzuschreiben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Batch scaling</source>
         <translation>Skalieren von Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44038,12 +44038,12 @@ Der Skalierungsfaktor aktualisiert Nassmasse, Ausbeute und Kosten.
 Laborrezepte werden erst für die Chargenproduktion genutzt, wenn sie als Meine Rezepte gespeichert sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
         <source>Inventory awareness</source>
         <translation>Lagerbewusstsein</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44052,12 +44052,12 @@ Warnungen erscheinen, wenn Lagerdaten veraltet sind oder Zeilen keinem Lagerarti
 Das Rezeptlabor kann fehlende Katalogzutaten mit Menge null zum Lager hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Rezeptleistung &amp; Diagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44068,12 +44068,12 @@ Die Diagramme zum Mixgleichgewicht sind nur strukturelle Hinweise.
 Die Nährwerte des Trockenmix gelten pro Kilogramm Trockenmix; die Zeilen Nassteig, fertiger Köder und Feuchte folgen der skalierten Charge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
         <source>In-tab vs Insights</source>
         <translation>Im Reiter gegenüber Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44082,12 +44082,12 @@ Einblicke ergänzt die Aufschlüsselung des Rezeptqualitätsindex, die Haltbarke
 Haltbarkeitsbereiche sind Schätzungen, keine Zertifizierung der Lebensmittelsicherheit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
         <source>Production &amp; export</source>
         <translation>Produktion &amp; Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="176"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44683,8 +44683,8 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
-        <source> 🔒 Production</source>
-        <translation> 🔒 Produktion</translation>
+        <source> Production</source>
+        <translation> Produktion</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
@@ -44692,22 +44692,22 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation> ✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="307"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>
@@ -45563,92 +45563,92 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="194"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Das Profil „%1“ wurde nicht gespeichert: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="263"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Die Profildatei konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="308"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Das Profil „%1“ wurde nicht importiert: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="385"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Der Referenzprofilspeicher %1 und seine Sicherung konnten nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="398"/>
         <source>The file %1 was not read: %2</source>
         <translation>Die Datei %1 wurde nicht gelesen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="448"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Der unlesbare Profilspeicher %1 konnte nicht nach %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="465"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Der Referenzprofilspeicher %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="497"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Das eingebaute Profil „%1“ kann nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Es gibt kein Benutzerprofil „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Es gibt kein Profil „%1“ zum Kopieren.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="503"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Das Profil „%1“ wird von Rezepten verwendet und kann nicht gelöscht werden; archivieren Sie es stattdessen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="505"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nicht jede Rezeptdatei konnte gelesen werden, daher wird das Profil „%1“ eventuell noch verwendet; archivieren Sie es stattdessen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Gesperrte Rezeptversionen verweisen auf das Profil „%1“; bestätigen Sie, um es zu löschen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Gesperrte Rezeptversionen verweisen ohne Kopie seiner Ziele auf das Profil „%1“; archivieren Sie es stattdessen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Das eingebaute Profil „%1“ kann nicht durch einen Import ersetzt werden.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="515"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Das Profil „%1“ ist bereits in der Bibliothek.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="517"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Die Importdatei enthält Profile mit Fehlern.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="519"/>
         <source>The import was cancelled.</source>
         <translation>Der Import wurde abgebrochen.</translation>
     </message>

@@ -2366,33 +2366,33 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID del lote de fabricación: %1
 Producido por: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
         <source>
 Lot: %1</source>
         <translation>
 Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="172"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="208"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
@@ -3059,7 +3059,7 @@ Humedad (est.): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
@@ -3096,7 +3096,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="763"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
@@ -3136,39 +3136,39 @@ Humedad (est.): %1%</translation>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="585"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="610"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Esta receta se calculó con datos de inventario desactualizados.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Estos precios del inventario cambiaron desde que se calculó esta receta:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="688"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>¿Aceptar los precios actuales del inventario para esta receta y registrar el lote de fabricación?</translation>
     </message>
@@ -3220,32 +3220,32 @@ Humedad (est.): %1%</translation>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3254,17 +3254,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="734"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -3321,51 +3321,51 @@ Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabric
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="764"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="765"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="766"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="767"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="768"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="769"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="770"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="771"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3374,12 +3374,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3436,107 +3436,107 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="230"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="241"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="245"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="251"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="260"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="319"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="328"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 queda bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="397"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 está bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="400"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="405"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="403"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 sigue editable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
@@ -18970,14 +18970,14 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="122"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="161"/>
         <source>Reassign reference profile</source>
         <translation>Reasignar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="159"/>
         <source>Acknowledge profile update</source>
         <translation>Confirmar actualización del perfil</translation>
     </message>
@@ -22378,12 +22378,12 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
@@ -22393,7 +22393,7 @@ Ruta:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
@@ -22504,7 +22504,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -22636,24 +22636,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="620"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -22853,52 +22853,52 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Batch saved in memory only</source>
         <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -22907,7 +22907,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -22916,47 +22916,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="257"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="266"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -43067,23 +43067,23 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Hidratación objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
@@ -43453,7 +43453,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
@@ -43514,7 +43514,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -43951,27 +43951,27 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Base del mix seco: macronutrientes de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Las recetas son el espacio de formulación para crear fórmulas de cebo con líneas secas, líquidas y de aroma por kilogramo de mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Mis recetas usa su inventario para recetas listas para producción, costes, disponibilidad, escalado de lotes de fabricación y exportaciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>El laboratorio de recetas es un espacio solo de diseño en el que puede probar ideas con el catálogo de ingredientes completo antes de guardarlas como Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Mis recetas y laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -43980,12 +43980,12 @@ El laboratorio de recetas es para probar ideas con ingredientes del catálogo qu
 Las recetas de laboratorio se guardan aparte y se pueden analizar como cualquier receta, pero deben guardarse como Mis recetas antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
         <source>Building recipes</source>
         <translation>Crear recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -43996,12 +43996,12 @@ Use las notas para su estrategia, resultados de lotes de fabricación o document
 Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Versionado inteligente y seguridad de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44010,12 +44010,12 @@ Las versiones aprobadas para producción están bloqueadas; desbloquee una versi
 El laboratorio de recetas no tiene bloqueo de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidratación y comportamiento de la masa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44024,12 +44024,12 @@ Rangos de trabajo habituales: boilies 55–65%, wafters aprox. 52–60%, pop-ups
 Los huevos y el agua extra cambian la fase de la masa sin reescribir los porcentajes secos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Batch scaling</source>
         <translation>Escalado de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44038,12 +44038,12 @@ El factor de escala actualiza la masa húmeda, el rendimiento y el coste.
 Las recetas de laboratorio no se usan para producir hasta que se guardan como Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
         <source>Inventory awareness</source>
         <translation>Control del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44052,12 +44052,12 @@ Aparecen advertencias cuando los datos de inventario están desactualizados o la
 El laboratorio de recetas puede añadir al inventario los ingredientes del catálogo que faltan, con cantidad cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Rendimiento de la receta y diagnóstico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44068,12 +44068,12 @@ Los gráficos de equilibrio del mix son solo indicaciones estructurales.
 La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote de fabricación escalado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
         <source>In-tab vs Insights</source>
         <translation>En la pestaña frente a Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44082,12 +44082,12 @@ Perspectivas añade el desglose del índice de calidad de la receta, la vida út
 Las bandas de vida útil son estimaciones, no una certificación de seguridad alimentaria.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
         <source>Production &amp; export</source>
         <translation>Producción y exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="176"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44683,8 +44683,8 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
-        <source> 🔒 Production</source>
-        <translation> 🔒 Producción</translation>
+        <source> Production</source>
+        <translation> Producción</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
@@ -44692,22 +44692,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation> ✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="307"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -45563,92 +45563,92 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="194"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>El perfil «%1» no se guardó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="263"/>
         <source>The profile file could not be read (%1).</source>
         <translation>No se pudo leer el archivo de perfil (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="308"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>El perfil «%1» no se importó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="385"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>No se pudo leer el almacén de perfiles de referencia %1 ni su copia de seguridad: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="398"/>
         <source>The file %1 was not read: %2</source>
         <translation>No se leyó el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="448"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>No se pudo apartar el almacén de perfiles ilegible %1 a %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="465"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>No se pudo escribir el almacén de perfiles de referencia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="497"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>El perfil integrado «%1» no se puede cambiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>No hay ningún perfil de usuario «%1».</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>No hay ningún perfil «%1» que copiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="503"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>El perfil «%1» lo usan recetas y no se puede eliminar; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="505"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil «%1» puede seguir en uso; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1»; confirme para eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1» sin una copia de sus objetivos; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>El perfil integrado «%1» no se puede sustituir mediante una importación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="515"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>El perfil «%1» ya está en la biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="517"/>
         <source>The import file holds profiles with errors.</source>
         <translation>El archivo de importación contiene perfiles con errores.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="519"/>
         <source>The import was cancelled.</source>
         <translation>Se canceló la importación.</translation>
     </message>

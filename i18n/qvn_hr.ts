@@ -2368,33 +2368,33 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="172"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="208"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
@@ -3063,7 +3063,7 @@ Vlaga (procjena): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
@@ -3100,7 +3100,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="763"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
@@ -3140,39 +3140,39 @@ Vlaga (procjena): %1%</translation>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="585"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="610"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Ove su se cijene zalihe promijenile otkad je recept izračunan:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="688"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
@@ -3224,32 +3224,32 @@ Vlaga (procjena): %1%</translation>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3258,17 +3258,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="734"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -3325,51 +3325,51 @@ Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</transla
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="764"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="765"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="766"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="767"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="768"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="769"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="770"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="771"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3378,12 +3378,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3440,107 +3440,107 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="230"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="241"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="245"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="251"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="260"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="319"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="328"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="397"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="400"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="405"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostaje uredljiva: zaključana v%2 čuva isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="403"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostaje uredljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
@@ -18975,14 +18975,14 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="122"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="161"/>
         <source>Reassign reference profile</source>
         <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="159"/>
         <source>Acknowledge profile update</source>
         <translation>Potvrdi ažuriranje profila</translation>
     </message>
@@ -22408,12 +22408,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -22423,7 +22423,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -22534,7 +22534,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -22668,24 +22668,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="620"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -22891,52 +22891,52 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -22945,7 +22945,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -22954,47 +22954,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="257"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="266"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -43133,23 +43133,23 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Ciljna hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Doprinos tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Prikaži posudu tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
@@ -43524,7 +43524,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
@@ -43585,7 +43585,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44023,27 +44023,27 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Osnova suhe smjese: makronutrijenti suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepti su radni prostor za formulaciju u kojem gradite formule mamaca sa suhim, tekućim i aromatskim retcima po kilogramu smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moji recepti koriste vašu zalihu za recepte spremne za proizvodnju, troškove, dostupnost, skaliranje proizvodnih serija i proizvodne izvoze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorij recepata radni je prostor samo za dizajn u kojem možete testirati ideje koristeći cijeli katalog sastojaka prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moji recepti i Laboratorij recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44052,12 +44052,12 @@ Laboratorij recepata služi za testiranje ideja sa sastojcima iz kataloga koji j
 Laboratorijski recepti spremaju se zasebno i mogu se analizirati kao svaki recept, ali prije proizvodnje moraju se spremiti kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
         <source>Building recipes</source>
         <translation>Izrada recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44068,12 +44068,12 @@ Bilješke koristite za svoju strategiju, rezultate proizvodnih serija ili dokume
 Sastojci dodani u Laboratoriju recepata počinju s 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Pametno verzioniranje &amp; sigurnost proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44082,12 +44082,12 @@ Verzije odobrene za proizvodnju su zaključane; otključajte verziju samo kada j
 Laboratorij recepata nema zaključavanje za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidratacija &amp; ponašanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44096,12 +44096,12 @@ Uobičajeni radni rasponi: boiliji 55–65%, wafteri oko 52–60%, pop-upi oko 4
 Jaja i dodatna voda mijenjaju fazu tijesta bez mijenjanja suhih postotaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Batch scaling</source>
         <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44110,12 +44110,12 @@ Faktor skaliranja ažurira mokru masu, prinos i trošak.
 Laboratorijski recepti ne koriste se za proizvodnju dok se ne spreme kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
         <source>Inventory awareness</source>
         <translation>Svijest o zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44124,12 +44124,12 @@ Upozorenja se pojavljuju kada su podaci o zalihi zastarjeli ili retci više ne o
 Laboratorij recepata može dodati nedostajuće sastojke iz kataloga u zalihu s nultom količinom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Performanse recepta &amp; dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44140,12 +44140,12 @@ Grafikoni ravnoteže smjese samo su strukturni nagovještaji.
 Prehrana suhe smjese izražena je po kilogramu suhe smjese; retci mokrog tijesta, gotovog mamca i vlage prate skaliranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
         <source>In-tab vs Insights</source>
         <translation>Na kartici ili u Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44154,12 +44154,12 @@ Uvidi dodaju raščlambu indeksa kvalitete recepta, rok trajanja za boilije, ogr
 Rasponi roka trajanja su procjene, a ne certifikat o sigurnosti hrane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
         <source>Production &amp; export</source>
         <translation>Proizvodnja &amp; izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="176"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44755,8 +44755,8 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
-        <source> 🔒 Production</source>
-        <translation> 🔒 Proizvodnja</translation>
+        <source> Production</source>
+        <translation> Proizvodnja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
@@ -44764,22 +44764,22 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation> ✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="307"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
         <source>Select a recipe</source>
         <translation>Odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
         <source>No ingredients in this recipe</source>
         <translation>U ovom receptu nema sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
     </message>
@@ -45635,92 +45635,92 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="194"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Profil „%1” nije spremljen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="263"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Datoteku profila nije bilo moguće pročitati (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="308"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Profil „%1” nije uvezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="385"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nije moguće pročitati spremište referentnih profila %1 ni njegovu sigurnosnu kopiju: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="398"/>
         <source>The file %1 was not read: %2</source>
         <translation>Datoteka %1 nije pročitana: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="448"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nečitljivo spremište profila %1 nije bilo moguće premjestiti u %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="465"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nije moguće zapisati spremište referentnih profila %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="497"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Ugrađeni profil „%1” ne može se mijenjati.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Ne postoji korisnički profil „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Ne postoji profil „%1” za kopiranje.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="503"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” koriste recepti i ne može se izbrisati; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="505"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nije bilo moguće pročitati sve datoteke recepata, pa se profil „%1” možda još koristi; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1”; potvrdite kako biste ga izbrisali.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1” bez kopije njegovih ciljeva; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Ugrađeni profil „%1” ne može se zamijeniti uvozom.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="515"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” već je u knjižnici.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="517"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Datoteka za uvoz sadrži profile s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="519"/>
         <source>The import was cancelled.</source>
         <translation>Uvoz je otkazan.</translation>
     </message>

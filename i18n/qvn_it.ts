@@ -2366,33 +2366,33 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID lotto di produzione: %1
 Prodotto da: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
         <source>
 Lot: %1</source>
         <translation>
 Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="172"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="208"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
@@ -3059,7 +3059,7 @@ Umidità (stima): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
@@ -3096,7 +3096,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="763"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
@@ -3136,39 +3136,39 @@ Umidità (stima): %1%</translation>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="585"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="610"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Questi prezzi del magazzino sono cambiati da quando la ricetta è stata calcolata:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="688"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
@@ -3220,32 +3220,32 @@ Umidità (stima): %1%</translation>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3254,17 +3254,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="734"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -3321,51 +3321,51 @@ Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di 
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="764"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="765"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="766"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="767"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="768"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="769"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto di produzione e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="770"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="771"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3374,12 +3374,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3436,107 +3436,107 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="230"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="241"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="245"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="251"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="260"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="319"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="328"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="397"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="400"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="405"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 resta modificabile: la v%2 bloccata conserva la stessa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="403"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 resta modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
@@ -18970,14 +18970,14 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="122"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="161"/>
         <source>Reassign reference profile</source>
         <translation>Riassegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="159"/>
         <source>Acknowledge profile update</source>
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
@@ -22378,12 +22378,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -22393,7 +22393,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -22504,7 +22504,7 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -22636,24 +22636,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="620"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -22853,52 +22853,52 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -22907,7 +22907,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -22916,47 +22916,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="257"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="266"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -43067,23 +43067,23 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Idratazione obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Contributo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Vedi barattolo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
@@ -43453,7 +43453,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
@@ -43514,7 +43514,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -43951,27 +43951,27 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <translation>Base mix secco: macronutrienti degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Ricette è lo spazio di formulazione per costruire esche con righe secche, liquide e aromatiche per chilogrammo di mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Le mie ricette usa il tuo magazzino per ricette pronte per la produzione, costi, disponibilità, scalatura dei lotti ed esportazioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Il Laboratorio ricette è uno spazio solo di progettazione in cui provare idee con l&apos;intero catalogo ingredienti prima di salvarle nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Le mie ricette e Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -43980,12 +43980,12 @@ Il Laboratorio ricette serve a provare idee con ingredienti del catalogo non anc
 Le ricette di laboratorio sono salvate a parte e si possono analizzare come qualsiasi ricetta, ma devono essere salvate nelle Mie ricette prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
         <source>Building recipes</source>
         <translation>Costruire ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -43996,12 +43996,12 @@ Usa le Note per la tua strategia, i risultati dei lotti di produzione o la docum
 Gli ingredienti aggiunti nel Laboratorio ricette partono da 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Versioni intelligenti e sicurezza di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44010,12 +44010,12 @@ Le versioni approvate per la produzione sono bloccate; sblocca una versione solo
 Il Laboratorio ricette non ha blocco di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Idratazione e comportamento dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44024,12 +44024,12 @@ Intervalli di lavoro tipici: boilies 55–65%, wafter circa 52–60%, pop-up cir
 Uova e acqua aggiuntiva modificano la fase dell&apos;impasto senza riscrivere le percentuali secche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Batch scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44038,12 +44038,12 @@ Il fattore di scala aggiorna massa umida, resa e costo.
 Le ricette di laboratorio non vengono usate per la produzione finché non sono salvate nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
         <source>Inventory awareness</source>
         <translation>Consapevolezza del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44052,12 +44052,12 @@ Compaiono avvisi quando i dati di magazzino non sono aggiornati o le righe non c
 Il Laboratorio ricette può aggiungere al magazzino gli ingredienti mancanti del catalogo con quantità zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Prestazioni e diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44068,12 +44068,12 @@ I grafici di equilibrio del mix sono solo indicazioni strutturali.
 I valori nutrizionali del mix secco sono per chilogrammo di mix secco; le righe di impasto umido, esca finita e umidità seguono il lotto di produzione scalato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
         <source>In-tab vs Insights</source>
         <translation>Nella scheda o in Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44082,12 +44082,12 @@ Approfondimenti aggiunge la ripartizione dell&apos;Indice di qualità della rice
 Le fasce di conservabilità sono stime, non certificazioni di sicurezza alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
         <source>Production &amp; export</source>
         <translation>Produzione ed esportazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="176"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44683,8 +44683,8 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
-        <source> 🔒 Production</source>
-        <translation> 🔒 Produzione</translation>
+        <source> Production</source>
+        <translation> Produzione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
@@ -44692,22 +44692,22 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation> ✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="307"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>
@@ -45563,92 +45563,92 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="194"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato salvato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="263"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Non è stato possibile leggere il file dei profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="308"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato importato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="385"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Impossibile leggere l&apos;archivio dei profili di riferimento %1 o il suo backup: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="398"/>
         <source>The file %1 was not read: %2</source>
         <translation>Il file %1 non è stato letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="448"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Impossibile spostare da parte l&apos;archivio dei profili illeggibile %1 in %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="465"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Impossibile scrivere l&apos;archivio dei profili di riferimento %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="497"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere modificato.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Non esiste un profilo utente &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Non esiste un profilo &quot;%1&quot; da copiare.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="503"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Il profilo &quot;%1&quot; è usato da ricette e non può essere eliminato; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="505"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Non è stato possibile leggere tutti i file delle ricette, quindi il profilo &quot;%1&quot; potrebbe essere ancora in uso; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot;; conferma per eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot; senza una copia dei suoi obiettivi; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere sostituito da un&apos;importazione.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="515"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Il profilo &quot;%1&quot; è già nella libreria.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="517"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Il file di importazione contiene profili con errori.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="519"/>
         <source>The import was cancelled.</source>
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>

@@ -2368,33 +2368,33 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="109"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
         <source>
 Lot: %1</source>
         <translation>
 LOT: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="111"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
         <source>
 Note: %1</source>
         <translation>
 Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="172"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="208"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
@@ -3063,7 +3063,7 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
@@ -3100,7 +3100,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="763"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
@@ -3140,39 +3140,39 @@ Wilgotność (szac.): %1%</translation>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="585"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="610"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ta receptura została obliczona na nieaktualnych danych magazynowych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Te ceny magazynowe zmieniły się od obliczenia tej receptury:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="688"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
@@ -3224,32 +3224,32 @@ Wilgotność (szac.): %1%</translation>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="686"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3258,17 +3258,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="734"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -3325,51 +3325,51 @@ Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translat
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="764"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="765"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="766"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="767"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="768"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="769"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="770"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="771"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3378,12 +3378,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3440,107 +3440,107 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="230"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="241"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="245"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="251"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="260"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="319"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="328"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="396"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="401"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="397"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="402"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 jest zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="400"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="405"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 pozostaje edytowalna: zablokowana v%2 zachowuje tę samą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="403"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 pozostaje edytowalna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="408"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
@@ -18975,14 +18975,14 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="122"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="161"/>
         <source>Reassign reference profile</source>
         <translation>Przypisz ponownie profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="124"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="158"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="159"/>
         <source>Acknowledge profile update</source>
         <translation>Potwierdź aktualizację profilu</translation>
     </message>
@@ -22408,12 +22408,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -22423,7 +22423,7 @@ Path:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
@@ -22534,7 +22534,7 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -22668,24 +22668,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="620"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="625"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -22891,52 +22891,52 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Wybór partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -22945,7 +22945,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -22954,47 +22954,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="257"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="266"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="304"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -43133,23 +43133,23 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Docelowe nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="137"/>
         <source>Liquid Contribution</source>
         <translation>Udział płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Pokaż szacowany udział wody płynnej i suchej masy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="139"/>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="141"/>
         <source>View Liquid Jar</source>
         <translation>Pokaż słój płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="143"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otwórz słój udziału płynów dla tej receptury przynęty haczykowej.</translation>
     </message>
@@ -43524,7 +43524,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
@@ -43585,7 +43585,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="242"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44023,27 +44023,27 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
         <translation>Podstawa suchej mieszanki: makroskładniki składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Receptury to przestrzeń robocza do układania receptur przynęt z wierszami suchymi, płynnymi i aromatami na kilogram mieszanki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moje receptury korzystają z Twojego magazynu dla receptur gotowych do produkcji, kosztów, dostępności, skalowania partii i eksportów produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorium receptur to przestrzeń tylko do projektowania, w której możesz testować pomysły na pełnym Katalogu składników przed zapisaniem ich jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moje receptury i Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44052,12 +44052,12 @@ Laboratorium receptur służy do testowania pomysłów ze składnikami katalogu,
 Receptury laboratoryjne są zapisywane osobno i można je analizować jak każdą recepturę, ale przed produkcją trzeba je zapisać jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
         <source>Building recipes</source>
         <translation>Tworzenie receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44068,12 +44068,12 @@ Użyj Notatek na strategię, wyniki partii lub dokumentację ustawień.
 Składniki dodane w Laboratorium receptur zaczynają od 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Inteligentne wersjonowanie i bezpieczeństwo produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44082,12 +44082,12 @@ Wersje zatwierdzone do produkcji są zablokowane; odblokuj wersję tylko wtedy, 
 Laboratorium receptur nie ma blokady produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Nawodnienie i zachowanie ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44096,12 +44096,12 @@ Typowe zakresy robocze: kulki 55–65%, waftery ok. 52–60%, pop-upy ok. 45–5
 Jajka i dodatkowa woda zmieniają fazę ciasta bez zmiany procentów suchych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Batch scaling</source>
         <translation>Skalowanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44110,12 +44110,12 @@ Współczynnik skali aktualizuje masę mokrą, wydajność i koszt.
 Receptury laboratoryjne nie są używane do produkcji partii, dopóki nie zostaną zapisane jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
         <source>Inventory awareness</source>
         <translation>Świadomość magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44124,12 +44124,12 @@ Ostrzeżenia pojawiają się, gdy dane magazynu są nieaktualne lub wiersze nie 
 Laboratorium receptur może dodać brakujące składniki katalogu do magazynu z zerową ilością.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Wyniki i diagnostyka receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44140,12 +44140,12 @@ Wykresy Wyważenia mieszanki to tylko wskazówki strukturalne.
 Wartość odżywcza suchej mieszanki jest na kilogram suchej mieszanki; wiersze mokrego ciasta, gotowej przynęty i wilgotności dotyczą przeskalowanej partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
         <source>In-tab vs Insights</source>
         <translation>W zakładce a w Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44154,12 +44154,12 @@ Analizy dodają rozbicie Wskaźnika jakości receptury, trwałość kulek, amino
 Przedziały trwałości to szacunki, a nie certyfikat bezpieczeństwa żywności.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
         <source>Production &amp; export</source>
         <translation>Produkcja i eksport</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="176"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44755,8 +44755,8 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
-        <source> 🔒 Production</source>
-        <translation> 🔒 Produkcja</translation>
+        <source> Production</source>
+        <translation> Produkcja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
@@ -44764,22 +44764,22 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation> ✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="307"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
         <source>Select a recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wybierz recepturę, aby zobaczyć jej składniki, diagnozę i sterowanie produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta receptura nie ma składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodaj składniki z Katalogu lub Magazynu, aby rozpocząć recepturę.</translation>
     </message>
@@ -45635,92 +45635,92 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="194"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Nie zapisano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="263"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Nie można odczytać pliku profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="308"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Nie zaimportowano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="385"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nie można odczytać magazynu profili referencyjnych %1 ani jego kopii zapasowej: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="398"/>
         <source>The file %1 was not read: %2</source>
         <translation>Nie odczytano pliku %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="448"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nie można przenieść nieczytelnego magazynu profili %1 do %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="465"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nie można zapisać magazynu profili referencyjnych %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="497"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Wbudowanego profilu „%1” nie można zmienić.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Nie ma profilu użytkownika „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Nie ma profilu „%1” do skopiowania.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="503"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” jest używany przez receptury i nie można go usunąć; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="505"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nie udało się odczytać wszystkich plików receptur, więc profil „%1” może być nadal używany; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1”; potwierdź, aby go usunąć.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1” bez kopii jego celów; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Wbudowanego profilu „%1” nie można zastąpić importem.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="515"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” już znajduje się w bibliotece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="517"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Plik importu zawiera profile z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="519"/>
         <source>The import was cancelled.</source>
         <translation>Import został anulowany.</translation>
     </message>

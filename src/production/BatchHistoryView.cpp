@@ -65,6 +65,11 @@ Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<Inve
         m_outcomes.append(batchFinishedCost(b, weighedKg));
 }
 
+QString lockedRecipeSign()
+{
+    return QStringLiteral("🔒 ");
+}
+
 QString Table::cell(int row, int column) const
 {
     const BatchRecord &b = batch(row);
@@ -73,7 +78,7 @@ QString Table::cell(int row, int column) const
     case 0: {
         QString name = builtInShowcaseText(b.recipeName) + batchVersionLabel(b);
         if (b.recipeWasLocked)
-            name.prepend(QStringLiteral("🔒 "));
+            name.prepend(lockedRecipeSign());
         return name;
     }
     case 1:

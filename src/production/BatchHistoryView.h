@@ -38,6 +38,8 @@ QList<int> columnWidths();
 
 /** " (v%1)" from the version text, else the version number, else the version id; empty when none. */
 QString batchVersionLabel(const BatchRecord &batch);
+/** "🔒 ", before the recipe cell's text of a batch whose recipe was locked: the filter finds those by it. */
+QString lockedRecipeSign();
 
 /**
  * The history table, newest first. It shares the history, stock and catalog

@@ -18,6 +18,8 @@ struct BatchRecipeSource
     std::function<int(int familyIndex)> versionCount;
     std::function<int(int familyIndex)> activeVersionIndex;
     std::function<QString(int familyIndex, int versionIndex)> versionLabel;
+    /** Whether the version is locked for production (the version list shows the lock beside it). */
+    std::function<bool(int familyIndex, int versionIndex)> versionLocked;
     std::function<RecipeVersionSnapshot(int familyIndex, int versionIndex)> snapshotForVersion;
     /**
      * The number of a version, read without making its snapshot (a snapshot resolves every line

@@ -99,6 +99,7 @@ void MainWindow::connectBatchesTab()
         source.versionCount = [recipes](int family) { return recipes->versionCountAt(family); };
         source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
         source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
+        source.versionLocked = [recipes](int family, int version) { return recipes->versionLockedAt(family, version); };
         source.snapshotForVersion = [this](int family, int version) {
             return recipeSnapshots().batchForVersion(family, version);
         };

@@ -20,6 +20,13 @@ int BatchHistoryTableModel::rowOfBatch(const QString &batchId) const
     return -1;
 }
 
+void BatchHistoryTableModel::setLockMark(const QIcon &mark)
+{
+    m_lockMark = mark;
+    if (m_table.rowCount() > 0)
+        emit dataChanged(index(0, 0), index(m_table.rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
 int BatchHistoryTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_table.rowCount();
@@ -29,8 +36,15 @@ QVariant BatchHistoryTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(index))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_table.cell(index.row(), index.column());
+    const bool lockedRecipe = index.column() == 0 && m_table.batch(index.row()).recipeWasLocked;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        // The cell's text keeps the lock sign for the filter; the view shows the picture instead.
+        const QString text = m_table.cell(index.row(), index.column());
+        const QString sign = BatchHistoryView::lockedRecipeSign();
+        return lockedRecipe && text.startsWith(sign) ? text.mid(sign.size()) : text;
+    }
+    if (role == Qt::DecorationRole && lockedRecipe)
+        return m_lockMark;
     // The batch's id, maker, lot and note sit behind the recipe name, the cell a pointer rests on first.
     if (role == Qt::ToolTipRole && index.column() == 0)
         return m_table.toolTip(index.row());

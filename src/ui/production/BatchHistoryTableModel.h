@@ -3,6 +3,7 @@
 #include "production/BatchHistoryView.h"
 #include "ui/common/ReadOnlyRowsTableModel.h"
 
+#include <QIcon>
 #include <QList>
 
 /**
@@ -24,9 +25,13 @@ public:
     /** The shown row of the batch `batchId` (compared trimmed, whole); -1 when none is shown. */
     int rowOfBatch(const QString &batchId) const;
 
+    /** The picture shown before a recipe that was locked when the batch was made (the cell's sign). */
+    void setLockMark(const QIcon &mark);
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
     BatchHistoryView::Table m_table;
+    QIcon m_lockMark;
 };

@@ -477,6 +477,14 @@ void BatchesTab::updateIconColors(const QColor &colour)
     // The primary button is filled with the accent; its icon is drawn like its text.
     m_commitButton->setIcon(tintedIcon(QStringLiteral(":/icons/commit.svg"), QColor(Qt::white), QSize(18, 18)));
     setInfoIcon(m_shelfInfo, colour);
+    // The lock of a locked version, and of a batch made from one, is a picture: a stock Linux
+    // desktop has no font with U+1F512 and drew a box.
+    m_lockMark = tintedIcon(QStringLiteral(":/icons/lock.svg"), colour, QSize(14, 14));
+    for (int i = 0; i < m_versionCombo->count(); ++i) {
+        if (!m_versionCombo->itemIcon(i).isNull())
+            m_versionCombo->setItemIcon(i, m_lockMark);
+    }
+    m_historyModel->setLockMark(m_lockMark);
 }
 
 void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots)
@@ -547,7 +555,8 @@ void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
     m_versionCombo->clear();
     const int count = m_workbench->versionCount(familyIndex);
     for (int i = 0; i < count; ++i)
-        m_versionCombo->addItem(m_workbench->versionLabel(familyIndex, i));
+        m_versionCombo->addItem(m_workbench->versionLocked(familyIndex, i) ? m_lockMark : QIcon(),
+                                m_workbench->versionLabel(familyIndex, i));
     if (preferredVersionIndex < 0 || preferredVersionIndex >= count)
         preferredVersionIndex = m_workbench->activeVersionIndex(familyIndex);
     if (count > 0 && preferredVersionIndex >= 0 && preferredVersionIndex < count)

@@ -163,6 +163,8 @@ private:
     QLineEdit *m_historyFilter = nullptr;
     QComboBox *m_rangeCombo = nullptr;
     BatchHistoryTableModel *m_historyModel = nullptr;
+    /** The lock beside a locked version and a batch made from one, in the theme's icon colour. */
+    QIcon m_lockMark;
     QTableView *m_historyTable = nullptr;
     UiEmptyStateWidget *m_emptyState = nullptr;
     QPushButton *m_deleteButton = nullptr;

@@ -184,8 +184,10 @@ public:
     int versionCountAt(int familyIndex) const;
     /** The number of a "My Recipes" version; -1 outside the families. */
     int versionNumberAt(int familyIndex, int versionIndex) const;
-    /** "v2 —  🔒 Production" / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
+    /** "v2 —  Production" (shown beside the lock) / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
     QString versionLabelAt(int familyIndex, int versionIndex) const;
+    /** Whether that version is locked for production; false out of range. */
+    bool versionLockedAt(int familyIndex, int versionIndex) const;
 
     // Recipe status displays (RecipesTabStatus.cpp)
     /** Builds the warning list of `recipe` and the diagnostics status line. */

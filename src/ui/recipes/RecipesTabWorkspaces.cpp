@@ -238,10 +238,19 @@ QString RecipesTab::versionLabelAt(int familyIndex, int versionIndex) const
     if (versionIndex < 0 || versionIndex >= versions.size())
         return {};
     const RecipeVersion &version = versions.at(versionIndex);
-    // The state keeps its own leading space, so the label shows two after the dash.
-    return tr("v%1 — %2")
-        .arg(version.versionNumber)
-        .arg(version.isLocked ? tr(" 🔒 Production") : tr(" ✏ Draft"));
+    // The state keeps its own leading space, so the label shows two after the dash. A locked
+    // version's lock is the picture the list shows beside it: a stock Linux desktop has no font
+    // with U+1F512 and drew a box.
+    return tr("v%1 — %2").arg(version.versionNumber).arg(version.isLocked ? tr(" Production") : tr(" ✏ Draft"));
+}
+
+bool RecipesTab::versionLockedAt(int familyIndex, int versionIndex) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return false;
+    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
+    return versionIndex >= 0 && versionIndex < versions.size() && versions.at(versionIndex).isLocked;
 }
 
 // ---------------------------------------------------------------------------

@@ -76,6 +76,11 @@ QString BatchesWorkbench::versionLabel(int familyIndex, int versionIndex) const
     return m_source.versionLabel ? m_source.versionLabel(familyIndex, versionIndex) : QString::number(versionIndex + 1);
 }
 
+bool BatchesWorkbench::versionLocked(int familyIndex, int versionIndex) const
+{
+    return m_source.versionLocked && m_source.versionLocked(familyIndex, versionIndex);
+}
+
 RecipeVersionSnapshot BatchesWorkbench::snapshotAt(int row, int versionIndex) const
 {
     const int family = familyIndexForRow(row);

@@ -76,6 +76,8 @@ public:
     int activeVersionIndex(int familyIndex) const;
     /** The version's label, else its number from 1. */
     QString versionLabel(int familyIndex, int versionIndex) const;
+    /** Whether the version is locked for production; false when the source does not say. */
+    bool versionLocked(int familyIndex, int versionIndex) const;
     /** The version at `row` (family) and `versionIndex`; an empty snapshot when either is out of range. */
     RecipeVersionSnapshot snapshotAt(int row, int versionIndex) const;
     /** The version index of `versionNumber` in the family, else `fallback`. */

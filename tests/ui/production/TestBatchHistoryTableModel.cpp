@@ -1,6 +1,9 @@
 #include "ui/production/BatchHistoryTableModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QIcon>
+#include <QPixmap>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -31,6 +34,7 @@ class TestBatchHistoryTableModel : public QObject
     Q_OBJECT
 private slots:
     void cellsAreAnsweredFromTheRows();
+    void aLockedRecipeShowsTheLockAsAPicture();
     void rowOfBatch_data();
     void rowOfBatch();
 };
@@ -58,6 +62,32 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
     model.setTable({}, kHistoryHeaders);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 3);
+}
+
+void TestBatchHistoryTableModel::aLockedRecipeShowsTheLockAsAPicture()
+{
+    // A stock Linux desktop has no font with the lock sign and drew a box before the name;
+    // the cell's text keeps it, as the filter finds locked batches by it.
+    BatchRecord locked = committed(QStringLiteral("B1"), QStringLiteral("Tiger"));
+    locked.recipeWasLocked = true;
+    const BatchRecord open = committed(QStringLiteral("B2"), QStringLiteral("Spring mix"));
+    BatchHistoryTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setTable(historyTable({locked, open}), kHistoryHeaders);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QPixmap lockPicture(14, 14);
+    lockPicture.fill(Qt::red);
+    model.setLockMark(QIcon(lockPicture));
+    QCOMPARE(changed.size(), 1);
+
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
+    QCOMPARE(model.table().cell(1, 0), BatchHistoryView::lockedRecipeSign() + QStringLiteral("Tiger"));
+    const QIcon shown = model.index(1, 0).data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixmap(14, 14).toImage().pixelColor(7, 7), QColor(Qt::red));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Spring mix"));
+    QVERIFY(!model.index(0, 0).data(Qt::DecorationRole).isValid());
+    QVERIFY(!model.index(1, 1).data(Qt::DecorationRole).isValid());
 }
 
 void TestBatchHistoryTableModel::rowOfBatch_data()

@@ -32,12 +32,32 @@
 
 using namespace CatalogSessionFixture;
 
+namespace {
+
+/** "Spring mix" v1, all fish meal. */
+RecipeVersionSnapshot springMix()
+{
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.versionNumber = 1;
+    RecipeLine line;
+    line.ingredientIndex = 0;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = RecipeLineType::Dry;
+    line.gramsPerKg = 1000;
+    snapshot.items = {line};
+    return snapshot;
+}
+
+} // namespace
+
 class TestBatchesTab : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void hiddenDeliveryRebuildsOnceWhenShown();
+    void aLockedVersionShowsTheLockAsAPicture();
     void planShowsScaledRows();
     void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
     void shelfLifeIsEstimatedWhenItsTipIsAsked();
@@ -85,15 +105,7 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory);
     BatchesTab tab(&workbench);
-    RecipeVersionSnapshot snapshot;
-    snapshot.name = QStringLiteral("Spring mix");
-    snapshot.versionNumber = 1;
-    RecipeLine line;
-    line.ingredientIndex = 0;
-    line.name = QStringLiteral("Fish Meal");
-    line.type = RecipeLineType::Dry;
-    line.gramsPerKg = 1000;
-    snapshot.items = {line};
+    const RecipeVersionSnapshot snapshot = springMix();
     workbench.setRecipeSource(source({snapshot}));
 
     tab.setRecipesSnapshot({snapshot});
@@ -108,6 +120,41 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     QVERIFY(!tab.presentationPending());
     QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->currentText(), QStringLiteral("Spring mix"));
     QVERIFY(tab.recipeProblem().isEmpty());
+}
+
+void TestBatchesTab::aLockedVersionShowsTheLockAsAPicture()
+{
+    // The version list drew the lock sign, which a stock Linux desktop has no font for: a box.
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    const RecipeVersionSnapshot snapshot = springMix();
+    BatchRecipeSource recipes = source({snapshot});
+    recipes.versionCount = [](int) { return 2; };
+    recipes.versionLabel = [](int, int version) {
+        return version == 0 ? QStringLiteral("v1 —  Production") : QStringLiteral("v2 —  Draft");
+    };
+    recipes.versionLocked = [](int, int version) { return version == 0; };
+    workbench.setRecipeSource(recipes);
+    tab.updateIconColors(QColor(Qt::red));
+    tab.setRecipesSnapshot({snapshot});
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+
+    auto *versions = tab.findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
+    QVERIFY(versions);
+    QCOMPARE(versions->count(), 2);
+    QCOMPARE(versions->itemText(0), QStringLiteral("v1 —  Production"));
+    QVERIFY(!versions->itemIcon(0).isNull());
+    QVERIFY(versions->itemIcon(1).isNull());
+    // A theme change tints the lock anew.
+    const QImage red = versions->itemIcon(0).pixmap(14, 14).toImage();
+    tab.updateIconColors(QColor(Qt::blue));
+    QVERIFY(!versions->itemIcon(0).isNull());
+    QVERIFY(versions->itemIcon(0).pixmap(14, 14).toImage() != red);
+    QVERIFY(versions->itemIcon(1).isNull());
 }
 
 void TestBatchesTab::typedBatchSize_data()
