@@ -5,7 +5,14 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include "production/BatchHistoryView.h"
+#include "ui/production/BatchesTab.h"
+
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QTableView>
 #include <QtTest>
 
 using namespace JourneyStock;
@@ -34,6 +41,22 @@ const RecipeVersion *versionNumbered(const RecipeFamily &family, int number)
     return nullptr;
 }
 
+/** True when `text` holds a character outside the basic plane (an emoji a desktop's fonts may not have). */
+bool holdsAnEmoji(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+/** The version list's item whose text contains `text`, or -1. */
+int versionItem(QComboBox *versions, const QString &text)
+{
+    return versions->findText(text, Qt::MatchContains);
+}
+
 } // namespace
 
 /*
@@ -49,6 +72,7 @@ class TestJourneyProductionLock : public QObject
 private slots:
     void commitSaysWhatItLocked();
     void lockAfterTheBatchRepricedItsLots();
+    void aLockedVersionShowsItsLockAsAPicture();
 };
 
 void TestJourneyProductionLock::commitSaysWhatItLocked()
@@ -160,6 +184,108 @@ void TestJourneyProductionLock::lockAfterTheBatchRepricedItsLots()
     const RecipeFamily *family = familyNamed(*journey.session(), name);
     QVERIFY(family && versionNumbered(*family, planned->versionNumber));
     QVERIFY(versionNumbered(*family, planned->versionNumber)->isLocked);
+}
+
+/*
+ * The first batch locks the version; the producer makes the next batch of the
+ * locked version itself. The lock showed as an emoji, which a stock Linux
+ * desktop has no font for: an empty box before "Production" in the version
+ * list and before the recipe's name in the history. Both show the lock
+ * picture, the texts hold no emoji, and the history's filter still finds the
+ * batch by the lock sign; a second start shows the same.
+ */
+void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const QString name = QStringLiteral("Elite Balanced Fishmeal");
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 2.0, QStringLiteral("lt94_fishmeal"),
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
+
+    const auto versionList = [&journey] {
+        return journey.window()->batchesTab()->findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
+    };
+    QVERIFY(versionList());
+    QVERIFY2(JourneyWindow::waitFor([&] { return versionList()->count() == 2; }),
+             qPrintable(QStringLiteral("%1 versions on offer").arg(versionList()->count())));
+    const auto checkVersions = [&versionList](QString *problem) {
+        QComboBox *versions = versionList();
+        const int locked = versionItem(versions, QStringLiteral("Production"));
+        const int draft = versionItem(versions, QStringLiteral("Draft"));
+        if (locked < 0 || draft < 0)
+            *problem = QStringLiteral("no locked and draft version among %1").arg(versions->count());
+        else if (versions->itemIcon(locked).isNull() || !versions->itemIcon(draft).isNull())
+            *problem = QStringLiteral("the lock picture is not on the locked version alone");
+        for (int i = 0; i < versions->count(); ++i) {
+            if (holdsAnEmoji(versions->itemText(i)))
+                *problem = versions->itemText(i);
+        }
+        return locked;
+    };
+    QString problem;
+    const int locked = checkVersions(&problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The batch of the locked version itself: no lock question, it is locked already.
+    versionList()->setCurrentIndex(locked);
+    QCoreApplication::processEvents();
+    const std::optional<RecipeVersionSnapshot> planned = journey.window()->batchesTab()->selectedRecipeEntry();
+    QVERIFY(planned && planned->isLocked);
+    QVERIFY2(commitPlannedBatch(journey, true, &failure), qPrintable(failure));
+
+    const auto checkHistory = [&journey](QString *problem) {
+        auto *table = journey.window()->batchesTab()->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+        QAbstractItemModel *rows = table->model();
+        int lockedRows = 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex recipe = rows->index(row, 0);
+            const QString text = recipe.data().toString();
+            const bool pictured = !recipe.data(Qt::DecorationRole).value<QIcon>().isNull();
+            lockedRows += pictured ? 1 : 0;
+            if (holdsAnEmoji(text) || !text.contains(QStringLiteral("Elite Balanced Fishmeal")))
+                *problem = text;
+        }
+        if (rows->rowCount() != 2 || lockedRows != 1)
+            *problem = QStringLiteral("%1 of %2 batches with the lock picture").arg(lockedRows).arg(rows->rowCount());
+        return table;
+    };
+    QTableView *history = checkHistory(&problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The filter finds the batch of the locked recipe by the sign, as before.
+    QLineEdit *filter = nullptr;
+    for (QLineEdit *edit : journey.window()->batchesTab()->findChildren<QLineEdit *>()) {
+        if (edit->placeholderText().startsWith(QStringLiteral("Filter by recipe")))
+            filter = edit;
+    }
+    QVERIFY(filter);
+    filter->setText(BatchHistoryView::lockedRecipeSign().trimmed());
+    QList<int> shown;
+    for (int row = 0; row < history->model()->rowCount(); ++row) {
+        if (!history->isRowHidden(row))
+            shown << row;
+    }
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!history->model()->index(shown.first(), 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    filter->clear();
+
+    // A second start: the list and the history are made anew, before the window tints its icons.
+    journey.restart(1280, 800);
+    QVERIFY2(planBatch(journey, name, 1.0, &failure), qPrintable(failure));
+    QVERIFY(JourneyWindow::waitFor([&] { return versionList()->count() == 2; }));
+    problem.clear();
+    checkVersions(&problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    checkHistory(&problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestJourneyProductionLock)
