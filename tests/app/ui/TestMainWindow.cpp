@@ -573,21 +573,30 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
 
 namespace {
 
-/** The size each widget has when it is polished, just before its first layout pass. */
-class PolishSizes : public QObject
+/**
+ * The size each widget has when it first receives an event of `type`: at its polish, just
+ * before its first layout pass, or at its first paint.
+ */
+class FirstSizes : public QObject
 {
 public:
-    PolishSizes() { qApp->installEventFilter(this); }
-    ~PolishSizes() override { qApp->removeEventFilter(this); }
+    explicit FirstSizes(QEvent::Type type) : m_type(type) { qApp->installEventFilter(this); }
+    ~FirstSizes() override { qApp->removeEventFilter(this); }
     QHash<QObject *, QSize> sizes;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish && watched->isWidgetType() && !sizes.contains(watched))
-            sizes.insert(watched, static_cast<QWidget *>(watched)->size());
+        if (event->type() != m_type || !watched->isWidgetType() || sizes.contains(watched))
+            return false;
+        // A widget deleted meanwhile leaves its address to a new one, which starts from nothing.
+        connect(watched, &QObject::destroyed, this, [this, watched] { sizes.remove(watched); });
+        sizes.insert(watched, static_cast<QWidget *>(watched)->size());
         return false;
     }
+
+private:
+    QEvent::Type m_type;
 };
 
 } // namespace
@@ -611,7 +620,7 @@ void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize()
     std::unique_ptr<MainWindow> w(window(*session));
     QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
-    PolishSizes polished;
+    FirstSizes polished(QEvent::Polish);
     tabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     QWidget *page = tabs->widget(tab);
@@ -644,25 +653,6 @@ protected:
 
 private:
     QEvent::Type m_type;
-};
-
-/** The size each widget had at its first paint. */
-class FirstPaintSizes : public QObject
-{
-public:
-    FirstPaintSizes() { qApp->installEventFilter(this); }
-    ~FirstPaintSizes() override { qApp->removeEventFilter(this); }
-    QHash<QObject *, QSize> sizes;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType() || sizes.contains(watched))
-            return false;
-        connect(watched, &QObject::destroyed, this, [this, watched] { sizes.remove(watched); });
-        sizes.insert(watched, static_cast<QWidget *>(watched)->size());
-        return false;
-    }
 };
 
 } // namespace
@@ -727,7 +717,7 @@ void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps()
     std::unique_ptr<MainWindow> w(window(*session));
     QVERIFY(shownAtAScreensSize(*w));
     QTabWidget *tabs = w->tabs();
-    FirstPaintSizes painted;
+    FirstSizes painted(QEvent::Paint);
     tabs->setCurrentIndex(tab);
     QWidget *page = tabs->widget(tab);
     QVERIFY(QTest::qWaitFor([&] { return painted.sizes.contains(page); }));
