@@ -75,12 +75,8 @@ QString Table::cell(int row, int column) const
     const BatchRecord &b = batch(row);
     const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
-    case 0: {
-        QString name = builtInShowcaseText(b.recipeName) + batchVersionLabel(b);
-        if (b.recipeWasLocked)
-            name.prepend(lockedRecipeSign());
-        return name;
-    }
+    case 0:
+        return builtInShowcaseText(b.recipeName) + batchVersionLabel(b);
     case 1:
         return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
     case 2:
@@ -143,8 +139,12 @@ QStringList Table::eggCells(int row) const
 bool isVisible(const Table &table, int row, const QString &needle, Range range, const QDateTime &nowLocal)
 {
     const QString wanted = needle.trimmed();
-    if (!wanted.isEmpty() && !table.cell(row, 0).contains(wanted, Qt::CaseInsensitive))
-        return false;
+    if (!wanted.isEmpty()) {
+        // The view shows the lock as a picture; typed, its sign still finds the batches of locked recipes.
+        const QString searched = (table.batch(row).recipeWasLocked ? lockedRecipeSign() : QString()) + table.cell(row, 0);
+        if (!searched.contains(wanted, Qt::CaseInsensitive))
+            return false;
+    }
     if (range == Range::AllTime)
         return true;
     const QString time = table.cell(row, 5);

@@ -38,7 +38,7 @@ QList<int> columnWidths();
 
 /** " (v%1)" from the version text, else the version number, else the version id; empty when none. */
 QString batchVersionLabel(const BatchRecord &batch);
-/** "🔒 ", before the recipe cell's text of a batch whose recipe was locked: the filter finds those by it. */
+/** "🔒 ": typed into the filter, it finds the batches whose recipe was locked (the view shows a lock picture). */
 QString lockedRecipeSign();
 
 /**

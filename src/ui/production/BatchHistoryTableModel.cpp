@@ -36,14 +36,9 @@ QVariant BatchHistoryTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(index))
         return {};
-    const bool lockedRecipe = index.column() == 0 && m_table.batch(index.row()).recipeWasLocked;
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        // The cell's text keeps the lock sign for the filter; the view shows the picture instead.
-        const QString text = m_table.cell(index.row(), index.column());
-        const QString sign = BatchHistoryView::lockedRecipeSign();
-        return lockedRecipe && text.startsWith(sign) ? text.mid(sign.size()) : text;
-    }
-    if (role == Qt::DecorationRole && lockedRecipe)
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_table.cell(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == 0 && m_table.batch(index.row()).recipeWasLocked)
         return m_lockMark;
     // The batch's id, maker, lot and note sit behind the recipe name, the cell a pointer rests on first.
     if (role == Qt::ToolTipRole && index.column() == 0)

@@ -25,7 +25,7 @@ public:
     /** The shown row of the batch `batchId` (compared trimmed, whole); -1 when none is shown. */
     int rowOfBatch(const QString &batchId) const;
 
-    /** The picture shown before a recipe that was locked when the batch was made (the cell's sign). */
+    /** The picture shown before a recipe that was locked when the batch was made. */
     void setLockMark(const QIcon &mark);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -66,8 +66,7 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
 
 void TestBatchHistoryTableModel::aLockedRecipeShowsTheLockAsAPicture()
 {
-    // A stock Linux desktop has no font with the lock sign and drew a box before the name;
-    // the cell's text keeps it, as the filter finds locked batches by it.
+    // A stock Linux desktop has no font with the lock sign and drew a box before the name.
     BatchRecord locked = committed(QStringLiteral("B1"), QStringLiteral("Tiger"));
     locked.recipeWasLocked = true;
     const BatchRecord open = committed(QStringLiteral("B2"), QStringLiteral("Spring mix"));
@@ -81,7 +80,6 @@ void TestBatchHistoryTableModel::aLockedRecipeShowsTheLockAsAPicture()
     QCOMPARE(changed.size(), 1);
 
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
-    QCOMPARE(model.table().cell(1, 0), BatchHistoryView::lockedRecipeSign() + QStringLiteral("Tiger"));
     const QIcon shown = model.index(1, 0).data(Qt::DecorationRole).value<QIcon>();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.pixmap(14, 14).toImage().pixelColor(7, 7), QColor(Qt::red));
