@@ -41,6 +41,17 @@ const RecipeVersion *versionNumbered(const RecipeFamily &family, int number)
     return nullptr;
 }
 
+/** Stock for two 1 kg batches of `recipe`: every line holds what 2 kg need and more, the fish meal in one lot. */
+bool stockForTwoBatches(JourneyWindow &journey, const Recipe &recipe, QString *failure)
+{
+    return stockForRecipe(journey, recipe, 2.0, QStringLiteral("lt94_fishmeal"),
+                          [](InventoryLotManagerDialog *lots) {
+                              lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
+                                                              QStringLiteral("Mill"), 150));
+                          },
+                          failure);
+}
+
 /** True when `text` holds a character outside the basic plane (an emoji a desktop's fonts may not have). */
 bool holdsAnEmoji(const QString &text)
 {
@@ -84,14 +95,7 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
     const Recipe showcase = showcaseEliteBalancedFishmeal();
     const QString name = QStringLiteral("Elite Balanced Fishmeal");
     QString failure;
-    // Stock for two 1 kg batches: every line holds what 2 kg need and more.
-    QVERIFY2(stockForRecipe(journey, showcase, 2.0, QStringLiteral("lt94_fishmeal"),
-                            [](InventoryLotManagerDialog *lots) {
-                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
-                                                                QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
+    QVERIFY2(stockForTwoBatches(journey, showcase, &failure), qPrintable(failure));
     const RecipeFamily *family = familyNamed(*session, name);
     QVERIFY(family);
     const std::optional<RecipeVersionSnapshot> first = planBatch(journey, name, 1.0, &failure);
@@ -202,13 +206,7 @@ void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
     const Recipe showcase = showcaseEliteBalancedFishmeal();
     const QString name = QStringLiteral("Elite Balanced Fishmeal");
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcase, 2.0, QStringLiteral("lt94_fishmeal"),
-                            [](InventoryLotManagerDialog *lots) {
-                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
-                                                                QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
+    QVERIFY2(stockForTwoBatches(journey, showcase, &failure), qPrintable(failure));
     QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
 
     const auto versionList = [&journey] {
