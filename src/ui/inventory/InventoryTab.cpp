@@ -643,9 +643,26 @@ void InventoryTab::updateInventorySummary()
     show(m_valueNumber, summary.totalValue, 350, money);
 }
 
+QList<int> InventoryTab::visibleSelectedRows() const
+{
+    QList<int> rows;
+    if (!m_table->selectionModel())
+        return rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        if (!m_table->isRowHidden(index.row()))
+            rows << index.row();
+    return rows;
+}
+
+int InventoryTab::visibleCurrentRow() const
+{
+    const int row = m_table ? m_table->currentRow() : -1;
+    return row >= 0 && !m_table->isRowHidden(row) ? row : -1;
+}
+
 void InventoryTab::updateRemoveButtonState()
 {
-    const bool selected = m_table->selectionModel() && m_table->selectionModel()->hasSelection();
+    const bool selected = !visibleSelectedRows().isEmpty();
     setActionAvailability(m_removeButton, selected, tr("Remove the selected inventory item(s)."),
                           tr("Select an inventory row to remove."));
 }
@@ -770,7 +787,7 @@ void InventoryTab::keyPressEvent(QKeyEvent *event)
 
 void InventoryTab::openPriceIntelligence()
 {
-    const int row = m_table ? m_table->currentRow() : -1;
+    const int row = visibleCurrentRow();
     const QList<InventoryRowState> &rows = m_workbench->state().rows;
     if (row < 0 || row >= rows.size()) {
         message(QMessageBox::Information, tr("Price Intelligence"), tr("Select an inventory ingredient first."));

@@ -180,6 +180,10 @@ private:
     void updateEmptyState();
     void updateInventorySummary();
     void updateRemoveButtonState();
+    /** The selected rows that show: a row hidden by the search stays selected in the view but is never acted on. */
+    QList<int> visibleSelectedRows() const;
+    /** The current row while it shows, else -1: Manage Lots and prices never open on a row the search hid. */
+    int visibleCurrentRow() const;
     void reloadPrimaryCategories();
     void onPrimaryCategoryChanged();
     void onCellEdited(int row, int column);

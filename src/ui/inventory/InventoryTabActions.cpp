@@ -68,11 +68,7 @@ void InventoryTab::highlightIngredientRow(int catalogIndex)
 
 void InventoryTab::removeSelectedInventoryItem()
 {
-    if (!m_table->selectionModel())
-        return;
-    QList<int> rows;
-    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
-        rows << index.row();
+    const QList<int> rows = visibleSelectedRows();
     if (rows.isEmpty())
         return;
     // One row is asked about as well: a Delete key pressed by mistake took a row with its stock and lots.
@@ -135,7 +131,7 @@ void InventoryTab::undoLastRemoval()
 void InventoryTab::openManageLots()
 {
     InventoryLotTarget target;
-    if (!m_workbench->lotTarget(m_table->currentRow(), &target)) {
+    if (!m_workbench->lotTarget(visibleCurrentRow(), &target)) {
         message(QMessageBox::Information, tr("Manage Lots"), tr("Select an inventory ingredient first."));
         return;
     }

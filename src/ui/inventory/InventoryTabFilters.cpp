@@ -24,6 +24,8 @@ void InventoryTab::applyFilters()
     const InventoryFilterResult result = m_workbench->filterRows(filter);
     for (int row = 0; row < m_table->rowCount(); ++row)
         m_table->setRowHidden(row, !(row < result.shown.size() && result.shown[row]));
+    // A selected row the search hid can no longer be removed: the button follows what shows.
+    updateRemoveButtonState();
     const InventoryEmptyState &state = result.emptyState;
     if (state.kind == InventoryEmptyState::Kind::Hidden) {
         m_emptyState->clear();
