@@ -306,7 +306,17 @@ bool InventoryLotManagerDialog::archiveLot(const QString &lotId)
 void InventoryLotManagerDialog::archiveSelectedLot()
 {
     const QString lotId = selectedLotId();
-    if (m_context && !lotId.isEmpty())
+    const InventoryLot *lot = m_context && !lotId.isEmpty() ? m_context->lotStore.findLot(lotId) : nullptr;
+    if (!lot)
+        return;
+    // Archiving takes what the lot still holds out of the stock: one click must not do that unasked.
+    const QMessageBox::StandardButton answer = PlainMessageBox::question(
+        this, tr("Archive lot"),
+        tr("Archive lot %1 of %2?\nThe %3 %4 it still holds leave the stock. The change is recorded in the "
+           "transaction history.")
+            .arg(lot->numberText(), m_ingredientName, stockAmount(lot->remainingQuantity), lot->unit),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
         archiveLot(lotId);
 }
 

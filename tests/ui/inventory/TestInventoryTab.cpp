@@ -54,6 +54,26 @@ void compareStock(const QList<InventoryItem> &after, const QList<InventoryItem> 
     }
 }
 
+/** Runs `action`, answers the first message box it opens with the button `answer`, and gives that box's text. */
+QString answerFirstBox(QObject *context, const QString &answer, const std::function<void()> &action)
+{
+    QString question;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, context, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !question.isEmpty())
+            return;
+        question = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+    });
+    clicker.start(20);
+    action();
+    return question;
+}
+
 } // namespace
 
 class TestInventoryTab : public QObject
@@ -84,6 +104,8 @@ private slots:
     void lotManagerSuggestionsWithoutLots();
     void startFromZeroAsksAndDoesIt_data();
     void startFromZeroAsksAndDoesIt();
+    void archivingALotAsksFirst_data();
+    void archivingALotAsksFirst();
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void lotEntryTakesTheTablesCostUnit_data();
@@ -96,6 +118,7 @@ private slots:
     void costModeToggleKeepsStoredCosts();
     void tooltipsFollowTheSwitch();
     void searchHidesRowsAndClearFiltersBringsThemBack();
+    void actionsTakeOnlyTheRowsThatShow();
     void lowStockPaintsTheIngredientCell_data();
     void lowStockPaintsTheIngredientCell();
     void addedRowsAreMarkedUntilAnEdit();
@@ -612,21 +635,7 @@ void TestInventoryTab::startFromZeroAsksAndDoesIt()
     context.lotStore.itemStates = {itemState(3, LotTrackingMode::HybridTransition, 100)};
     context.lotStore.lots = {stockLot("L", 3, 40)};
     InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
-    QString question;
-    QTimer clicker;
-    connect(&clicker, &QTimer::timeout, &dialog, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !question.isEmpty())
-            return;
-        question = box->text();
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text().remove(QLatin1Char('&')) == answer)
-                QTimer::singleShot(0, button, &QAbstractButton::click);
-        }
-    });
-    clicker.start(20);
-    dialog.confirmStartFromZero();
-    clicker.stop();
+    const QString question = answerFirstBox(&dialog, answer, [&dialog] { dialog.confirmStartFromZero(); });
     // It asks first, with what it is going to set to zero.
     QVERIFY2(question.contains(QLatin1String("100.0 g of Krill Meal")), qPrintable(question));
     QCOMPARE(context.items[0].quantity, quantity);
@@ -635,6 +644,36 @@ void TestInventoryTab::startFromZeroAsksAndDoesIt()
         QCOMPARE(context.lotStore.findItemState(3)->unallocatedLegacyQuantity, 0.0);
         QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock in lots: ")), qPrintable(dialog.summaryText()));
     }
+}
+
+void TestInventoryTab::archivingALotAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("quantity");
+    QTest::addRow("yes") << "Yes" << 0.0;
+    QTest::addRow("cancel") << "Cancel" << 750.0;
+}
+
+void TestInventoryTab::archivingALotAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, quantity);
+    InventoryTransactionContext context;
+    context.items = {stockItem(3, 750)};
+    context.lotStore.itemStates = {itemState(3, LotTrackingMode::LotTracked)};
+    InventoryLot lot = stockLot("L", 3, 750);
+    lot.supplierLotNumber = QStringLiteral("BC-2412");
+    context.lotStore.lots = {lot};
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
+    dialog.lotTable()->selectRow(0);
+    const QString question = answerFirstBox(&dialog, answer, [&dialog] { dialog.archiveSelectedLot(); });
+    // It names the lot and what leaves the stock before anything is taken out.
+    QVERIFY2(question.contains(QLatin1String("BC-2412")) && question.contains(QLatin1String("750.0 g")),
+             qPrintable(question));
+    QCOMPARE(context.items[0].quantity, quantity);
+    QCOMPARE(dialog.changed(), answer == QLatin1String("Yes"));
+    QCOMPARE(context.lotStore.findLot(QStringLiteral("L"))->status,
+             answer == QLatin1String("Yes") ? InventoryLotStatus::Archived : lot.status);
 }
 
 void TestInventoryTab::lotEntryKeepsItsUnitAndStatus()
@@ -882,6 +921,52 @@ void TestInventoryTab::searchHidesRowsAndClearFiltersBringsThemBack()
     clear->click();
     QVERIFY(search->text().isEmpty());
     QVERIFY(!m_tab->table()->isRowHidden(0) && !m_tab->table()->isRowHidden(1));
+}
+
+void TestInventoryTab::actionsTakeOnlyTheRowsThatShow()
+{
+    // A row selected before a search hid it stays selected in the view: Remove, its key and Manage Lots
+    // must not reach it while the user sees other rows.
+    InventoryItem hidden = stockItem(0, 10);
+    hidden.supplier = QStringLiteral("acme baits");
+    InventoryItem shown = stockItem(1, 20);
+    shown.supplier = QStringLiteral("hemp house");
+    stock({hidden, shown});
+    QStringList questions;
+    m_tab->setRemovalConfirmer([&questions](const UiDestructiveConfirmation &c) {
+        questions << c.question;
+        return true;
+    });
+    QPushButton *remove = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Remove"))
+            remove = button;
+    QVERIFY(remove);
+    m_tab->table()->selectRow(0);
+    QVERIFY(remove->isEnabled());
+    auto *search = m_tab->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
+    QVERIFY(search);
+    search->setText(QStringLiteral("hemp"));
+    QVERIFY(m_tab->table()->isRowHidden(0));
+    QVERIFY(m_tab->table()->selectionModel()->isRowSelected(0, {}));
+    QVERIFY2(!remove->isEnabled(), "Remove stayed enabled for a row the search hid");
+    m_tab->removeSelectedInventoryItem();
+    QVERIFY2(questions.isEmpty(), qPrintable(questions.join(QLatin1Char('|'))));
+    QCOMPARE(m_session->inventoryItems().size(), 2);
+    m_tab->openManageLots();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("Select an inventory ingredient first.")),
+             qPrintable(m_messages.first()));
+
+    // With the hidden row still selected beside a visible one, only the visible one is asked about and removed.
+    m_tab->table()->selectionModel()->select(m_tab->table()->model()->index(1, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(remove->isEnabled());
+    m_tab->removeSelectedInventoryItem();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(!questions.first().contains(QLatin1String("selected")), qPrintable(questions.first()));
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QCOMPARE(m_session->inventoryItems().first().ingredientIndex, 0);
 }
 
 void TestInventoryTab::lowStockPaintsTheIngredientCell_data()
