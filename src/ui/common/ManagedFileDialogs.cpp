@@ -50,7 +50,8 @@ void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &tit
     box.setText(tr("Export completed successfully."));
     box.setInformativeText(tr("Saved to:\n%1").arg(writtenPath));
     QPushButton *openButton = box.addButton(tr("Open Folder"), QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Ok);
+    // With a second button beside OK the box has no escape button of its own: Escape is OK.
+    box.setEscapeButton(box.addButton(QMessageBox::Ok));
     box.exec();
     if (box.clickedButton() != openButton)
         return;

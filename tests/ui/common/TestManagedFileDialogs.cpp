@@ -254,6 +254,23 @@ private slots:
                                       .arg(m_folder));
     }
 
+    void exportSuccessReportClosesOnEscape()
+    {
+        const QString written = m_folder + QStringLiteral("/a.csv");
+        QVERIFY(writeFile(written, "x"));
+        ModalWatcher watcher;
+        bool closedByEscape = false;
+        watcher.expect([&closedByEscape](QDialog *dialog) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            closedByEscape = !dialog->isVisible();
+        });
+        ManagedFileDialogs::reportExportSuccess(nullptr, QStringLiteral("Export Inventory (CSV)"), written);
+        QVERIFY2(closedByEscape, "Escape left the export report open");
+        // Escape is the plain OK: no folder is opened, so no second box follows.
+        QCOMPARE(watcher.shown(), 1);
+        QVERIFY(watcher.unexpected.isEmpty());
+    }
+
     void exportFailureReport()
     {
         ModalWatcher watcher;
