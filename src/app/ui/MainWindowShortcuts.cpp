@@ -59,13 +59,17 @@ MainWindowShortcuts::MainWindowShortcuts(QWidget *window, QTabWidget *tabs, std:
     : QObject(window)
     , m_tabs(tabs)
 {
-    const auto addAction = [window](const char *name, const QKeySequence &key, std::function<void()> run) {
+    const auto addActionWithKeys = [window](const char *name, const QList<QKeySequence> &keys,
+                                            std::function<void()> run) {
         auto *action = new QAction(window);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, window, std::move(run));
         window->addAction(action);
+    };
+    const auto addAction = [addActionWithKeys](const char *name, const QKeySequence &key, std::function<void()> run) {
+        addActionWithKeys(name, {key}, std::move(run));
     };
     addAction("newRecipeShortcut", QKeySequence(Qt::CTRL | Qt::Key_N), std::move(newRecipe));
     addAction("searchShortcut", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
@@ -80,6 +84,23 @@ MainWindowShortcuts::MainWindowShortcuts(QWidget *window, QTabWidget *tabs, std:
         else if (help)
             help();
     });
+    // The window's tabs, wherever the cursor is: inner tab widgets and some editors took Ctrl+Tab for
+    // themselves, so it moved on from one tab and not from the next.
+    const auto step = [this](int by) {
+        if (!m_tabs || m_tabs->count() == 0)
+            return;
+        const int count = m_tabs->count();
+        int index = m_tabs->currentIndex();
+        for (int tried = 0; tried < count; ++tried) {
+            index = (index + by + count) % count;
+            if (m_tabs->isTabEnabled(index) && m_tabs->isTabVisible(index))
+                break;
+        }
+        m_tabs->setCurrentIndex(index);
+    };
+    addActionWithKeys("nextTabShortcut", QKeySequence::keyBindings(QKeySequence::NextChild), [step] { step(1); });
+    addActionWithKeys("previousTabShortcut", QKeySequence::keyBindings(QKeySequence::PreviousChild),
+                      [step] { step(-1); });
     // Pages are built when first shown: their controls get their key names then.
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { nameKeysInPage(m_tabs->widget(index)); });
     for (int index = 0; index < tabs->count(); ++index)

@@ -16,7 +16,8 @@ class QWidget;
  * - Ctrl+F puts the cursor in the current tab's search field (the tab's line
  *   edit with a clear button), its text selected;
  * - F1 opens the help of the current tab (its "i" button), or `fallbackHelp`
- *   on a tab without one.
+ *   on a tab without one;
+ * - Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous tab.
  * Each key is named in the tooltip of the control it stands for, also after a
  * change of language. The owner is the window; `tabs` must outlive it.
  */

@@ -37,6 +37,8 @@ private slots:
     void newRecipeKeyStartsARecipe();
     void deleteKeyRemovesTheSelectedLine();
     void escClosesTheFolderNotice();
+    void ctrlTabMovesBetweenTheMainTabs_data();
+    void ctrlTabMovesBetweenTheMainTabs();
 
 private:
     std::unique_ptr<JourneyWindow> m_journey;
@@ -61,6 +63,18 @@ void focusTabBar(MainWindow *window)
     window->activateWindow();
     window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+}
+
+/** Every control of `page` a click or Tab can put the cursor in, as shown now. */
+QList<QWidget *> focusableControls(QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !widget->focusProxy())
+            controls << widget;
+    }
+    return controls;
 }
 
 } // namespace
@@ -214,6 +228,46 @@ void TestMainWindowKeys::escClosesTheFolderNotice()
     QVERIFY(closedByEsc);
     QVERIFY(!openFolder);
     QVERIFY(checkForUpdates);
+}
+
+void TestMainWindowKeys::ctrlTabMovesBetweenTheMainTabs_data()
+{
+    QTest::addColumn<int>("tab");
+    for (int tab = MainWindow::CatalogTab; tab <= MainWindow::AboutTab; ++tab)
+        QTest::addRow("%d", tab) << tab;
+}
+
+void TestMainWindowKeys::ctrlTabMovesBetweenTheMainTabs()
+{
+    // Wherever the cursor is on a tab (a table, an inner tab bar, a text field), Ctrl+Tab goes to the next
+    // main tab and Ctrl+Shift+Tab back: inner tab widgets and editors took the key on some tabs.
+    QFETCH(int, tab);
+    QTabWidget *tabs = m_window->tabs();
+    const int count = tabs->count();
+    QWidget *page = m_journey->openTab(tab);
+    const QList<QWidget *> controls = focusableControls(page);
+    QVERIFY(!controls.isEmpty());
+    for (QWidget *control : controls) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        if (!control->isVisible())
+            continue;
+        control->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || !page->isAncestorOf(focused))
+            continue;
+        const QString where = QStringLiteral("%1 (%2)").arg(focused->objectName(), focused->metaObject()->className());
+        QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY2(tabs->currentIndex() == (tab + 1) % count, qPrintable(QStringLiteral("Ctrl+Tab on %1 left tab %2")
+                                                                             .arg(where)
+                                                                             .arg(tabs->currentIndex())));
+        QWidget *there = QApplication::focusWidget();
+        QTest::keyClick(there ? there : tabs->tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(tabs->currentIndex() == tab, qPrintable(QStringLiteral("Ctrl+Shift+Tab from the tab after %1 on %2")
+                                                              .arg(tab)
+                                                              .arg(where)));
+    }
 }
 
 QTEST_MAIN(TestMainWindowKeys)
