@@ -93,13 +93,23 @@ QString productionFeedbackEvidenceHtml(const ProductionFeedbackView &view)
     QStringList observed;
     observed << QStringLiteral("<b>%1</b>").arg(EvidenceText::tr("Observed Production").toHtmlEscaped());
     observed << feedbackStatusText(view.feedbackStatus).toHtmlEscaped();
+    // The note typed with the outcome is what the user looks for here; the exports carry the same text.
+    const QString outcomeNote = view.hasProcessObservations ? view.processObservations.notes.trimmed() : QString();
+    const auto addOutcomeNote = [&observed, &outcomeNote] {
+        if (!outcomeNote.isEmpty())
+            observed << EvidenceText::tr("Outcome notes: %1")
+                            .arg(outcomeNote.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    };
     if (view.feedbackStatus == int(ProductionFeedbackStatus::process_notes)) {
-        observed << EvidenceText::tr("Process observations are available.").toHtmlEscaped();
+        if (outcomeNote.isEmpty())
+            observed << EvidenceText::tr("Process observations are available.").toHtmlEscaped();
+        addOutcomeNote();
     } else if (view.feedbackStatus == int(ProductionFeedbackStatus::structured_feedback)) {
         if (view.hasProcessObservations) {
             for (const QString &line : productionFeedbackStatusLines(view.processObservations))
                 observed << line.toHtmlEscaped();
         }
+        addOutcomeNote();
     } else {
         observed << EvidenceText::tr("No production observations recorded.").toHtmlEscaped();
     }

@@ -84,9 +84,24 @@ void TestProductionFeedback::evidence_data()
 
     ProductionRecord notes;
     notes.hasProcessObservations = true;
-    notes.processObservations.notes = QStringLiteral("<b>not markup</b>");
-    QTest::addRow("process notes") << notes
-                                   << "<b>Observed Production</b><br>Process notes<br>Process observations are available.";
+    notes.processObservations.notes = QStringLiteral("<b>not markup</b>\ncracked on the second day");
+    QTest::addRow("process notes: the note itself, as plain text")
+        << notes
+        << "<b>Observed Production</b><br>Process notes<br>Outcome notes: &lt;b&gt;not markup&lt;/b&gt;<br>"
+           "cracked on the second day";
+
+    ProductionRecord otherNotes;
+    otherNotes.hasProcessObservations = true;
+    otherNotes.processObservations.doughConditionNote = QStringLiteral("sticky");
+    QTest::addRow("process notes without an outcome note")
+        << otherNotes << "<b>Observed Production</b><br>Process notes<br>Process observations are available.";
+
+    ProductionRecord structuredWithNote = structured;
+    structuredWithNote.processObservations.notes = QStringLiteral("rolled well");
+    QTest::addRow("structured with an outcome note")
+        << structuredWithNote
+        << "<b>QVN Prediction</b><br>Hardness: 63<br>Leakage: 10<br><br>"
+           "<b>Observed Production</b><br>Structured feedback<br>Rolling: Too dry<br>Outcome notes: rolled well";
 }
 
 void TestProductionFeedback::evidence()
