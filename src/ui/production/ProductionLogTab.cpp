@@ -333,14 +333,23 @@ void ProductionLogTab::retranslateUi()
     m_title->setText(tr("Production Log"));
     m_search->setPlaceholderText(tr("Search recipe / operator / batch ID / version…"));
     m_model->setHeaders(ProductionLogView::headers());
+    fitColumns();
+}
+
+void ProductionLogTab::fitColumns()
+{
+    QHeaderView *header = m_table->horizontalHeader();
     const QList<int> widths = ProductionLogView::columnWidths();
-    for (int c = 0; c < widths.size(); ++c) {
-        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-        // Never narrower than the header text, which was cut at both ends ("Fresh eggs used").
-        m_table->horizontalHeader()->resizeSection(
-            c, std::max(widths.at(c), m_table->horizontalHeader()->sectionSizeHint(c)));
+    for (int c = 0; c < widths.size() && c < header->count(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        // Never narrower than the header text, which was cut at both ends ("Fresh eggs used"), nor than
+        // the rows in view ("5.32 (estimated)" read "5.32 …"); the view measures only the rows it shows.
+        const int cells = c == ProductionLogTableModel::RecipeColumn
+                              ? 0
+                              : static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c);
+        header->resizeSection(c, std::max({widths.at(c), header->sectionSizeHint(c), cells}));
     }
-    m_recipeColumnWidth = m_table->horizontalHeader()->sectionSize(ProductionLogTableModel::RecipeColumn);
+    m_recipeColumnWidth = header->sectionSize(ProductionLogTableModel::RecipeColumn);
     fitRecipeColumn();
 }
 
@@ -422,6 +431,7 @@ void ProductionLogTab::rebuildTable()
     // that order among runs of the same time.
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ProductionLogTableModel::ProducedAtColumn, Qt::DescendingOrder);
+    fitColumns();
     updateDetails();
 }
 

@@ -86,6 +86,8 @@ protected:
 private:
     void buildUi();
     void retranslateUi();
+    /** Each column as wide as its header and the rows in view; the recipe column takes the room left. */
+    void fitColumns();
     /** Gives the recipe column the room the other columns leave in a wide window (never less than its own width). */
     void fitRecipeColumn();
     /** Filters, table and details over the log as it is now. */

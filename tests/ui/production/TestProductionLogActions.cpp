@@ -76,6 +76,7 @@ private slots:
     void editorResult_data();
     void editorResult();
     void aboutPanelOnTheInfoButton();
+    void everyCellShowsWhole();
     void labelEditorWritesThroughTheStore_data();
     void labelEditorWritesThroughTheStore();
 
@@ -299,6 +300,31 @@ void TestProductionLogActions::editorResult()
     QCOMPARE(spy.count(), emitted);
     if (emitted)
         QCOMPARE(spy.first().first().toString(), currentId);
+}
+
+void TestProductionLogActions::everyCellShowsWhole()
+{
+    // An unweighed run reads "2.00 (estimated)" in Finished kg: wider than the column's set width.
+    QVERIFY(model()->rowCount() > 0);
+    int finishedColumn = -1;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Finished kg"))
+            finishedColumn = c;
+    QVERIFY(finishedColumn >= 0);
+    const QString finished = shownCell(0, finishedColumn);
+    QVERIFY2(finished.contains(QLatin1String("estimated")), qPrintable(finished));
+    QHeaderView *header = table()->horizontalHeader();
+    const auto *view = static_cast<const QAbstractItemView *>(table());
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        QVERIFY2(header->sectionSize(c) >= view->sizeHintForColumn(c),
+                 qPrintable(QStringLiteral("column %1 (%2): %3 px for cells of %4 px")
+                                .arg(c)
+                                .arg(model()->headerData(c, Qt::Horizontal).toString())
+                                .arg(header->sectionSize(c))
+                                .arg(view->sizeHintForColumn(c))));
+    }
 }
 
 void TestProductionLogActions::aboutPanelOnTheInfoButton()
