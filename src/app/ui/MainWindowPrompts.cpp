@@ -136,9 +136,17 @@ std::function<void()> MainWindowPrompts::showProgress(QWidget *parent, const QSt
     QObject::connect(poll, &QTimer::timeout, dialog, refresh);
     refresh();
     poll->start();
-    return [closing = QPointer<QProgressDialog>(dialog)] {
-        if (closing)
-            closing->close();
+    return [closing = QPointer<QProgressDialog>(dialog), poll] {
+        if (!closing)
+            return;
+        // The result box follows at once in an event loop of its own, where a deleteLater from here
+        // is not carried out: a close() left the window standing in front of the box, and its refresh
+        // and its delayed showing running. Everything that could show it again is stopped first.
+        poll->stop();
+        closing->blockSignals(true);
+        closing->reset();
+        closing->hide();
+        closing->deleteLater();
     };
 }
 
