@@ -230,8 +230,8 @@ QStringList IngredientDetailTexts::nutritionHandlingLines(const Ingredient &ingr
         lines << mode;
     if (n.bulkNutritionWeight >= 0.0 && !qFuzzyCompare(n.bulkNutritionWeight, 1.0))
         lines << tr("Bulk nutrition weight: %1").arg(formatBehaviourValue(n.bulkNutritionWeight));
-    if (!n.aminoScoringMode.trimmed().isEmpty())
-        lines << tr("Amino scoring: %1").arg(n.aminoScoringMode.trimmed());
+    if (const QString amino = aminoScoringModeLabel(n.aminoScoringMode); !amino.isEmpty())
+        lines << tr("Amino acids: %1").arg(amino);
     lines << tr("Display macros: %1").arg(n.displayMacros ? tr("Yes") : tr("No"));
     const QString source = sourceQualityLabel(n.sourceQuality);
     if (!source.isEmpty())
@@ -360,6 +360,12 @@ QString IngredientDetailTexts::nutritionHandlingModeLabel(const QString &mode)
         return tr("Excluded from bulk protein, fat and fibre");
     if (m == QLatin1String("structure_only"))
         return tr("Structural ingredient; excluded from bulk nutrition");
+    if (m == QLatin1String("visual_only"))
+        return tr("Colour or look only; excluded from bulk nutrition");
+    if (m == QLatin1String("trace_additive"))
+        return tr("Used in traces; too little to count in bulk nutrition");
+    if (m == QLatin1String("normal"))
+        return tr("Counted in bulk nutrition");
     if (m.isEmpty())
         return kDash;
     return humanizeKey(mode);
@@ -380,7 +386,23 @@ QString IngredientDetailTexts::sourceQualityLabel(const QString &key)
         return tr("Catalog role metadata");
     if (k == QLatin1String("catalog_chemical_truth"))
         return tr("Catalog chemical truth");
+    if (k == QLatin1String("class_estimate"))
+        return tr("Estimated from similar ingredients of its kind");
     return humanizeKey(key);
+}
+
+QString IngredientDetailTexts::aminoScoringModeLabel(const QString &mode)
+{
+    const QString m = mode.trimmed().toLower();
+    if (m.isEmpty())
+        return QString();
+    if (m == QLatin1String("none"))
+        return tr("not counted in the recipe's amino acid profile");
+    if (m == QLatin1String("free_amino"))
+        return tr("counted as free amino acids (an attraction signal), not as protein");
+    if (m == QLatin1String("intact_protein"))
+        return tr("counted as protein in the recipe's amino acid profile");
+    return humanizeKey(mode);
 }
 
 QString IngredientDetailTexts::joinNonEmptyLines(const QStringList &lines)

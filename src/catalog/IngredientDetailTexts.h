@@ -81,6 +81,8 @@ public:
     static QString nutritionHandlingModeLabel(const QString &mode);
     /** Label of a source quality key; empty for an empty key. */
     static QString sourceQualityLabel(const QString &key);
+    /** What an ingredient's amino scoring mode means for the recipe; empty for none recorded. */
+    static QString aminoScoringModeLabel(const QString &mode);
     /** The non-blank trimmed entries joined with line feeds. */
     static QString joinNonEmptyLines(const QStringList &lines);
     /** "a_b_c" → "A b c" (trimmed, underscores to spaces, first letter upper-cased). */

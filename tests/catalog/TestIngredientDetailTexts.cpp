@@ -5,6 +5,10 @@
 #include "support/ShippedTranslation.h"
 
 #include <QLocale>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QtTest>
 
 using T = IngredientDetailTexts;
@@ -67,6 +71,7 @@ private slots:
     void liquidComposition();
     void preservation();
     void nutritionHandling();
+    void everyShippedCodeHasItsWords();
     void dataConfidence_data();
     void dataConfidence();
     void identityTexts_data();
@@ -274,7 +279,8 @@ void TestIngredientDetailTexts::nutritionHandling()
     i.nutritionHandling.present = true;
     i.nutritionHandling.mode = QStringLiteral("visual_only");
     i.nutritionHandling.displayMacros = false;
-    QCOMPARE(T::nutritionHandlingLines(i), (QStringList{"Visual only", "Display macros: No"}));
+    QCOMPARE(T::nutritionHandlingLines(i),
+             (QStringList{"Colour or look only; excluded from bulk nutrition", "Display macros: No"}));
     i.nutritionHandling.mode = QStringLiteral(" FREE_AMINO ");
     i.nutritionHandling.bulkNutritionWeight = 0.25;
     i.nutritionHandling.aminoScoringMode = QStringLiteral("signal");
@@ -282,9 +288,48 @@ void TestIngredientDetailTexts::nutritionHandling()
     i.nutritionHandling.sourceQuality = QStringLiteral("literature_estimate");
     QCOMPARE(T::nutritionHandlingLines(i),
              (QStringList{"Excluded from bulk nutrition; used as free amino signal", "Bulk nutrition weight: 0.25",
-                          "Amino scoring: signal", "Display macros: Yes", "Source: Literature estimate"}));
+                          "Amino acids: Signal", "Display macros: Yes", "Source: Literature estimate"}));
+    i.nutritionHandling.aminoScoringMode = QStringLiteral("none");
+    i.nutritionHandling.sourceQuality = QStringLiteral("class_estimate");
+    QCOMPARE(T::nutritionHandlingLines(i).mid(2),
+             (QStringList{"Amino acids: not counted in the recipe's amino acid profile", "Display macros: Yes",
+                          "Source: Estimated from similar ingredients of its kind"}));
     i.nutritionHandling.mode.clear();
     QCOMPARE(T::nutritionHandlingLines(i).first(), QStringLiteral("Bulk nutrition weight: 0.25"));
+}
+
+// The catalog's knowledge blocks store codes ("class_estimate", "free_amino"); a code without words of
+// its own was shown as it is stored ("Amino scoring: none", "Source: Class estimate").
+void TestIngredientDetailTexts::everyShippedCodeHasItsWords()
+{
+    QFile file(QString::fromLocal8Bit(qgetenv("QVN_TEST_SOURCE_DIR")) + QStringLiteral("/data/ingredient_intelligence.json"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QJsonObject records = QJsonDocument::fromJson(file.readAll()).object();
+    QVERIFY(records.size() > 100);
+    QSet<QString> seen;
+    QStringList raw;
+    const auto check = [&](const QString &where, const QString &code, const QString &shown) {
+        if (code.isEmpty() || seen.contains(where + code))
+            return;
+        seen.insert(where + code);
+        if (shown.isEmpty() || shown == T::humanizeKey(code))
+            raw << QStringLiteral("%1 \"%2\" shown as \"%3\"").arg(where, code, shown);
+    };
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        const QJsonObject record = it.value().toObject();
+        for (const char *block : {"nutrition_handling", "liquid_composition", "preservation"}) {
+            const QJsonObject fields = record.value(QLatin1String(block)).toObject();
+            const QString quality = fields.value(QLatin1String("source_quality")).toString();
+            check(QStringLiteral("source"), quality, T::sourceQualityLabel(quality));
+        }
+        const QJsonObject handling = record.value(QLatin1String("nutrition_handling")).toObject();
+        const QString mode = handling.value(QLatin1String("mode")).toString();
+        check(QStringLiteral("mode"), mode, T::nutritionHandlingModeLabel(mode));
+        const QString amino = handling.value(QLatin1String("amino_scoring_mode")).toString();
+        check(QStringLiteral("amino scoring"), amino, T::aminoScoringModeLabel(amino));
+    }
+    QVERIFY(seen.size() >= 5);
+    QVERIFY2(raw.isEmpty(), qPrintable(raw.join(QLatin1Char('\n'))));
 }
 
 void TestIngredientDetailTexts::dataConfidence_data()

@@ -1,4 +1,5 @@
 #include "analysis/water/LiquidComposition.h"
+#include "catalog/IngredientDetailTexts.h"
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/PhysicalAmount.h"
@@ -133,12 +134,10 @@ double MoistureModel::lineDryMatterGrams(const LiquidCompositionRow &row)
 QString MoistureModel::compositionSourceLabel(const LiquidCompositionRow &row)
 {
     const QString source = row.source.trimmed().toLower();
-    if (source == QLatin1String("supplier_spec"))
-        return MoistureModelText::tr("Supplier data sheet");
-    if (source == QLatin1String("manufacturer_spec"))
-        return MoistureModelText::tr("Manufacturer data sheet");
-    if (source == QLatin1String("class_estimate"))
-        return MoistureModelText::tr("Class estimate");
+    // The catalog's own source words, as the ingredient's details say them.
+    if (source == QLatin1String("supplier_spec") || source == QLatin1String("manufacturer_spec")
+        || source == QLatin1String("class_estimate"))
+        return IngredientDetailTexts::sourceQualityLabel(source);
     if (source == QLatin1String("fallback"))
         return MoistureModelText::tr("Fallback 70/30");
     if (source == QLatin1String("flavour_fallback"))

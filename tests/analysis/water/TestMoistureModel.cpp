@@ -211,7 +211,7 @@ private slots:
         row.usesComposition = false;
         QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Fallback 70/30"));
         row.source = " Class_Estimate ";
-        QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Class estimate"));
+        QCOMPARE(MoistureModel::compositionSourceLabel(row), QString("Estimated from similar ingredients of its kind"));
     }
 
     void dryingNotes()
