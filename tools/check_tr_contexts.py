@@ -206,23 +206,29 @@ def relative(path, base, src_dir):
     return os.path.relpath(absolute, os.path.realpath(src_dir))
 
 
+def run_lupdate(src_dir, lupdate, tmp):
+    """Runs lupdate over every source of `src_dir` into `tmp`/probe.ts; gives the .ts path,
+    lupdate's exit code and what it printed."""
+    ts = os.path.join(tmp, "probe.ts")
+    # A project file as update_translations writes one: lupdate then reads all sources in
+    # one pass and resolves names across files, which a plain folder scan does not.
+    root = os.path.realpath(src_dir)
+    sources = sorted(os.path.join(folder, name) for folder, _dirs, files in os.walk(root)
+                     for name in files if name.endswith(SOURCE_SUFFIXES))
+    project = os.path.join(tmp, "project.json")
+    with open(project, "w", encoding="utf-8") as handle:
+        json.dump({"projectFile": os.path.join(root, "CMakeLists.txt"), "includePaths": [root],
+                   "sources": sources, "translations": [ts]}, handle)
+    result = subprocess.run([lupdate, "-project", project], capture_output=True, text=True, check=False)
+    return ts, result.returncode, result.stdout + result.stderr
+
+
 def lupdate_faults(src_dir, lupdate):
     faults = []
     with tempfile.TemporaryDirectory() as tmp:
-        ts = os.path.join(tmp, "probe.ts")
-        # A project file as update_translations writes one: lupdate then reads all sources in
-        # one pass and resolves names across files, which a plain folder scan does not.
-        root = os.path.realpath(src_dir)
-        sources = sorted(os.path.join(folder, name) for folder, _dirs, files in os.walk(root)
-                         for name in files if name.endswith(SOURCE_SUFFIXES))
-        project = os.path.join(tmp, "project.json")
-        with open(project, "w", encoding="utf-8") as handle:
-            json.dump({"projectFile": os.path.join(root, "CMakeLists.txt"), "includePaths": [root],
-                       "sources": sources, "translations": [ts]}, handle)
-        result = subprocess.run([lupdate, "-project", project], capture_output=True, text=True, check=False)
-        output = result.stdout + result.stderr
-        if result.returncode != 0 or not os.path.isfile(ts):
-            return [f"lupdate failed (exit {result.returncode}): {output.strip()[-400:]}"]
+        ts, returncode, output = run_lupdate(src_dir, lupdate, tmp)
+        if returncode != 0 or not os.path.isfile(ts):
+            return [f"lupdate failed (exit {returncode}): {output.strip()[-400:]}"]
         for line in output.splitlines():
             match = WARNING.match(line)
             if match and any(text in match.group("text") for text in FAULTY_WARNINGS):

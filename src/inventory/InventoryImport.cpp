@@ -861,7 +861,7 @@ QString unmatchedReport(const InventoryImportData &data, int listed)
                 .arg(firstEntries(data.ambiguousNames)));
     }
     if (!data.unknownIds.isEmpty()) {
-        paragraphs.append(Text::tr("%n inventory entries had an unknown ingredientId and were skipped:\n%1", nullptr,
+        paragraphs.append(Text::tr("%n inventory entries named an ingredient that is not in the catalog and were skipped:\n%1", nullptr,
                                    static_cast<int>(data.unknownIds.size()))
                               .arg(firstEntries(data.unknownIds)));
     }

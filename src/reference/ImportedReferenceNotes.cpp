@@ -23,7 +23,7 @@ QStringList importedReferenceNotes(const ReferenceProfileSelection &selection, c
     if (preview.invalidProfileId)
         notes.append(ImportedNotesText::tr("Imported reference profile ID is invalid."));
     if (preview.snapshotMalformed)
-        notes.append(ImportedNotesText::tr("Imported targetSnapshot is malformed; values were not replaced with zero."));
+        notes.append(ImportedNotesText::tr("The imported profile's target values could not be read; they were left as they were, not set to zero."));
     if (preview.state == ProfileReferenceState::MissingWithoutSnapshot)
         notes.append(ImportedNotesText::tr("Imported recipe references a missing profile without a usable target snapshot; "
                               "comparison may be incomplete."));

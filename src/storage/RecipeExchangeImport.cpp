@@ -331,7 +331,7 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
 
     const QJsonValue formatVersion = root.value(QLatin1String("formatVersion"));
     if (!formatVersion.isString() || formatVersion.toString().isEmpty())
-        return failed(r, RecipeExchangeImport::tr("Missing required field: formatVersion."));
+        return failed(r, RecipeExchangeImport::tr("The file does not say which recipe format it uses (its format version is missing)."));
     if (formatVersion.toString() != QLatin1String("1.0")) {
         r.compatibilityWarning =
             RecipeExchangeImport::tr("File created with newer version \u2014 attempting compatibility import.");

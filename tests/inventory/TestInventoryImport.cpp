@@ -154,7 +154,7 @@ void TestInventoryImport::workbookUnmatchedRows()
     QCOMPARE(data.items.at(0).ingredientIndex, 1);
     QCOMPARE(data.items.at(0).quantity, 6.0);
     const QString report = InventoryImport::unmatchedReport(data);
-    QVERIFY(report.contains(QStringLiteral("1 inventory entries had an unknown ingredientId and were skipped:\nKrill Meal")));
+    QVERIFY(report.contains(QStringLiteral("1 inventory entries named an ingredient that is not in the catalog and were skipped:\nKrill Meal")));
     QVERIFY(report.contains(QStringLiteral("1 unknown name(s) were skipped:\nUnobtainium")));
 }
 

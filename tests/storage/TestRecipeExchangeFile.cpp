@@ -267,9 +267,9 @@ void TestRecipeExchangeFile::importErrors_data()
     QTest::addRow("not json") << QByteArray("{oops") << "Invalid or corrupted recipe file.";
     QTest::addRow("array root") << QByteArray("[]") << "Invalid or corrupted recipe file.";
     QTest::addRow("format version as number") << QByteArray(R"({"formatVersion":1,"recipe":{}})")
-                                              << "Missing required field: formatVersion.";
+                                              << "The file does not say which recipe format it uses (its format version is missing).";
     QTest::addRow("format version empty") << QByteArray(R"({"formatVersion":"","recipe":{}})")
-                                          << "Missing required field: formatVersion.";
+                                          << "The file does not say which recipe format it uses (its format version is missing).";
     QTest::addRow("recipe not an object") << QByteArray(R"({"formatVersion":"1.0","recipe":[]})")
                                           << "Missing required object: recipe.";
     QTest::addRow("blank name") << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"  ","ingredients":[]}})")
@@ -594,7 +594,7 @@ void TestRecipeExchangeFile::referenceProfileNotes_data()
     QTest::addRow("malformed snapshot")
         << QByteArray(R"({"profileId":"ghost","metadata":{"targetSnapshot":[{"propertyId":"sweetness"}]}})")
         << QStringList{"reference_profile_state=MissingWithUsableSnapshot",
-                       "Imported targetSnapshot is malformed; values were not replaced with zero.", missingKept};
+                       "The imported profile's target values could not be read; they were left as they were, not set to zero.", missingKept};
     QTest::addRow("invalid id") << QByteArray(R"({"profileId":"Ghost Mix"})")
                                 << QStringList{"reference_profile_state=InvalidCanonicalId",
                                                "Imported reference profile ID is invalid.",

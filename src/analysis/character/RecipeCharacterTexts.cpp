@@ -66,7 +66,7 @@ struct IssueSentence
 };
 
 constexpr std::array<IssueSentence, 14> kIssueSentences = {{
-    {"missing_character_metadata", QT_TRANSLATE_NOOP("RecipeCharacter", "Some ingredients lack character metadata.")},
+    {"missing_character_metadata", QT_TRANSLATE_NOOP("RecipeCharacter", "Some ingredients have no character data in the catalog.")},
     {"unknown_ingredient", QT_TRANSLATE_NOOP("RecipeCharacter", "One or more ingredients could not be resolved.")},
     {"custom_ingredient_unmapped",
      QT_TRANSLATE_NOOP("RecipeCharacter", "A custom ingredient could not be mapped to a character family.")},

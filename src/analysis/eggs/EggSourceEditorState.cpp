@@ -38,7 +38,7 @@ QStringList validateEggSourceMode(const EggSourceSelection &selection, double eg
         break;
     case EggSourceMode::FreshEggs:
         if (!fresh)
-            messages << RecipeMathText::tr("Egg source mode is Fresh eggs, but eggsPerKg is zero.");
+            messages << RecipeMathText::tr("Egg source is Fresh eggs, but eggs per kilogram is zero.");
         if (dry)
             messages << RecipeMathText::tr(
                 "Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.");
@@ -57,7 +57,7 @@ QStringList validateEggSourceMode(const EggSourceSelection &selection, double eg
         break;
     }
     if (!std::isfinite(eggsPerKg) || eggsPerKg < 0.0)
-        messages << RecipeMathText::tr("eggsPerKg is invalid.");
+        messages << RecipeMathText::tr("Eggs per kilogram is not a valid number.");
     return messages;
 }
 

@@ -83,7 +83,7 @@ void RecipePerformanceBreakdown::build(RecipePerformanceBreakdown *breakdown, co
             notes << tr("Milk protein share appears elevated (at or above 25%). Informational; score unchanged.");
     }
     if (analysis.oilScore >= 0.75)
-        notes << tr("Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.");
+        notes << tr("Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.");
     if (analysis.solubilityScore >= 0.72 && analysis.leakageScore >= 0.65)
         notes << tr("Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory "
                     "ranges). Informational; score unchanged.");

@@ -213,7 +213,7 @@ void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalP
 
 void RecipesTab::runRecipeOptimizer()
 {
-    prompts.toast(tr("Optimizer backend is disabled for rebuild."), ToastWidget::Info);
+    prompts.toast(tr("The optimizer is not available in this build."), ToastWidget::Info);
 }
 
 // ---------------------------------------------------------------------------

@@ -63,7 +63,7 @@ private slots:
                                            << QStringList{"Egg source mode is None, but egg sources are present in the recipe."};
         QTest::addRow("fresh without eggs, with powder")
             << EggSourceMode::FreshEggs << 0.0 << 20.0
-            << QStringList{"Egg source mode is Fresh eggs, but eggsPerKg is zero.",
+            << QStringList{"Egg source is Fresh eggs, but eggs per kilogram is zero.",
                            "Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present."};
         QTest::addRow("powder with eggs, no powder")
             << EggSourceMode::WholeEggPowder << 1.0 << 0.0
@@ -73,10 +73,10 @@ private slots:
             << EggSourceMode::Mixed << 2.0 << 0.0
             << QStringList{"Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required."};
         QTest::addRow("mixed complete") << EggSourceMode::Mixed << 2.0 << 10.0 << QStringList{};
-        QTest::addRow("negative eggs") << EggSourceMode::None << -1.0 << 0.0 << QStringList{"eggsPerKg is invalid."};
+        QTest::addRow("negative eggs") << EggSourceMode::None << -1.0 << 0.0 << QStringList{"Eggs per kilogram is not a valid number."};
         QTest::addRow("nan eggs on fresh")
             << EggSourceMode::FreshEggs << qQNaN() << 0.0
-            << QStringList{"Egg source mode is Fresh eggs, but eggsPerKg is zero.", "eggsPerKg is invalid."};
+            << QStringList{"Egg source is Fresh eggs, but eggs per kilogram is zero.", "Eggs per kilogram is not a valid number."};
         QTest::addRow("unknown mode value") << static_cast<EggSourceMode>(9) << 2.0 << 0.0 << QStringList{};
     }
 

@@ -16,7 +16,7 @@ const QString kProteinNote = QStringLiteral(
 const QString kMilkNote =
     QStringLiteral("Milk protein share appears elevated (at or above 25%). Informational; score unchanged.");
 const QString kOilNote =
-    QStringLiteral("Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.");
+    QStringLiteral("Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.");
 const QString kSolubleNote = QStringLiteral("Soluble attraction profile appears elevated (solubility and leakage "
                                             "above preferred explanatory ranges). Informational; score unchanged.");
 

@@ -98,7 +98,7 @@ QList<CharacterContributionRow> contributionRows(int count)
         row.shareText = QStringLiteral("%1%").arg(10 + i);
         row.evidenceLabel = QStringLiteral("Catalog match");
         if (i == 0)
-            row.issueText = QStringLiteral("Some ingredients lack character metadata.");
+            row.issueText = QStringLiteral("Some ingredients have no character data in the catalog.");
         rows << row;
     }
     return rows;
@@ -388,7 +388,7 @@ void TestRecipeCharacterDetailsWidget::showAll()
     QCOMPARE(lines.size(), limited);
     QCOMPARE(lines.first(), QStringLiteral("Ingredient 0") + kDash + QStringLiteral("Base / Fishmeal") + kDash
                                 + QStringLiteral("10% (Catalog match)") + kDash
-                                + QStringLiteral("Some ingredients lack character metadata."));
+                                + QStringLiteral("Some ingredients have no character data in the catalog."));
     QCOMPARE(lines.at(1), QStringLiteral("Ingredient 1") + kDash + QStringLiteral("Base / Fishmeal") + kDash
                               + QStringLiteral("11% (Catalog match)"));
 
