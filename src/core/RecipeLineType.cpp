@@ -29,6 +29,11 @@ QString recipeLineTypeWord(RecipeLineType type)
     return QString::fromLatin1(kRecipeLineTypes[0].word);
 }
 
+QString recipeLineUnit(RecipeLineType type)
+{
+    return type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
+}
+
 RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok)
 {
     const QStringView wanted = word.trimmed();

@@ -24,6 +24,12 @@ enum class RecipeLineType : qint32 {
 QString recipeLineTypeWord(RecipeLineType type);
 
 /**
+ * The unit a line of `type` is measured in: "g" for the dry mix, "ml" for liquids and
+ * flavours, which are poured. Tables, sheets, labels and exports show amounts in it.
+ */
+QString recipeLineUnit(RecipeLineType type);
+
+/**
  * The kind a stored word or a catalog form spells, trimmed and in any case:
  * "dry"; "liquid" or "oil"; "flavour" or "flavor". Any other word, and a
  * missing or empty one, reads as Dry with `*ok` (when given) false.

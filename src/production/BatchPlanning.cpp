@@ -50,7 +50,7 @@ QString lineDisplayName(const RecipeLine &line, const DisplayLanguage &language)
 
 QString lineUnit(const RecipeLine &line)
 {
-    return line.type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
+    return recipeLineUnit(line.type);
 }
 
 // The same tolerance as the deduction's, so the planner never calls short what the commit takes.

@@ -71,8 +71,11 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
     columns << textColumn(QStringLiteral("outcome_notes"), Text::tr("Outcome notes"), observed.notes.trimmed());
     QStringList amounts;
     for (const ProductionRecordItem &item : record.frozen.items) {
+        // A liquid was poured in ml ("Liquid Liver: 80.0 ml"); a record that names no kind was weighed.
         if (item.totalGramsUsed > 0.0)
-            amounts << Text::tr("%1: %2 g").arg(item.name, QString::number(item.totalGramsUsed, 'f', 1));
+            amounts << Text::tr("%1: %2 %3")
+                           .arg(item.name, QString::number(item.totalGramsUsed, 'f', 1),
+                                recipeLineUnit(item.type.value_or(RecipeLineType::Dry)));
     }
     columns << textColumn(QStringLiteral("ingredient_amounts"), Text::tr("Ingredients used"),
                           amounts.join(QStringLiteral("; ")));

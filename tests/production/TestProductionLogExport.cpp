@@ -121,7 +121,12 @@ void TestProductionLogExport::outcomeColumns()
     corn.name = QStringLiteral("Corn flour");
     corn.totalGramsUsed = 2000.0;
     corn.costAtProduction = 0.001;
-    r.frozen.items = {meal, corn};
+    // A liquid line is poured: its amount is in ml in both exports.
+    ProductionRecordItem liver;
+    liver.name = QStringLiteral("Liquid Liver");
+    liver.type = RecipeLineType::Liquid;
+    liver.totalGramsUsed = 80.0;
+    r.frozen.items = {meal, corn, liver};
     if (logged) {
         r.hasProcessObservations = true;
         r.processObservations.setFinishedMassKg(
@@ -153,7 +158,7 @@ void TestProductionLogExport::outcomeColumns()
     QVERIFY2(qAbs(cellUnder(QStringLiteral("Cost / finished kg")).number - 14.0 / finishedKg) < 1e-9,
              qPrintable(QString::number(cellUnder(QStringLiteral("Cost / finished kg")).number, 'g', 12)));
     QCOMPARE(cellUnder(QStringLiteral("Ingredients used")).text,
-             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g"));
+             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid Liver: 80.0 ml"));
     QCOMPARE(cellUnder(QStringLiteral("Outcome notes")).text,
              logged ? QStringLiteral("Rolled well, =slightly soft") : QString());
     QCOMPARE(cellUnder(QStringLiteral("Hardness vs prediction")).text,
@@ -166,6 +171,8 @@ void TestProductionLogExport::outcomeColumns()
     const QStringList fields = splitCsvLine(lines.at(1));
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Finished kg"))), QString::number(finishedKg, 'f', 2));
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Yield %"))), QString::number(yieldPercent, 'f', 1));
+    QCOMPARE(fields.at(header.indexOf(QStringLiteral("Ingredients used"))),
+             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid Liver: 80.0 ml"));
 }
 
 QTEST_GUILESS_MAIN(TestProductionLogExport)

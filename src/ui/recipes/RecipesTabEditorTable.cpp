@@ -83,8 +83,8 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
     }
     const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
     // Flavours are poured like liquids, so only dry lines are weighed.
-    const QString unit = line.type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
-    return QStringLiteral("%1 %2").arg(displayNumber(value, RecipeAmountEntry::amountDecimals(value)), unit);
+    return QStringLiteral("%1 %2").arg(displayNumber(value, RecipeAmountEntry::amountDecimals(value)),
+                                       recipeLineUnit(line.type));
 }
 
 void RecipesTab::refreshRecipeTable(bool refreshDisplay)

@@ -193,12 +193,11 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
                 }
             }
         }
-        const bool liquid = line.type == RecipeLineType::Liquid || line.type == RecipeLineType::Flavour;
         sheet.lines << ProductionSheetLine{
             IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                         m_workbench->displayLanguage()),
             recipeLineTypeWord(line.type),
-            line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g"), {}};
+            line.gramsPerKg, line.gramsPerKg * scale, recipeLineUnit(line.type), {}};
     }
 
     HookbaitSetupContext context;
