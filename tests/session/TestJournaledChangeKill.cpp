@@ -5,15 +5,18 @@
 
 #include "core/AppSettings.h"
 #include "inventory/InventoryTransactionService.h"
+#include "platform/AppDataPaths.h"
 #include "platform/ChangeJournal.h"
 #include "platform/InstallDataPath.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 #include "support/BackupArchiveService.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/FixtureFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,6 +144,35 @@ QString leftovers(const QString &folder)
         .join(QLatin1Char(','));
 }
 
+/**
+ * The files of `names` in `folder` whose newest rolling copy is not what the file
+ * holds: a damaged file would be "restored" to older content from such a copy.
+ */
+QString staleRollingCopies(const QString &folder, const QStringList &names)
+{
+    QStringList stale;
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        if (!QFileInfo::exists(path))
+            continue;
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        if (copies.isEmpty() || TestSupport::readFile(copies.first()) != TestSupport::readFile(path))
+            stale << name;
+    }
+    return stale.join(QLatin1Char(','));
+}
+
+/** Every data file that keeps rolling copies, by its name in the data folder. */
+QStringList filesWithRollingCopies()
+{
+    QStringList names;
+    for (const DataFileEntry &entry : DataFileTable::entries()) {
+        if (entry.folder == DataFileFolder::Data && entry.rollingCopies > 0)
+            names << QString::fromLatin1(entry.name);
+    }
+    return names;
+}
+
 } // namespace
 
 class TestJournaledChangeKill : public QObject
@@ -204,6 +236,9 @@ void TestJournaledChangeKill::commitKilledAtEveryStep()
         if (step >= 1)
             QVERIFY2(batch, qPrintable(row));
         QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        // A file damaged before its next save is restored from its newest copy: that copy is the commit's.
+        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
         if (batch) {
             // The lot of a commit that stands is not offered to the next one.
             const QString lot = session->batchHistory().last().lotId;
@@ -248,8 +283,14 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
         QVERIFY2(step < 40, "the restore never ended without being killed");
         const QString folder = root.filePath(QStringLiteral("data%1").arg(step));
         QVERIFY(QDir().mkpath(folder));
-        for (const QString &name : QDir(template_).entryList(QDir::Files))
-            QVERIFY(QFile::copy(QDir(template_).filePath(name), QDir(folder).filePath(name)));
+        // The folder as the program left it, its rolling copies included.
+        for (const QString &sub : {QString(), QStringLiteral("backup")}) {
+            const QDir from(QDir(template_).filePath(sub));
+            const QDir to(QDir(folder).filePath(sub));
+            QVERIFY(QDir().mkpath(to.path()));
+            for (const QString &name : from.entryList(QDir::Files))
+                QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
+        }
         const ChildRun run = runChild(QStringLiteral("restoreUntilKilled"), folder, m_install.path(), step, archive);
         if (!run.killed)
             QVERIFY2(run.out.contains("done"), run.out.constData());
@@ -277,6 +318,8 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
         QVERIFY2(operatorName == (step >= 1 ? QStringLiteral("Backed-up operator") : QStringLiteral("Later operator")),
                  qPrintable(row));
         QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
         if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
             QVERIFY2(noticeSays(*session, QStringLiteral("one batch.zip")),
                      qPrintable(row + QStringLiteral(": no notice names the restore")));
