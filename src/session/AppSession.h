@@ -490,6 +490,18 @@ public:
     /** Replaces the production log; it is written at once (off the GUI thread). */
     void setProductionRecords(const QList<ProductionRecord> &records);
 
+    /**
+     * Starts an action the user confirms (`PersistenceManager::holdConfirmedChange`):
+     * what it changes in the stock, lots, supplier prices and recipe workspaces is
+     * written together by `writeConfirmedChange`. Use `ConfirmedChange`, which ends
+     * the hold on every road.
+     */
+    void beginConfirmedChange();
+    /** Writes what the action changed as one change and waits (`PersistenceManager::writeConfirmedChange`). */
+    [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
+    /** Ends the hold without the write: what the action changed is saved the ordinary way. */
+    void abandonConfirmedChange();
+
     /** Saves every pending store now and waits until the files are written. */
     void flushPending();
     /** Hands every pending save to the writer thread without waiting (`PersistenceManager::submitPending`). */

@@ -247,3 +247,18 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
         m_unwritten.remove(ClosingStore::BatchHistory);
     return failed;
 }
+
+void AppSession::beginConfirmedChange()
+{
+    m_persistence->holdConfirmedChange();
+}
+
+OperationStatus AppSession::writeConfirmedChange(const QString &action)
+{
+    return m_persistence->writeConfirmedChange(action);
+}
+
+void AppSession::abandonConfirmedChange()
+{
+    m_persistence->releaseConfirmedChange();
+}

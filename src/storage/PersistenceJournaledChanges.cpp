@@ -27,6 +27,7 @@ void PersistenceManager::replayStockJournal()
                                  AppDataPaths::rollingCopiesKept);
     const bool batch = replay.action == kBatchCommitAction;
     const bool restore = replay.action == kRestoreAction;
+    const bool confirmed = replay.action == kConfirmedChangeJournalAction;
     switch (replay.outcome) {
     case ChangeReplay::Outcome::None:
         return;
@@ -36,6 +37,11 @@ void PersistenceManager::replayStockJournal()
                                   tr("Quorvane stopped while batch %1 was being saved. The commit was completed "
                                      "from its journal: the stock, the lots, the batch history and the production "
                                      "log all hold batch %1.")
+                                      .arg(replay.subject), QString());
+        else if (confirmed)
+            emit recoveryReported(tr("Change completed"),
+                                  tr("Quorvane stopped while \u201c%1\u201d was being saved. It was completed from "
+                                     "its journal: every file it changes holds it.")
                                       .arg(replay.subject), QString());
         else if (restore) {
             // The restore's own end writes this marker; a restore finished here is one too,
@@ -60,6 +66,12 @@ void PersistenceManager::replayStockJournal()
                                      "change could not be read. The data files were put back as they were before "
                                      "the commit: batch %1 is not recorded and its stock was not deducted. Commit it "
                                      "again if you made it. The journal was kept as:\n%2")
+                                      .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
+        else if (confirmed)
+            emit recoveryReported(tr("Change undone"),
+                                  tr("Quorvane stopped while \u201c%1\u201d was being saved, and the journal of that "
+                                     "change could not be read. The data files were put back as they were before it; "
+                                     "do it again if you still want it. The journal was kept as:\n%2")
                                       .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
         else
             emit recoveryReported(tr("Restore undone"),

@@ -2,7 +2,6 @@
 
 #include "storage/DataFileTable.h"
 
-#include "catalog/IngredientKeyIndex.h"
 #include "catalog/IngredientRecognizer.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "platform/AppDataPaths.h"
@@ -18,6 +17,7 @@
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
+#include "storage/RecipeWorkspaceRepair.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/StockLedgerJournal.h"
@@ -56,33 +56,6 @@ const QString kLabRecipesFileName = DataFileTable::fileName(DataFile::RecipeLab)
 const QString kProductionLogFileName = DataFileTable::fileName(DataFile::ProductionLog);
 const QString kStockJournalFileName = DataFileTable::fileName(DataFile::InventoryJournal);
 const QString kLayoutFileName = DataFileTable::fileName(DataFile::RecipesWorkspaceLayout);
-
-// Runs the line identity pass over every version, in file order, with one key
-// index for the whole workspace. Only versions whose lines change are written
-// back: the rest stay shared with the caller's lists, so a save that repairs a
-// few lines does not leave a second copy of the workspace for the GUI thread to
-// free when the result comes back.
-int repairWorkspaceLines(QList<RecipeFamily> &families, const QList<Ingredient> *catalog,
-                         RecipeIngredientIndexRecoveryStats *stats)
-{
-    if (!catalog)
-        return 0;
-    const IngredientKeyIndex index(*catalog);
-    int changed = 0;
-    for (qsizetype f = 0; f < families.size(); ++f) {
-        const qsizetype versionCount = std::as_const(families).at(f).versions.size();
-        for (qsizetype v = 0; v < versionCount; ++v) {
-            // A shallow copy; the pass detaches it only where it writes.
-            QList<RecipeLine> lines = std::as_const(families).at(f).versions.at(v).items;
-            const int linesChanged = RecipeMath::resolveRecipeLineIdentities(lines, *catalog, index, stats);
-            if (linesChanged == 0)
-                continue;
-            changed += linesChanged;
-            families[f].versions[v].items = lines;
-        }
-    }
-    return changed;
-}
 
 constexpr DataFileRecoveryTexts kMyRecipesRecoveryTexts = {
     "PersistenceManager",
@@ -503,18 +476,26 @@ void PersistenceManager::saveLearningFile()
 
 void PersistenceManager::handleRecipesChanged()
 {
-    if (!m_recipesLoading)
+    if (m_confirmedHold)
+        noteConfirmedStore(DataFile::MyRecipes);
+    else if (!m_recipesLoading)
         m_recipesTimer.start();
 }
 
 void PersistenceManager::handleLabRecipesChanged()
 {
-    if (!m_labRecipesLoading)
+    if (m_confirmedHold)
+        noteConfirmedStore(DataFile::RecipeLab);
+    else if (!m_labRecipesLoading)
         m_labRecipesTimer.start();
 }
 
 void PersistenceManager::handleInventoryChanged()
 {
+    if (m_confirmedHold) {
+        noteConfirmedStore(DataFile::InventoryItems);
+        return;
+    }
     if (!m_inventoryLoading)
         m_inventoryTimer.start();
 }
@@ -760,6 +741,10 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
 {
     if (m_sealed)
         return;
+    if (m_confirmedHold) {
+        noteConfirmedStore(stockChanged ? DataFile::InventoryItems : DataFile::InventoryLots);
+        return;
+    }
     if (m_inventoryWritesHeld) {
         m_heldInventorySave = true;
         return;
@@ -893,6 +878,10 @@ void PersistenceManager::saveSupplierPriceStore()
 {
     if (m_sealed)
         return;
+    if (m_confirmedHold) {
+        noteConfirmedStore(DataFile::SupplierPrices);
+        return;
+    }
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
@@ -1014,6 +1003,10 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
 {
     if (m_sealed)
         return;
+    if (m_confirmedHold) {
+        noteConfirmedStore(workspace == Workspace::MyRecipes ? DataFile::MyRecipes : DataFile::RecipeLab);
+        return;
+    }
     RecipeWorkspaceHost *host = recipesHost();
     if (!host)
         return;

@@ -4,6 +4,7 @@
 #include "platform/DataFileRecovery.h"
 #include "platform/DebounceTimer.h"
 #include "platform/OperationStatus.h"
+#include "storage/DataFileTable.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
 #include "storage/SerialFileWriter.h"
@@ -21,6 +22,9 @@
 
 struct AppSettings;
 struct RecipeIngredientIndexRecoveryStats;
+
+/** The journal's action word of a change the user confirmed (`PersistenceManager::writeConfirmedChange`). */
+inline const QLatin1String kConfirmedChangeJournalAction("confirmed_change");
 
 /** A data file whose newest content is not on disk because its last save failed. */
 struct UnsavedDataFile
@@ -334,6 +338,28 @@ public:
      */
     QStringList saveBatchCommit(const BatchCommitStores &stores);
     /**
+     * Starts an action the user confirmed (an applied price, an imported or created
+     * recipe, removed example stock): until `writeConfirmedChange` or
+     * `releaseConfirmedChange`, the saves of the stock, the lot file, the supplier
+     * prices and both recipe workspaces are noted instead of written or timed, so
+     * nothing of the action lands alone.
+     */
+    void holdConfirmedChange();
+    /**
+     * Writes every store noted since `holdConfirmedChange`, and every store whose
+     * debounced save is still waiting, as one change (`writeJournaledChange`,
+     * action "confirmed_change" with `action`, translated, as its subject: the
+     * start that completes it names it), each with its rolling copies, and waits.
+     * A store whose writes are blocked (a damaged file kept as it is) refuses the
+     * whole change; a write that fails puts back the files already written. Either
+     * way nothing of the action is on disk, each of its files is reported unsaved
+     * and the status says why. The caller says "done" only on success.
+     */
+    [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
+    /** Ends a hold without its write (the action was refused): what it noted is saved the ordinary way. */
+    void releaseConfirmedChange();
+
+    /**
      * Called on the writer thread after each step of a journaled change (see
      * `JournaledWriteOptions::afterStep`). For tests that stop the program there.
      */
@@ -452,6 +478,8 @@ private:
     void reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy = {});
     /** `noteSaved` or `reportWriteFailure`, as `status` says. */
     void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
+    /** Notes `file` as changed by the confirmed action held now. */
+    void noteConfirmedStore(DataFile file);
     /** Emits `recoveryReported` when the recovery needs a notice; its shower clears the pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
     /**
@@ -496,6 +524,9 @@ private:
     bool m_inventoryWritesHeld = false;
     bool m_heldInventorySave = false;
     std::function<void(int, const QString &)> m_changeStepHook;
+    // An action the user confirmed is in progress: the stores it changed are written together by it.
+    bool m_confirmedHold = false;
+    QList<DataFile> m_confirmedStores;
     // A batch commit none of whose files landed: written whole by the next stock save.
     std::optional<BatchCommitStores> m_owedBatchCommit;
 

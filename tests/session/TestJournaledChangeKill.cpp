@@ -17,6 +17,10 @@
 #include "support/BackupArchiveService.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FixtureFiles.h"
+#include "workbench/inventory/InventoryWorkbench.h"
+#include "workbench/prices/PriceIntelligenceWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/settings/SettingsWorkbench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +40,7 @@ const char kChildFolder[] = "QVN_CHANGE_KILL_CHILD_FOLDER";
 const char kChildInstall[] = "QVN_CHANGE_KILL_CHILD_INSTALL";
 const char kChildStep[] = "QVN_CHANGE_KILL_CHILD_STEP";
 const char kChildArchive[] = "QVN_CHANGE_KILL_CHILD_ARCHIVE";
+const char kChildAction[] = "QVN_CHANGE_KILL_CHILD_ACTION";
 constexpr double kStartGrams = 1000.0;
 constexpr double kFishMealGrams = 400.0;
 
@@ -89,7 +94,7 @@ struct ChildRun
 };
 
 ChildRun runChild(const QString &role, const QString &folder, const QString &install, int step,
-                  const QString &archive = QString())
+                  const QString &archive = QString(), const QString &action = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -97,6 +102,7 @@ ChildRun runChild(const QString &role, const QString &folder, const QString &ins
     env.insert(QString::fromLatin1(kChildInstall), install);
     env.insert(QString::fromLatin1(kChildStep), QString::number(step));
     env.insert(QString::fromLatin1(kChildArchive), archive);
+    env.insert(QString::fromLatin1(kChildAction), action);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {role});
     ChildRun run;
@@ -162,6 +168,18 @@ QString staleRollingCopies(const QString &folder, const QStringList &names)
     return stale.join(QLatin1Char(','));
 }
 
+// The confirmed actions of the kill table, by the word the child is started with.
+const QLatin1String kApplyPrice("apply price");
+const QLatin1String kRemoveExampleStock("remove example stock");
+const QLatin1String kImportRecipe("recipe import");
+const QLatin1String kGuidedCreate("guided create");
+const QLatin1String kOptimizerNewVersion("optimizer apply as a new version");
+const QLatin1String kReferenceProfile("reference profile choice");
+constexpr double kExampleGrams = 43000.0;
+// 25.00 for a 1 kg pack: 0.025 per g.
+constexpr double kAppliedCostPerGram = 0.025;
+constexpr double kOptimizedFishMeal = 345.0;
+
 /** Every data file that keeps rolling copies, by its name in the data folder. */
 QStringList filesWithRollingCopies()
 {
@@ -171,6 +189,159 @@ QStringList filesWithRollingCopies()
             names << QString::fromLatin1(entry.name);
     }
     return names;
+}
+
+RecipeFamily mixFamily(const AppSession &session, const QString &name, double fishMeal)
+{
+    RecipeVersion version;
+    version.name = name;
+    version.versionNumber = 1;
+    RecipeLine line;
+    line.ingredientId = QStringLiteral("fishmeal");
+    line.ingredientIndex = indexOf(session, line.ingredientId);
+    line.name = QStringLiteral("Fish Meal");
+    line.gramsPerKg = fishMeal;
+    version.items = {line};
+    RecipeFamily family;
+    family.familyName = name;
+    family.versions = {version};
+    family.ensureValidIds();
+    family.normalizeActiveVersion();
+    return family;
+}
+
+/** A folder for `action`: the stock of `stockFolder`, example stock beside it, and one recipe of its own. */
+void confirmedActionFolder(const QString &folder)
+{
+    stockFolder(folder);
+    const auto session = loadedSession(folder);
+    QList<InventoryItem> items = session->inventoryItems();
+    InventoryItem example;
+    example.ingredientIndex = indexOf(*session, QStringLiteral("krill_meal"));
+    example.ingredientId = QStringLiteral("krill_meal");
+    example.quantity = kExampleGrams;
+    example.unit = QStringLiteral("g");
+    example.isExample = true;
+    items.append(example);
+    session->setInventoryItems(items);
+    RecipeEditor editor;
+    editor.setSession(session.get());
+    QVERIFY(editor.addFamily(RecipeWorkspace::MyRecipes, mixFamily(*session, QStringLiteral("House mix"), 300.0)) == 0);
+    session->flushPending();
+}
+
+/** Whether `session` holds all of `action`, none of it, or a part (a fault). */
+QString confirmedOutcome(const AppSession &session, const QString &action)
+{
+    const auto item = [&session](const char *id) -> const InventoryItem * {
+        for (const InventoryItem &it : session.inventoryItems()) {
+            if (it.ingredientId == QLatin1String(id))
+                return &it;
+        }
+        return nullptr;
+    };
+    const auto familyNamed = [&session](AppSession::RecipeList list, const QString &name) -> const RecipeFamily * {
+        const QList<RecipeFamily> &families =
+            list == AppSession::RecipeList::MyRecipes ? session.myRecipeFamilies() : session.recipeLabFamilies();
+        for (const RecipeFamily &family : families) {
+            if (family.familyName == name)
+                return &family;
+        }
+        return nullptr;
+    };
+    const auto verdict = [](bool all, bool none) {
+        return all ? QStringLiteral("whole") : none ? QStringLiteral("none") : QStringLiteral("part");
+    };
+    if (action == kApplyPrice) {
+        const InventoryItem *fishMeal = item("fishmeal");
+        const bool cost = fishMeal && qAbs(fishMeal->costPerUnit - kAppliedCostPerGram) < 1e-12;
+        const QList<SupplierPriceObservation> seen = session.supplierPriceStore().observations(QStringLiteral("fishmeal"));
+        const bool recorded = std::any_of(seen.cbegin(), seen.cend(),
+                                          [](const SupplierPriceObservation &o) { return o.appliedToInventory; });
+        return verdict(cost && recorded, !cost && !recorded);
+    }
+    if (action == kRemoveExampleStock) {
+        const InventoryItem *krill = item("krill_meal");
+        const int krillIndex = indexOf(session, QStringLiteral("krill_meal"));
+        const bool entry = std::any_of(
+            session.inventoryLedger().cbegin(), session.inventoryLedger().cend(), [krillIndex](const InventoryTransaction &t) {
+                return t.transactionType == InventoryTransactionType::ManualCorrection
+                       && std::any_of(t.lines.cbegin(), t.lines.cend(), [krillIndex](const InventoryTransactionLine &l) {
+                              return l.ingredientIndex == krillIndex && qAbs(l.quantityDelta + kExampleGrams) < 1e-9;
+                          });
+            });
+        return verdict(!krill && entry, krill && qAbs(krill->quantity - kExampleGrams) < 1e-9 && !entry);
+    }
+    if (action == kImportRecipe)
+        return verdict(familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("Imported mix")),
+                       !familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("Imported mix")));
+    if (action == kGuidedCreate)
+        return verdict(familyNamed(AppSession::RecipeList::RecipeLab, QStringLiteral("Guided mix")),
+                       !familyNamed(AppSession::RecipeList::RecipeLab, QStringLiteral("Guided mix")));
+    const RecipeFamily *house = familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("House mix"));
+    if (!house)
+        return QStringLiteral("part");
+    if (action == kOptimizerNewVersion) {
+        const bool copied = house->versions.size() == 2;
+        const bool optimized = copied && house->versions.at(1).items.size() == 1
+                               && qAbs(house->versions.at(1).items.first().gramsPerKg - kOptimizedFishMeal) < 1e-9;
+        return verdict(optimized, house->versions.size() == 1);
+    }
+    const bool chosen = house->versions.first().referenceProfileSelection.profileId == QLatin1String("user.spring");
+    return verdict(chosen, house->versions.first().referenceProfileSelection.profileId.isEmpty());
+}
+
+/** Does `action` through the roads its tab takes; false with the reason when it said it failed. */
+OperationStatus runConfirmedAction(AppSession &session, const QString &action)
+{
+    if (action == kApplyPrice || action == kRemoveExampleStock) {
+        SettingsWorkbench settings(&session);
+        InventoryWorkbench inventory(&session, &settings);
+        if (action == kRemoveExampleStock)
+            return inventory.removeExampleStock();
+        InventoryPriceTarget target;
+        if (const OperationStatus found = inventory.priceTarget(indexOf(session, QStringLiteral("fishmeal")), &target);
+            !found.ok)
+            return found;
+        const std::unique_ptr<PriceIntelligenceWorkbench> prices = inventory.priceWorkbench(target.context);
+        PriceDialogFields form;
+        form.supplierName = QStringLiteral("Mill & Co");
+        form.packagePrice = 25.0;
+        form.packAmount = 1.0;
+        form.packUnit = QStringLiteral("kg");
+        form.selectedCurrency = session.settings().currency;
+        prices->editFields();
+        if (prices->prepareApply(form).kind != PriceApplyStep::Kind::Confirm)
+            return OperationStatus::failure(QStringLiteral("not_asked"), QStringLiteral("the price was not offered"));
+        return prices->apply(form);
+    }
+    RecipeWorkbench recipes(&session);
+    RecipeEditor &editor = recipes.editor();
+    if (action == kImportRecipe) {
+        editor.addFamily(RecipeWorkspace::MyRecipes, mixFamily(session, QStringLiteral("Imported mix"), 250.0));
+        return recipes.writeConfirmedChange(QStringLiteral("Import Recipe"));
+    }
+    if (action == kGuidedCreate) {
+        editor.addFamily(RecipeWorkspace::RecipeLab, mixFamily(session, QStringLiteral("Guided mix"), 200.0));
+        return recipes.writeConfirmedChange(QStringLiteral("Create Lab Recipe"));
+    }
+    editor.selection().selectFamilyIn(RecipeWorkspace::MyRecipes, 0);
+    if (action == kOptimizerNewVersion) {
+        const int copy = editor.selection().appendVersionCopy(0, QStringLiteral("Created from version 1"));
+        RecipeLine line = session.myRecipeFamilies().first().versions.at(copy).items.first();
+        line.gramsPerKg = kOptimizedFishMeal;
+        if (const OperationStatus set =
+                editor.setDoughAt({RecipeWorkspace::MyRecipes, 0, copy}, {line}, 0.0, 0.0);
+            !set.ok)
+            return set;
+        return recipes.writeConfirmedChange(QStringLiteral("Create New Version"));
+    }
+    ReferenceProfileSelection selection;
+    selection.profileId = QStringLiteral("user.spring");
+    if (const OperationStatus set = editor.setReferenceProfileSelectionAt({RecipeWorkspace::MyRecipes, 0, 0}, selection);
+        !set.ok)
+        return set;
+    return recipes.writeConfirmedChange(QStringLiteral("Reference Profile"));
 }
 
 } // namespace
@@ -183,10 +354,17 @@ private slots:
     void commitKilledAtEveryStep();
     void restoreKilledAtEveryStep();
     void unreadableRestoreJournalRolledBackAtStart();
+    void confirmedActionKilledAtEveryWrite_data();
+    void confirmedActionKilledAtEveryWrite();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
     /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
     void restoreUntilKilled();
+    /**
+     * The child's role: does a confirmed action and is killed at its step, or right after
+     * the action said it was done. Skipped when run as the test.
+     */
+    void confirmUntilKilled();
 
 private:
     QTemporaryDir m_install;
@@ -399,6 +577,76 @@ void TestJournaledChangeKill::restoreUntilKilled()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     std::fputs("done\n", stdout);
     std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::confirmedActionKilledAtEveryWrite_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const QLatin1String action : {kApplyPrice, kRemoveExampleStock, kImportRecipe, kGuidedCreate,
+                                       kOptimizerNewVersion, kReferenceProfile})
+        QTest::addRow("%s", action.data()) << QString(action);
+}
+
+void TestJournaledChangeKill::confirmedActionKilledAtEveryWrite()
+{
+    QFETCH(QString, action);
+    // The child is killed after each step of the action's write; past its last step it
+    // says "done" and is killed at once, before any timer could save what is left.
+    QStringList table;
+    bool journaled = false;
+    for (int step = 0;; ++step) {
+        QVERIFY2(step < 20, "the action never said it was done");
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        confirmedActionFolder(folder);
+        if (QTest::currentTestFailed())
+            return;
+        const ChildRun run = runChild(QStringLiteral("confirmUntilKilled"), folder, m_install.path(), step, QString(),
+                                      action);
+        QVERIFY2(run.killed, run.out.constData());
+        const bool done = run.out.contains("done");
+
+        const auto session = restartedSession(folder);
+        const QString outcome = confirmedOutcome(*session, action);
+        const QString when = done ? QStringLiteral("\"done\"") : QStringLiteral("step %1 (%2)").arg(step).arg(run.what);
+        const QString row = QStringLiteral("%1, killed after %2: %3").arg(action, when, outcome);
+        // A change of one file has no step 0: its "done" there is the last row's.
+        if (!done || step >= 1)
+            table << row;
+        QVERIFY2(outcome != QLatin1String("part"), qPrintable(row));
+        // A step past the journal, or the one file of a change of one file, is the action on disk.
+        if (done || step >= 1)
+            QVERIFY2(outcome == QLatin1String("whole"), qPrintable(row));
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
+        // Between its journal and the journal's removal the start completes the change, and says so.
+        journaled |= !done && run.what == QLatin1String("inventory_change.journal");
+        if (journaled && !done && run.what != QLatin1String("journal removed"))
+            QVERIFY2(noticeSays(*session, QStringLiteral("was being saved")),
+                     qPrintable(row + QStringLiteral(": no notice names the change")));
+        if (done && step >= 1)
+            break;
+    }
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::confirmUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    const QString action = qEnvironmentVariable(kChildAction);
+    if (folder.isEmpty() || action.isEmpty())
+        QSKIP("the child role of confirmedActionKilledAtEveryWrite; it runs only when started by it");
+    setInstallDataDirOverride(qEnvironmentVariable(kChildInstall));
+    const auto session = loadedSession(folder);
+    session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
+    const OperationStatus done = runConfirmedAction(*session, action);
+    QVERIFY2(done.ok, qPrintable(done.message));
+    // Said, and at once stopped as a power cut would: what is not on disk now is lost.
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
 }
 
 QTEST_GUILESS_MAIN(TestJournaledChangeKill)

@@ -808,11 +808,6 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
     // The dialog changes the session's store through its workbench; every change announces itself.
     PriceIntelligenceDialog dialog(m_workbench->priceWorkbench(target.context), this, m_priceServiceFactory);
     const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
-    if (result != QDialog::Accepted || !dialog.applied())
-        return false;
-    InventoryPriceResult applied;
-    applied.supplierName = dialog.supplierNameText();
-    applied.supplierWebsite = dialog.supplierWebsiteText();
-    applied.costPerUnit = dialog.newInventoryCost();
-    return m_workbench->applyPriceResult(target.row, applied).ok;
+    // An applied price is in the item already: the dialog closes only after its write.
+    return result == QDialog::Accepted && dialog.applied();
 }

@@ -117,7 +117,10 @@ void InventoryTab::removeExampleStock()
     if (!(m_confirmRemoval ? m_confirmRemoval(confirmation) : confirmDestructiveAction(this, confirmation)))
         return;
     m_table->clearSelection();
-    (void)m_workbench->removeExampleStock();
+    if (const OperationStatus done = m_workbench->removeExampleStock(); !done.ok) {
+        message(QMessageBox::Warning, confirmation.title, done.message);
+        return;
+    }
     showToast(this, tr("%n example stock item(s) removed", nullptr, removed), ToastWidget::Info);
 }
 

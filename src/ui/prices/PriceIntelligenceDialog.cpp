@@ -687,7 +687,13 @@ void PriceIntelligenceDialog::onApplyPrice()
     case PriceApplyStep::Kind::Confirm:
         if (!ask(title, step.message))
             return;
-        m_workbench->apply(fields());
+        if (const OperationStatus applied = m_workbench->apply(fields()); !applied.ok) {
+            notifyStoreChanged();
+            refreshPriceHistory();
+            refreshSupplierTable();
+            message(QMessageBox::Warning, title, applied.message);
+            return;
+        }
         notifyStoreChanged();
         accept();
         return;
@@ -774,14 +780,4 @@ void PriceIntelligenceDialog::showOffer(int index)
     updatePreview();
     if (fill.currencyUndetermined)
         m_statusLabel->setText(m_workbench->statusWithCurrencyNotice(m_statusLabel->text()));
-}
-
-QString PriceIntelligenceDialog::supplierNameText() const
-{
-    return m_supplierEdit->text().trimmed();
-}
-
-QString PriceIntelligenceDialog::supplierWebsiteText() const
-{
-    return m_websiteEdit->text().trimmed();
 }

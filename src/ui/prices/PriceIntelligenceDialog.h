@@ -28,8 +28,9 @@ class SupplierPriceService;
  * the package price against the inventory cost, and Apply Price. The dialog
  * holds the form and the price check service; the `PriceIntelligenceWorkbench`
  * its opener hands it holds the rest of the state, computes what is shown and
- * makes every change of the live store at once. The inventory itself is the opener's to change,
- * from `applied` and `newInventoryCost` after an accepted run.
+ * makes every change of the live store at once. An applied price goes into the
+ * inventory item through the workbench too, written with the store as one
+ * change before the dialog closes; `applied` says so after an accepted run.
  */
 class PriceIntelligenceDialog : public QDialog
 {
@@ -54,8 +55,6 @@ public:
     void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
     void setQuestionAsker(QuestionAsker asker) { m_askQuestion = std::move(asker); }
 
-    QString supplierNameText() const;
-    QString supplierWebsiteText() const;
     bool applied() const { return m_workbench->applied(); }
     /** Cost per g, ml or piece to write into the inventory item. */
     double newInventoryCost() const { return m_workbench->newInventoryCost(); }

@@ -295,9 +295,11 @@ public:
     bool restoreVersion(int versionIndex);
     /**
      * An editable copy of version `versionIndex` ("Created from version N") becomes
-     * the active, shown version, with a toast. Its index; -1 without a family or source.
+     * the active, shown version; `fill` (when given) changes it first, by its index
+     * (false: refused, nothing is written or announced). The copy is written before
+     * the toast. Its index; -1 without a family or source, or when `fill` refused.
      */
-    int createNewVersionFrom(int versionIndex);
+    int createNewVersionFrom(int versionIndex, const std::function<bool(int versionIndex)> &fill = {});
     /**
      * Where a change meets a locked active version: offers a new version and makes
      * it on yes. True when the change may go on into it; false otherwise.
@@ -708,9 +710,17 @@ private:
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
     /**
      * Restore and create: an editable copy of `sourceIndex` noted `note` becomes active and
-     * shown, the old advice goes (`reason`), a toast tells the number. The new index; -1 for none.
+     * shown, the old advice goes (`reason`), `fill` (when given) changes it, the change is
+     * written as the user's `action` and a toast tells the number. The new index; -1 for
+     * none or when `fill` refused.
      */
-    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &toastFormat);
+    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+                       const QString &toastFormat, const std::function<bool(int versionIndex)> &fill = {});
+    /**
+     * Writes what the confirmed `action` changed now (`RecipeWorkbench::writeConfirmedChange`);
+     * a failure is shown as a warning titled `action`. True when it landed.
+     */
+    bool writeConfirmed(const QString &action);
 
     // Edits (RecipesTabEdits.cpp)
     /** Shows why the workbench refused an edit (a toast when it says why); returns `status.ok`. */

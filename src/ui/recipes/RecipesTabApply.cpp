@@ -161,16 +161,25 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
         return 0;
     RecipeVersionAddress target{RecipeWorkspace::MyRecipes, familyIndex, active};
     // A locked version is a record of what was made: the change goes into a new version instead.
+    const auto applyDough = [this, &target, &optimized] {
+        return editAccepted(
+            m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg));
+    };
     if (asNewVersion || family->versions.at(active).isLocked) {
         const bool shown = currentWorkspace() == RecipeWorkspace::MyRecipes
             && m_workbench->selection().familyIndex() == familyIndex;
-        const int created = shown ? createNewVersionFrom(active) : -1;
+        // The new version and the result in it are one change, written before "Created as v…".
+        const int created = shown ? createNewVersionFrom(active,
+                                                         [&target, &applyDough](int index) {
+                                                             target.version = index;
+                                                             return applyDough();
+                                                         })
+                                  : -1;
         if (created < 0)
             return 0;
-        target.version = created;
-    }
-    if (!editAccepted(m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+    } else if (!applyDough() || !writeConfirmed(tr("Apply Optimization"))) {
         return 0;
+    }
     const RecipeVersion *version = m_workbench->selection().versionAt(target);
     const int appliedNumber = version->versionNumber;
     QStringList usedIds;
@@ -196,7 +205,9 @@ void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const Re
         prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
-    editAccepted(m_workbench->editor().setReferenceProfileSelectionAt(address, selection));
+    // A profile the user chose or confirmed for the recipe is on disk once the choice returns.
+    if (editAccepted(m_workbench->editor().setReferenceProfileSelectionAt(address, selection)))
+        (void)writeConfirmed(tr("Reference Profile"));
 }
 
 void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)

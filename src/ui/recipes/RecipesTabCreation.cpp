@@ -175,7 +175,8 @@ void RecipesTab::newRecipe()
         loadRecipeToEditor(true);
     }
 
-    prompts.toast(lab ? tr("Lab recipe created") : tr("Recipe created"), ToastWidget::Success);
+    if (writeConfirmed(tr("New Recipe")))
+        prompts.toast(lab ? tr("Lab recipe created") : tr("Recipe created"), ToastWidget::Success);
 }
 
 // ---------------------------------------------------------------------------
@@ -204,7 +205,8 @@ void RecipesTab::renameRecipe()
         return;
 
     refreshRecipeList();
-    prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
+    if (writeConfirmed(tr("Rename Recipe")))
+        prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,6 +259,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     }
 
     const int added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
+    const bool written = writeConfirmed(tr("Save as My Recipe"));
     commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.
@@ -272,7 +275,8 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
         if (missing.size() > kMaxListedMissing)
             text += tr("…and %1 more.").arg(missing.size() - kMaxListedMissing);
     }
-    prompts.message(0, tr("Save as My Recipe"), text);
+    if (written)
+        prompts.message(0, tr("Save as My Recipe"), text);
 
     setMode(RecipeWorkspace::MyRecipes);
 }

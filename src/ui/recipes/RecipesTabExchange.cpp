@@ -89,6 +89,8 @@ void RecipesTab::importRecipeFile()
     for (const RecipeLine &line : version.items)
         ids.append(line.ingredientId);
     m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
+    // "Imported" is said once the recipe is on disk, not with its save still on a timer.
+    const bool written = writeConfirmed(title);
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 
@@ -102,6 +104,8 @@ void RecipesTab::importRecipeFile()
         loadRecipeToEditor(true);
     }
 
+    if (!written)
+        return;
     QStringList warnings = imported.warnings;
     if (family.familyName != imported.name)
         warnings.append(tr("A recipe named “%1” already exists; the imported one is named “%2”.")

@@ -124,5 +124,6 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
             selectActiveVersionOf(*current);
         loadRecipeToEditor(true);
     }
-    prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
+    if (writeConfirmed(tr("Create Lab Recipe")))
+        prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
 }

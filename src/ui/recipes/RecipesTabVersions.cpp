@@ -169,7 +169,8 @@ void RecipesTab::deleteSelectedVersion()
                                       tr("Delete Recipe"))))
             return;
         removeRecipeFamilyAt(familyIndex);
-        prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
+        if (writeConfirmed(tr("Delete Recipe")))
+            prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
         return;
     }
 
@@ -193,7 +194,8 @@ void RecipesTab::deleteSelectedVersion()
     refreshRecipeList();
     loadRecipeToEditor(false);
     updateRecipeDisplay();
-    prompts.toast(tr("Version deleted"), ToastWidget::Info);
+    if (writeConfirmed(tr("Delete Version")))
+        prompts.toast(tr("Version deleted"), ToastWidget::Info);
 }
 
 void RecipesTab::deleteRecipe()
@@ -219,7 +221,8 @@ void RecipesTab::deleteRecipe()
         return;
 
     removeRecipeFamilyAt(familyIndex);
-    prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
+    if (writeConfirmed(tr("Delete Recipe")))
+        prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
     qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
 }
 
@@ -339,7 +342,7 @@ bool RecipesTab::restoreVersion(int versionIndex)
         return false;
     const int number = family->versions.at(versionIndex).versionNumber;
     return carryVersionOn(versionIndex, tr("Restored from version %1").arg(number), QStringLiteral("restore_version"),
-                          tr("Restored as v%1"))
+                          tr("Restore Version"), tr("Restored as v%1"))
         >= 0;
 }
 
@@ -354,14 +357,14 @@ int RecipesTab::createNewVersion()
                                                                                      : family->activeFlagIndex());
 }
 
-int RecipesTab::createNewVersionFrom(int versionIndex)
+int RecipesTab::createNewVersionFrom(int versionIndex, const std::function<bool(int)> &fill)
 {
     const RecipeFamily *family = currentFamily();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return -1;
     const int number = family->versions.at(versionIndex).versionNumber;
     return carryVersionOn(versionIndex, tr("Created from version %1").arg(number), QStringLiteral("create_version"),
-                          tr("Created as v%1"));
+                          tr("Create New Version"), tr("Created as v%1"), fill);
 }
 
 bool RecipesTab::offerNewVersionForLockedEdit()
@@ -382,8 +385,8 @@ QString RecipesTab::lockedVersionMessage()
     return tr("This version is locked. Unlock it or create a new version to apply changes.");
 }
 
-int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QString &reason,
-                               const QString &toastFormat)
+int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+                               const QString &toastFormat, const std::function<bool(int)> &fill)
 {
     if (lifecycleHooks.clearGuidedImprovementState)
         lifecycleHooks.clearGuidedImprovementState(reason);
@@ -397,11 +400,24 @@ int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QStri
     m_workbench->cancelBindingAdviceJob();
     m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(reason);
+    // What fills the copy is part of the same change: the copy alone is never written or announced.
+    const bool filled = !fill || fill(index);
 
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
-    prompts.toast(toastFormat.arg(number), ToastWidget::Success);
+    if (!filled)
+        return -1;
+    if (writeConfirmed(action))
+        prompts.toast(toastFormat.arg(number), ToastWidget::Success);
     return index;
+}
+
+bool RecipesTab::writeConfirmed(const QString &action)
+{
+    const OperationStatus written = m_workbench->writeConfirmedChange(action);
+    if (!written.ok && prompts.message)
+        prompts.message(1, action, written.message);
+    return written.ok;
 }
 
 void RecipesTab::compareVersions(int versionIndexA, int versionIndexB)

@@ -11,11 +11,13 @@
 #include "platform/ManagedFileService.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "session/AppSession.h"
+#include "session/ConfirmedChange.h"
 #include "session/SessionPriceDashboardInventory.h"
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
 #include <QDir>
+#include <QSet>
 #include <QLocale>
 
 #include <algorithm>
@@ -331,14 +333,34 @@ int InventoryWorkbench::exampleStockCount() const
     return int(items.size() - withoutExampleStock(items).size());
 }
 
-int InventoryWorkbench::removeExampleStock()
+OperationStatus InventoryWorkbench::removeExampleStock(int *removed)
 {
     const QList<InventoryItem> &items = m_session->inventoryItems();
-    const QList<InventoryItem> kept = withoutExampleStock(items);
-    const int removed = int(items.size() - kept.size());
-    if (removed > 0)
-        m_session->setInventoryItems(kept);
-    return removed;
+    InventoryTransactionRequest request;
+    QSet<int> examples;
+    for (const InventoryItem &item : items) {
+        if (!item.isExample)
+            continue;
+        examples.insert(item.ingredientIndex);
+        const InventoryTransactionRequest correction = InventoryTransactionService::makeManualCorrectionRequest(
+            item.ingredientIndex, item.quantity, 0.0, QStringLiteral("user"));
+        if (request.lines.isEmpty())
+            request = correction;
+        else
+            request.lines += correction.lines;
+    }
+    if (removed)
+        *removed = int(request.lines.size());
+    if (request.lines.isEmpty())
+        return OperationStatus::success();
+    ConfirmedChange change(m_session, tr("Remove example stock"));
+    if (const InventoryTransactionResult result = m_session->applyInventoryTransaction(request); !result.ok)
+        return OperationStatus::failure(QStringLiteral("correction_refused"), result.message);
+    // The correction's items are the service's own, without the example mark: the rows go by ingredient.
+    QList<InventoryItem> kept = m_session->inventoryItems();
+    kept.removeIf([&examples](const InventoryItem &item) { return examples.contains(item.ingredientIndex); });
+    m_session->setInventoryItems(kept);
+    return change.write();
 }
 
 bool InventoryWorkbench::lotTarget(int row, InventoryLotTarget *target) const
@@ -431,11 +453,33 @@ OperationStatus InventoryWorkbench::priceTarget(int catalogIndex, InventoryPrice
 }
 
 std::unique_ptr<PriceIntelligenceWorkbench>
-InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context) const
+InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context)
 {
     // Every change the dialog makes goes to the session's store and announces itself there.
-    return std::make_unique<PriceIntelligenceWorkbench>(context, sessionSupplierPriceStoreAccess(m_session),
-                                                        &m_session->settings());
+    auto prices = std::make_unique<PriceIntelligenceWorkbench>(context, sessionSupplierPriceStoreAccess(m_session),
+                                                               &m_session->settings());
+    prices->setInventoryApply([this, id = context.ingredientId](const std::function<void()> &storeChange,
+                                                                const QString &supplierName,
+                                                                const QString &supplierWebsite, double costPerUnit) {
+        // The price is "applied" once the store and the item both hold it on disk.
+        ConfirmedChange change(m_session, tr("Apply Price"));
+        storeChange();
+        int row = -1;
+        const IngredientCatalog &catalog = m_session->catalog();
+        const QList<InventoryItem> &items = m_session->inventoryItems();
+        for (int i = 0; i < items.size() && row < 0; ++i) {
+            if (isCatalogRow(catalog, items[i].ingredientIndex) && catalog[items[i].ingredientIndex].id.trimmed() == id)
+                row = i;
+        }
+        InventoryPriceResult applied;
+        applied.supplierName = supplierName;
+        applied.supplierWebsite = supplierWebsite;
+        applied.costPerUnit = costPerUnit;
+        if (const OperationStatus written = applyPriceResult(row, applied); !written.ok)
+            return written;
+        return change.write();
+    });
+    return prices;
 }
 
 OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPriceResult &result)

@@ -194,8 +194,14 @@ public:
     int undoableRemovals() const { return int(m_removedItems.size()); }
     /** How many items are example stock. */
     int exampleStockCount() const;
-    /** Removes every example stock item; the user's own stock stays. Returns how many went. */
-    int removeExampleStock();
+    /**
+     * Removes every example stock item; the user's own stock stays. Like any stock
+     * change, the removal is one ledger entry (a manual correction of each item to
+     * zero), and the stock with its ledger is written before this returns; `removed`
+     * (may be null) gets how many went. A failed write says so, and the change stays
+     * in memory only.
+     */
+    OperationStatus removeExampleStock(int *removed = nullptr);
 
     // ---------------------------------------------------------------------
     // Lots, ledger, prices
@@ -222,9 +228,11 @@ public:
     OperationStatus priceTarget(int catalogIndex, InventoryPriceTarget *target) const;
     /**
      * The price dialog's producer for `context` (from `priceTarget`), over the
-     * session's live supplier price store and settings; the session outlives it.
+     * session's live supplier price store and settings; the session and this
+     * workbench outlive it. A price it applies goes into the ingredient's item
+     * (`applyPriceResult`), written with the store's entries as one change.
      */
-    std::unique_ptr<PriceIntelligenceWorkbench> priceWorkbench(const PriceIntelligenceDialogContext &context) const;
+    std::unique_ptr<PriceIntelligenceWorkbench> priceWorkbench(const PriceIntelligenceDialogContext &context);
     /** Writes an applied price into row `row`; "no_row" when the row went meanwhile. */
     OperationStatus applyPriceResult(int row, const InventoryPriceResult &result);
 

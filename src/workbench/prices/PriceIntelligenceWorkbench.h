@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include "prices/PriceIntelligenceDialogModel.h"
 #include "prices/SupplierPriceRecords.h"
 
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct AppSettings;
@@ -100,6 +102,15 @@ class PriceIntelligenceWorkbench
     Q_DECLARE_TR_FUNCTIONS(PriceIntelligenceWorkbench)
 
 public:
+    /**
+     * How a confirmed price reaches the inventory item: `storeChange` (the link and
+     * the history entry) and the item's supplier, website and cost per g, ml or piece
+     * are changed and written as one change; the status of that write.
+     */
+    using InventoryApply = std::function<OperationStatus(const std::function<void()> &storeChange,
+                                                         const QString &supplierName, const QString &supplierWebsite,
+                                                         double costPerUnit)>;
+
     /** `settings` (may be null: two decimals, the context's currency) is read at each use. */
     PriceIntelligenceWorkbench(const PriceIntelligenceDialogContext &context, const SupplierPriceStoreAccess &store,
                                const AppSettings *settings);
@@ -173,8 +184,15 @@ public:
     /** Records the check on the link and takes its offers. */
     PriceCheckFinish finishCheck(const SupplierPriceCheckOutcome &outcome, const PriceDialogFields &fields);
     PriceApplyStep prepareApply(const PriceDialogFields &fields);
-    /** Applies the confirmed price: the link and history are written, `applied` becomes true. */
-    void apply(const PriceDialogFields &fields);
+    /** The inventory half of `apply`; without one only the store is changed. */
+    void setInventoryApply(InventoryApply apply) { m_inventoryApply = std::move(apply); }
+    /**
+     * Applies the confirmed price: the link, its history and the inventory item
+     * (`setInventoryApply`) change and are written as one change; `applied` becomes
+     * true once that write landed. A failed write is returned (its message says why)
+     * and `applied` stays false.
+     */
+    OperationStatus apply(const PriceDialogFields &fields);
 
 private:
     const SupplierPriceIntelligenceStore *store() const { return m_store.isValid() ? m_store.store : nullptr; }
@@ -191,6 +209,7 @@ private:
 
     PriceIntelligenceDialogContext m_context;
     SupplierPriceStoreAccess m_store;
+    InventoryApply m_inventoryApply;
     const AppSettings *m_settings = nullptr;
 
     QString m_currentLinkId;

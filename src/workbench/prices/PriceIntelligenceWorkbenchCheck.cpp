@@ -206,11 +206,13 @@ PriceApplyStep PriceIntelligenceWorkbench::prepareApply(const PriceDialogFields 
     return step;
 }
 
-void PriceIntelligenceWorkbench::apply(const PriceDialogFields &fields)
+OperationStatus PriceIntelligenceWorkbench::apply(const PriceDialogFields &fields)
 {
     const PriceDialogPreview result = preview(fields);
-    saveForm(fields);
-    if (store()) {
+    const auto storeChange = [this, &fields, &result] {
+        saveForm(fields);
+        if (!store())
+            return;
         SupplierProductLink link = currentOrPreferredLink();
         link.lastSuccessfulPrice = fields.packagePrice;
         link.lastNormalizedPrice = result.pricePerBaseUnit;
@@ -223,7 +225,16 @@ void PriceIntelligenceWorkbench::apply(const PriceDialogFields &fields)
             s.upsertPreferredLink(link);
             s.addObservation(record);
         });
-    }
+    };
+    OperationStatus written = OperationStatus::success();
+    if (m_inventoryApply)
+        written = m_inventoryApply(storeChange, fields.supplierName.trimmed(), fields.supplierWebsite.trimmed(),
+                                   result.pricePerBaseUnit);
+    else
+        storeChange();
+    if (!written.ok)
+        return written;
     m_applied = true;
     m_newInventoryCost = result.pricePerBaseUnit;
+    return written;
 }

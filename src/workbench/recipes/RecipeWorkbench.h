@@ -373,6 +373,14 @@ public:
      */
     RecipeFamily familyFromImport(const RecipeImportResult &imported) const;
     /**
+     * Writes what an action the user confirmed changed in the recipe workspaces
+     * (an imported, created or restored recipe or version, an applied result),
+     * with every save still waiting, as one change now
+     * (`AppSession::writeConfirmedChange`, `action` naming it); the tab says "done"
+     * only on success. Without a session there is nothing to write.
+     */
+    [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
+    /**
      * The recipes tab's workspace layout: both profiles and their change
      * marks. Read once with `loadWorkspaceLayout`; the tab edits the active
      * profile, marks it and saves with `saveWorkspaceLayout`.

@@ -29,6 +29,11 @@ RecipeImportResult RecipeWorkbench::readImportFile(const QString &path) const
     return imported;
 }
 
+OperationStatus RecipeWorkbench::writeConfirmedChange(const QString &action)
+{
+    return m_session ? m_session->writeConfirmedChange(action) : OperationStatus::success();
+}
+
 RecipeFamily RecipeWorkbench::familyFromImport(const RecipeImportResult &imported) const
 {
     RecipeFamily family = RecipeImportFamily::familyFromImport(imported, m_editor.selection().familiesOf(RecipeWorkspace::MyRecipes),

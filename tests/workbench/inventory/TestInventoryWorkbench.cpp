@@ -262,11 +262,14 @@ void TestInventoryWorkbench::exampleStockGoesAlone()
     stock({example, stockItem(1, 20)});
     QCOMPARE(m_workbench->exampleStockCount(), 1);
     QVERIFY(!m_workbench->state().exampleStockNote.isEmpty());
-    QCOMPARE(m_workbench->removeExampleStock(), 1);
+    int removed = -1;
+    QVERIFY(m_workbench->removeExampleStock(&removed).ok);
+    QCOMPARE(removed, 1);
     QCOMPARE(m_session->inventoryItems().size(), 1);
     QCOMPARE(m_session->inventoryItems().at(0).ingredientIndex, 1);
     QVERIFY(m_workbench->state().exampleStockNote.isEmpty());
-    QCOMPARE(m_workbench->removeExampleStock(), 0);
+    QVERIFY(m_workbench->removeExampleStock(&removed).ok);
+    QCOMPARE(removed, 0);
 }
 
 void TestInventoryWorkbench::filterRows_data()

@@ -8,6 +8,7 @@
 #include "ui/prices/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "session/SessionPriceDashboardInventory.h"
+#include "support/FixtureFiles.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ui/JourneyWindow.h"
 
@@ -111,6 +112,7 @@ private slots:
     void dialogReadsThePageAndKeepsTheLastSuccess_data();
     void dialogReadsThePageAndKeepsTheLastSuccess();
     void bulkCheckNamesEachFailureAndKeepsTheLastSuccess();
+    void appliedPriceIsOnDiskWhenTheDialogCloses();
 
 private:
     /** Opens the price dialog of inventory row 0 with its button and runs `script` inside it; false when it did not open. */
@@ -376,6 +378,44 @@ void TestJourneyPriceCheck::bulkCheckNamesEachFailureAndKeepsTheLastSuccess()
     QCOMPARE(gone.lastSucceededAt, threeDaysAgo);
     QCOMPARE(gone.lastCheckStatus, SupplierPriceCheckStatus::HttpError);
     QVERIFY(gone.lastCheckedAt > threeDaysAgo);
+}
+
+
+void TestJourneyPriceCheck::appliedPriceIsOnDiskWhenTheDialogCloses()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    journey.usePriceServer(m_server->port(), {kShop});
+    QVERIFY(journey.start());
+    AppSession &session = *journey.session();
+    const QList<int> ingredients = gramIngredients(session, 1);
+    QCOMPARE(ingredients.size(), 1);
+    session.setInventoryItems({stockOf(session, ingredients.first(), QStringLiteral("Carp Co"))});
+    session.flushPending();
+
+    // The files as they are the moment the dialog closes on the applied price: no timer has run since.
+    bool closed = false;
+    QByteArray stockFile;
+    QByteArray priceFile;
+    const bool opened = inPriceDialog(journey, [&](PriceIntelligenceDialog &dialog) {
+        if (!checkPrice(dialog, m_server->url(kShop, QStringLiteral("/one-pack"))))
+            return;
+        journey.answer(QStringLiteral("Yes"));
+        QTest::mouseClick(JourneyWindow::button(&dialog, QStringLiteral("Apply Price")), Qt::LeftButton);
+        closed = !dialog.isVisible();
+        stockFile = TestSupport::readFile(journey.dataFile(QStringLiteral("inventory_autosave.csv")));
+        priceFile = TestSupport::readFile(journey.dataFile(QStringLiteral("supplier_price_intelligence.json")));
+    });
+    QVERIFY(opened);
+    QVERIFY2(closed, "the dialog stayed open after the price was applied");
+    // 9.50 for 1 kg: 0.0095 per g, in memory and in both files already.
+    QVERIFY2(qAbs(session.inventoryItems().first().costPerUnit - 0.0095) < 1e-12,
+             qPrintable(QString::number(session.inventoryItems().first().costPerUnit)));
+    QCOMPARE(stockFile, session.inventoryAutosaveContent());
+    QCOMPARE(priceFile, session.supplierPriceStoreContent());
+
+    journey.restart();
+    QVERIFY(qAbs(journey.session()->inventoryItems().first().costPerUnit - 0.0095) < 1e-12);
 }
 
 QTEST_MAIN(TestJourneyPriceCheck)
