@@ -369,7 +369,8 @@ bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
                     cell.kind = XlsxCell::Kind::Text;
                     cell.text = inlineText;
                 }
-            } else if (!hasValue && hasFormula) {
+            } else if (hasFormula && (!hasValue || (value.trimmed().isEmpty() && type != QLatin1String("str")))) {
+                // openpyxl writes every formula with an empty <v>: no stored result either.
                 cell.kind = XlsxCell::Kind::Formula;
                 cell.text = QLatin1Char('=') + formula;
             } else if (!hasValue) {

@@ -13,7 +13,9 @@ struct XlsxCell
 {
     /**
      * `Formula`: a formula whose result the file does not hold (scripts write
-     * them so); its value is unknown, never 0 or empty.
+     * them so: no `<v>`, or an empty one as openpyxl writes every formula);
+     * its value is unknown, never 0 or empty. A text formula's empty `<v>` is
+     * a stored empty text.
      */
     enum class Kind { Empty, Text, Number, Boolean, Error, Formula };
     Kind kind = Kind::Empty;

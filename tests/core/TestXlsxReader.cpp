@@ -231,6 +231,13 @@ void TestXlsxReader::handBuiltWorkbookParts_data()
     QTest::addRow("formula string keeps its cached value")
         << head + "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>A2</f><v>cached</v></c></row>" + tail << false
         << QStringLiteral("A1") << QStringLiteral("cached") << int(XlsxCell::Kind::Text);
+    // openpyxl writes each formula with an empty <v>: a result nobody computed, never 0.
+    QTest::addRow("formula with an empty stored value")
+        << head + "<row r=\"2\"><c r=\"B2\"><f>200+200</f><v></v></c></row>" + tail << false
+        << QStringLiteral("B2") << QStringLiteral("=200+200") << int(XlsxCell::Kind::Formula);
+    QTest::addRow("text formula with an empty cached value is empty text")
+        << head + "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>IF(B1,\"x\",\"\")</f><v></v></c></row>" + tail
+        << false << QStringLiteral("A1") << QString() << int(XlsxCell::Kind::Text);
     QTest::addRow("boolean") << head + "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>1</v></c></row>" + tail << false
                              << QStringLiteral("A1") << QStringLiteral("TRUE") << int(XlsxCell::Kind::Boolean);
     QTest::addRow("shared index out of range is empty text")
