@@ -5,6 +5,7 @@
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
 #include "inventory/InventoryTableDisplay.h"
+#include "prices/extraction/PackSizes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -278,11 +279,45 @@ struct SummaryLabels
     QString totalEnglish = normalizeImportLabel(QStringLiteral("Total value"));
     QString totalTranslated = normalizeImportLabel(Text::tr("Total value"));
 
+    /**
+     * A spreadsheet's own totals row under the items ("Total", "Summe"): no
+     * ingredient, so it is skipped and named, never offered as one to add.
+     */
+    QStringList totals = normalizedAll({Text::tr("Total"), QStringLiteral("Total"), QStringLiteral("Totals"),
+                                        QStringLiteral("Grand total"), QStringLiteral("Subtotal"),
+                                        QStringLiteral("Sum"), QStringLiteral("Gesamt"), QStringLiteral("Insgesamt"),
+                                        QStringLiteral("Summe"), QStringLiteral("Zwischensumme")});
+
     bool matches(const QString &key) const
     {
         return exact.contains(key) || key.startsWith(totalEnglish) || key.startsWith(totalTranslated);
     }
+    bool isTotals(const QString &key) const
+    {
+        QString bare = key;
+        while (bare.endsWith(QLatin1Char(':')))
+            bare.chop(1);
+        return totals.contains(bare.trimmed());
+    }
 };
+
+/**
+ * How many base units one `unit` holds (1000 for "kg" and "l", in any of the
+ * words the pack sizes know) and that base unit; 1 and `unit` itself for a
+ * base unit or a word that is no unit. The inventory keeps every amount per
+ * gram or millilitre, so a row in kilograms is stored in grams.
+ */
+double perBaseUnit(const QString &unit, QString *baseUnit)
+{
+    double factor = 1.0;
+    QString base;
+    if (packAmountToBaseUnit(1.0, unit, &factor, &base) && factor != 1.0) {
+        *baseUnit = base;
+        return factor;
+    }
+    *baseUnit = unit;
+    return 1.0;
+}
 
 /** How a table's cells are written: a spreadsheet's own cells, or CSV text. */
 struct TableOptions
@@ -342,6 +377,11 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
             continue;
         }
         if (matched.status == InventoryImportMatchStatus::UnknownName
+            && summaryLabels.isTotals(normalizeImportLabel(name))) {
+            read.totalsRows.append(Text::tr("row %1: %2").arg(row).arg(name));
+            continue;
+        }
+        if (matched.status == InventoryImportMatchStatus::UnknownName
             || matched.status == InventoryImportMatchStatus::EmptyName || !inCatalog(request.catalog, matched.index)) {
             appendOnce(read.unknownNames, name);
             continue;
@@ -353,10 +393,12 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
         item.unit = ingredient.unit;
         if (columns.unit > 0 && !sheet.text(row, columns.unit).trimmed().isEmpty())
             item.unit = sheet.text(row, columns.unit).trimmed();
+        // Quantities and minimums in the row's unit; a cost per kg is per kg whatever that unit is.
+        const double perBase = perBaseUnit(item.unit, &item.unit);
         // An empty amount cell reads as 0; anything else must be a number the
         // inventory can hold, or the row is left out, listed and its item left as it is.
         QString refusal;
-        const auto amount = [&](int column, const char *label, double scale) {
+        const auto amount = [&](int column, const char *label, double multiplier, double divisor) {
             const XlsxCell cell = column < 1 ? XlsxCell() : sheet.cell(row, column);
             if (cell.kind == XlsxCell::Kind::Empty)
                 return 0.0;
@@ -365,7 +407,7 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
                                       ? (value = cell.number, true)
                                       : cell.kind == XlsxCell::Kind::Text
                                             && parseTextAmount(cell.text, options.decimalComma, &value);
-            value /= scale;
+            value = value * multiplier / divisor;
             if (readable && amountInRange(value))
                 return value;
             if (!refusal.isEmpty())
@@ -378,10 +420,10 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
                 refusal = Text::tr("row %1: %2 (%3: “%4”)").arg(row).arg(name, Text::tr(label), cell.text.left(40));
             return 0.0;
         };
-        item.quantity = amount(columns.quantity, QT_TRANSLATE_NOOP("InventoryImport", "quantity"), 1.0);
-        item.costPerUnit = amount(columns.cost, QT_TRANSLATE_NOOP("InventoryImport", "cost"),
-                                  columns.costBasis == CostBasis::PerUnit ? 1.0 : 1000.0);
-        item.minStock = amount(columns.minimum, QT_TRANSLATE_NOOP("InventoryImport", "minimum"), 1.0);
+        item.quantity = amount(columns.quantity, QT_TRANSLATE_NOOP("InventoryImport", "quantity"), perBase, 1.0);
+        item.costPerUnit = amount(columns.cost, QT_TRANSLATE_NOOP("InventoryImport", "cost"), 1.0,
+                                  columns.costBasis == CostBasis::PerUnit ? perBase : 1000.0);
+        item.minStock = amount(columns.minimum, QT_TRANSLATE_NOOP("InventoryImport", "minimum"), perBase, 1.0);
         if (!refusal.isEmpty()) {
             read.refusedAmounts.append(refusal);
             if (!read.heldBack.contains(matched.index))
@@ -872,6 +914,11 @@ QString unmatchedReport(const InventoryImportData &data, int listed)
                 "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.",
                 nullptr, static_cast<int>(data.unknownNames.size()))
                 .arg(firstEntries(data.unknownNames)));
+    }
+    if (!data.totalsRows.isEmpty()) {
+        paragraphs.append(Text::tr("%n totals row(s) were skipped; they name no ingredient:\n%1", nullptr,
+                                   static_cast<int>(data.totalsRows.size()))
+                              .arg(firstEntries(data.totalsRows)));
     }
     if (!data.skippedLines.isEmpty()) {
         paragraphs.append(Text::tr("%n line(s) could not be read and were skipped:\n%1", nullptr,

@@ -57,6 +57,11 @@ struct InventoryImportData
      * they are (a replace does not remove them either).
      */
     QList<int> heldBack;
+    /**
+     * Totals rows of a sheet ("Total", "Summe" under the items), skipped as
+     * no ingredient: "row N: text".
+     */
+    QStringList totalsRows;
     /** Header cells of a table that no column is read from, as "column D “Bags”". */
     QStringList unreadColumns;
     /** Rows or lines naming an ingredient that an earlier one already named (the later one wins). */
@@ -118,8 +123,11 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
  * per base unit, "Cost", "Price per kg" or "€/kg" per 1000 units); a header
  * that names no column is listed as not read, and a sheet without a quantity
  * header is refused. Rows are matched by id or name; unmatched rows are
- * listed; a row with an amount that cannot be read (text, a formula without a
- * stored value) is listed and its item left as it is.
+ * listed, a totals row ("Total", "Summe") is skipped and listed apart; a row
+ * with an amount that cannot be read (text, a formula without a stored value)
+ * is listed and its item left as it is. A row in kg or l is stored in g or ml
+ * (quantity and minimum times 1000; a cost per kg stays per kg, a cost per
+ * unit is per the row's unit).
  */
 [[nodiscard]] OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request,
                                            InventoryImportData *data);

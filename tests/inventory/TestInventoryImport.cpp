@@ -5,6 +5,7 @@
 #include "inventory/InventorySpreadsheets.h"
 #include "support/FixturePaths.h"
 #include "support/InventorySheetFixtures.h"
+#include "support/PythonTools.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +51,8 @@ private slots:
     void previewListsEachChange();
     void exampleStockStaysExampleUnlessItsQuantityChanges();
     void previewOfLargeFileHasDetails();
+    void sheetsOtherProgramsWrote_data();
+    void sheetsOtherProgramsWrote();
 
 private:
     QTemporaryDir m_dir;
@@ -92,11 +95,11 @@ void TestInventoryImport::workbookHeaders_data()
     QTest::addColumn<double>("cost");
     QTest::addColumn<QString>("supplier");
     QTest::addRow("German headers") << QList<QStringList>{{"Zutat", "Menge", "Einheit", "Kosten", "Lieferant", "Notizen"},
-                                                          {"Krill Meal", "500", "kg", "8", "Händler", "frisch"}}
+                                                          {"Krill Meal", "500", "g", "8", "Händler", "frisch"}}
                                     << "Bestand" << false << 0.008 << "Händler";
     QTest::addRow("header on a second sheet")
         << QList<QStringList>{{"", "", "", "", ""}, {"Ingredient", "Qty", "Unit", "Cost", "Supplier"},
-                              {"Krill Meal", "500", "kg", "8", "Shop"}}
+                              {"Krill Meal", "500", "g", "8", "Shop"}}
         << "Lager" << true << 0.008 << "Shop";
     // No column is read by its position: a fourth column is no cost unless its header says so.
     QTest::addRow("no cost header: no cost read") << QList<QStringList>{{"Ingredient", "Quantity", "x", "y"},
@@ -714,6 +717,142 @@ void TestInventoryImport::previewOfLargeFileHasDetails()
     // The details hold every change and every refused line.
     QVERIFY2(question.details.contains(QStringLiteral("new: Extra 39,")), qPrintable(question.details));
     QVERIFY2(question.details.contains(QStringLiteral("bad line 29")), qPrintable(question.details));
+}
+
+namespace {
+
+// Files as other programs write them, each made at argv[1].
+const char *const kOpenpyxlFormulas = R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Cost (\u20ac/kg)'])
+sheet.append(['Krill Meal', '=200+200', '=4+0.5'])
+sheet.append(['Fish-Meal_LT', 250, 8])
+book.save(sys.argv[1])
+)";
+const char *const kOpenpyxlKilograms = R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost (\u20ac/kg)'])
+sheet.append(['Krill Meal', 1.5, 'kg', 4.5])
+book.save(sys.argv[1])
+)";
+const char *const kCsvKilograms = R"(import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
+    csv.writer(out).writerows([['Ingredient', 'Quantity', 'Unit', 'Price per kg'], ['Krill Meal', '1.5', 'kg', '4.50']])
+)";
+// A spreadsheet program stores the SUM's result beside the formula.
+const char *const kWorkbookWithTotals = R"(import sys, zipfile
+R = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+P = 'http://schemas.openxmlformats.org/package/2006/relationships'
+M = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+def text(ref, value):
+    return f'<c r="{ref}" t="inlineStr"><is><t>{value}</t></is></c>'
+def number(ref, value):
+    return f'<c r="{ref}"><v>{value}</v></c>'
+rows = [[text('A1', 'Ingredient'), text('B1', 'Quantity')],
+        [text('A2', 'Krill Meal'), number('B2', 400)],
+        [text('A3', 'Fish-Meal_LT'), number('B3', 250)],
+        [text('A4', 'Total'), '<c r="B4"><f>SUM(B2:B3)</f><v>650</v></c>']]
+body = ''.join(f'<row r="{i}">{"".join(cells)}</row>' for i, cells in enumerate(rows, 1))
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('[Content_Types].xml', '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
+    z.writestr('_rels/.rels', f'<Relationships xmlns="{P}"><Relationship Id="rId1" Type="{R}/officeDocument" '
+                              'Target="xl/workbook.xml"/></Relationships>')
+    z.writestr('xl/workbook.xml', f'<workbook xmlns="{M}" xmlns:r="{R}"><sheets>'
+                                  '<sheet name="Stock" sheetId="1" r:id="rId1"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', f'<Relationships xmlns="{P}"><Relationship Id="rId1" '
+                                             f'Type="{R}/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+    z.writestr('xl/worksheets/sheet1.xml', f'<worksheet xmlns="{M}"><sheetData>{body}</sheetData></worksheet>')
+)";
+const char *const kCsvWithTotals = R"(import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
+    csv.writer(out).writerows([['Ingredient', 'Quantity'], ['Krill Meal', '400'], ['Fish-Meal_LT', '250'],
+                               ['Total', '650']])
+)";
+
+/** The ledger line of `ingredientIndex` in the last entry of `ledger`, or null. */
+const InventoryTransactionLine *lastLedgerLine(const QList<InventoryTransaction> &ledger, int ingredientIndex)
+{
+    if (ledger.isEmpty())
+        return nullptr;
+    for (const InventoryTransactionLine &line : ledger.last().lines) {
+        if (line.ingredientIndex == ingredientIndex)
+            return &line;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestInventoryImport::sheetsOtherProgramsWrote_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("needsOpenpyxl");
+    QTest::addColumn<double>("krillGrams");
+    QTest::addColumn<double>("krillCostPerKg");
+    QTest::addColumn<QString>("said");
+    // Held: 1,200 g of Krill Meal at 4.00 per kg.
+    QTest::addRow("openpyxl formulas (an empty stored value)")
+        << QString::fromUtf8(kOpenpyxlFormulas) << "xlsx" << true << 1200.0 << 4.0
+        << "row 2: Krill Meal (quantity: formula “=200+200” without a stored value)";
+    QTest::addRow("openpyxl row in kg") << QString::fromUtf8(kOpenpyxlKilograms) << "xlsx" << true << 1500.0 << 4.5
+                                        << "Krill Meal: 1,200 g → 1,500 g; cost 4.00 per kg → 4.50 per kg";
+    QTest::addRow("csv module row in kg") << QString::fromUtf8(kCsvKilograms) << "csv" << false << 1500.0 << 4.5
+                                          << "Krill Meal: 1,200 g → 1,500 g; cost 4.00 per kg → 4.50 per kg";
+    QTest::addRow("workbook with a totals row") << QString::fromUtf8(kWorkbookWithTotals) << "xlsx" << false
+                                                << 400.0 << 4.0 << "totals row(s) were skipped";
+    QTest::addRow("csv module with a totals row") << QString::fromUtf8(kCsvWithTotals) << "csv" << false << 400.0
+                                                  << 4.0 << "totals row(s) were skipped";
+}
+
+void TestInventoryImport::sheetsOtherProgramsWrote()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, suffix);
+    QFETCH(bool, needsOpenpyxl);
+    QFETCH(double, krillGrams);
+    QFETCH(double, krillCostPerKg);
+    QFETCH(QString, said);
+    const QString python = needsOpenpyxl ? TestPython::withOpenpyxl() : TestPython::plain();
+    if (python.isEmpty())
+        QSKIP("python3 (with openpyxl for workbooks) is not installed here");
+    const QString path = m_dir.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), suffix));
+    QString error;
+    QVERIFY2(TestPython::run(python, script, {path}, &error), qPrintable(error));
+
+    InventoryImportData data;
+    const OperationStatus read = readImportFile(path, &data);
+    QVERIFY2(read.ok, qPrintable(read.message));
+    // Nothing is offered as an ingredient to add.
+    QVERIFY2(data.unknownNames.isEmpty(), qPrintable(data.unknownNames.join(QLatin1Char(','))));
+
+    InventoryTransactionContext context;
+    context.items = {item(0, 1200, 0.004, 0), item(1, 100, 0.008, 0)};
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    const QString preview = InventoryImport::planQuestion(plan, data).text;
+    QVERIFY2(preview.contains(said), qPrintable(preview));
+
+    const InventoryImport::Outcome merged =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
+    QVERIFY2(merged.result.committed(), qPrintable(merged.result.message));
+    const InventoryItem &krill = merged.result.context.items.at(0);
+    QCOMPARE(krill.ingredientIndex, 0);
+    QCOMPARE(krill.unit, QStringLiteral("g"));
+    QVERIFY2(qAbs(krill.quantity - krillGrams) < 1e-9, qPrintable(QString::number(krill.quantity)));
+    QVERIFY2(qAbs(krill.costPerUnit * 1000.0 - krillCostPerKg) < 1e-9,
+             qPrintable(QString::number(krill.costPerUnit * 1000.0)));
+    // The ledger says the change in the item's own unit, or nothing when there is none.
+    const InventoryTransactionLine *line = lastLedgerLine(merged.result.context.ledger, 0);
+    if (krillGrams == 1200.0) {
+        QVERIFY2(!line, qPrintable(QString::number(line ? line->quantityDelta : 0.0)));
+    } else {
+        QVERIFY(line);
+        QCOMPARE(line->unit, QStringLiteral("g"));
+        QVERIFY2(qAbs(line->quantityDelta - (krillGrams - 1200.0)) < 1e-9,
+                 qPrintable(QString::number(line->quantityDelta)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInventoryImport)

@@ -2,6 +2,7 @@
 
 // Small catalog, items and workbooks for the inventory export and import tests.
 
+#include "core/XlsxReader.h"
 #include "core/XlsxWriter.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
@@ -59,6 +60,17 @@ inline InventoryImportRequest importRequest()
     request.displayName = &plainName;
     request.aliases = [](const Ingredient &) { return QStringList(); };
     return request;
+}
+
+/** The import's reading of the CSV file or workbook at `path` (by its suffix) with `importRequest()`. */
+inline OperationStatus readImportFile(const QString &path, InventoryImportData *data)
+{
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return InventoryImport::readCsv(path, importRequest(), data);
+    XlsxReader reader;
+    if (const OperationStatus opened = reader.open(path); !opened.ok)
+        return opened;
+    return InventoryImport::readWorkbook(reader, importRequest(), data);
 }
 
 /** A workbook of `rows` (first row the header) on a sheet `sheetName`, after an optional empty first sheet. */
