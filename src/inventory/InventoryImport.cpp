@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -637,6 +638,21 @@ bool lotOwned(const InventoryTransactionContext &context, int ingredientIndex)
     return context.lotStore.trackingMode(ingredientIndex) != LotTrackingMode::AggregateOnly;
 }
 
+bool sameAmount(double a, double b)
+{
+    return qAbs(a - b) <= 1e-9 * qMax(1.0, qAbs(a));
+}
+
+/** Every field the import writes is the same: the import leaves this item as it is. */
+bool sameItem(const InventoryItem &old, const InventoryItem &next)
+{
+    return old.ingredientIndex == next.ingredientIndex && sameAmount(old.quantity, next.quantity)
+           && sameAmount(old.costPerUnit, next.costPerUnit) && old.unit == next.unit
+           && sameAmount(old.minStock, next.minStock) && old.supplier == next.supplier
+           && old.supplierWebsite == next.supplierWebsite && old.notes == next.notes
+           && old.isExample == next.isExample;
+}
+
 } // namespace
 
 Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data,
@@ -646,6 +662,10 @@ Plan plan(const InventoryTransactionContext &context, const InventoryImportData 
     // What a merge gives is what the transaction gives: the plan runs it on a copy.
     const Outcome merged = apply(context, data, catalog, displayName, InventoryImportMode::Merge);
     const QHash<int, int> held = positionsOf(context.items);
+    // The file's quantity of each ingredient, the later row winning as in the import.
+    QHash<int, double> fileQuantities;
+    for (const InventoryItem &item : data.items)
+        fileQuantities.insert(item.ingredientIndex, item.quantity > 0.0 ? item.quantity : 0.0);
     const QHash<int, int> after = positionsOf(merged.result.context.items);
     const auto nameOf = [&](int index) {
         if (!inCatalog(catalog, index))
@@ -658,14 +678,11 @@ Plan plan(const InventoryTransactionContext &context, const InventoryImportData 
             continue;
         listed.insert(item.ingredientIndex);
         const auto found = after.constFind(item.ingredientIndex);
-        if (!merged.result.committed() || found == after.cend())
+        if (!merged.result.ok || found == after.cend())
             continue;
-        const InventoryItem &next = merged.result.context.items.at(found.value());
         PlannedChange change;
         change.name = nameOf(item.ingredientIndex);
-        change.newQuantity = next.quantity;
-        change.newCost = next.costPerUnit;
-        change.newUnit = next.unit;
+        change.after = merged.result.context.items.at(found.value());
         const auto before = held.constFind(item.ingredientIndex);
         if (before == held.cend()) {
             change.added = true;
@@ -673,19 +690,17 @@ Plan plan(const InventoryTransactionContext &context, const InventoryImportData 
             planned.changes.append(change);
             continue;
         }
-        const InventoryItem &old = context.items.at(before.value());
-        change.oldQuantity = old.quantity;
-        change.oldCost = old.costPerUnit;
-        change.oldUnit = old.unit;
-        const auto same = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qMax(1.0, qAbs(a)); };
-        if (same(old.quantity, next.quantity) && same(old.costPerUnit, next.costPerUnit) && old.unit == next.unit
-            && same(old.minStock, next.minStock) && old.supplier == next.supplier
-            && old.supplierWebsite == next.supplierWebsite && old.notes == next.notes
-            && old.isExample == next.isExample) {
+        change.before = context.items.at(before.value());
+        change.fileQuantity = fileQuantities.value(item.ingredientIndex);
+        // A quantity the lots keep is said before the import, not passed over as no change.
+        change.lotQuantityKept =
+            lotOwned(context, item.ingredientIndex) && !sameAmount(change.fileQuantity, change.before.quantity);
+        const bool same = sameItem(change.before, change.after);
+        if (same && !change.lotQuantityKept) {
             ++planned.unchanged;
             continue;
         }
-        ++planned.updated;
+        ++(same ? planned.keptByLots : planned.updated);
         planned.changes.append(change);
     }
     QSet<int> removed;
@@ -713,23 +728,45 @@ QString costText(double perUnit, const QString &unit)
     return Text::tr("%1 per %2").arg(formatTrimmedNumber(perUnit * 1000.0, 2, 2), inventoryCostUnitLabel(unit, true));
 }
 
+// A text field of the preview on one line: quoted, cut after 40 characters, "(none)" when empty.
+QString fieldText(const QString &text)
+{
+    const QString line = text.simplified();
+    if (line.isEmpty())
+        return Text::tr("(none)");
+    return Text::tr("“%1”").arg(line.size() > 40 ? line.left(39) + QStringLiteral("…") : line);
+}
+
 QString changeLine(const PlannedChange &change)
 {
+    const InventoryItem &old = change.before;
+    const InventoryItem &next = change.after;
     if (change.added) {
         return Text::tr("new: %1, %2 %3, %4")
-            .arg(change.name, amountText(change.newQuantity), change.newUnit,
-                 costText(change.newCost, change.newUnit));
+            .arg(change.name, amountText(next.quantity), next.unit, costText(next.costPerUnit, next.unit));
     }
     QStringList parts;
-    if (qAbs(change.oldQuantity - change.newQuantity) > 1e-9 || change.oldUnit != change.newUnit)
+    if (change.lotQuantityKept)
+        parts.append(Text::tr("%1 %2 in the file, %3 %4 kept: the item is counted by its lots")
+                         .arg(amountText(change.fileQuantity), next.unit, amountText(old.quantity), old.unit));
+    else if (!sameAmount(old.quantity, next.quantity) || old.unit != next.unit)
         parts.append(Text::tr("%1 %2 → %3 %4")
-                         .arg(amountText(change.oldQuantity), change.oldUnit, amountText(change.newQuantity),
-                              change.newUnit));
-    if (qAbs(change.oldCost - change.newCost) > 1e-12)
+                         .arg(amountText(old.quantity), old.unit, amountText(next.quantity), next.unit));
+    if (!sameAmount(old.costPerUnit, next.costPerUnit))
         parts.append(Text::tr("cost %1 → %2")
-                         .arg(costText(change.oldCost, change.oldUnit), costText(change.newCost, change.newUnit)));
+                         .arg(costText(old.costPerUnit, old.unit), costText(next.costPerUnit, next.unit)));
+    if (!sameAmount(old.minStock, next.minStock))
+        parts.append(Text::tr("minimum %1 %2 → %3 %4")
+                         .arg(amountText(old.minStock), old.unit, amountText(next.minStock), next.unit));
+    if (old.supplier != next.supplier)
+        parts.append(Text::tr("supplier %1 → %2").arg(fieldText(old.supplier), fieldText(next.supplier)));
+    if (old.supplierWebsite != next.supplierWebsite)
+        parts.append(
+            Text::tr("website %1 → %2").arg(fieldText(old.supplierWebsite), fieldText(next.supplierWebsite)));
+    if (old.notes != next.notes)
+        parts.append(Text::tr("note %1 → %2").arg(fieldText(old.notes), fieldText(next.notes)));
     if (parts.isEmpty())
-        parts.append(Text::tr("minimum, supplier, website or notes change"));
+        parts.append(Text::tr("no longer example stock"));
     return Text::tr("%1: %2").arg(change.name, parts.join(QStringLiteral("; ")));
 }
 
@@ -743,6 +780,8 @@ PlanQuestion planQuestion(const Plan &plan, const InventoryImportData &data)
     };
     if (plan.unchanged > 0)
         lines.append(Text::tr("Unchanged items: %1").arg(plan.unchanged));
+    if (plan.keptByLots > 0)
+        lines.append(Text::tr("Items counted by their lots, quantity kept: %1").arg(plan.keptByLots));
     lines.append(Text::tr("Quantities are set to the file's amounts; they are not added to the stock."));
     QStringList changeLines;
     for (const PlannedChange &change : plan.changes)
@@ -866,6 +905,20 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
                 ledgered.append(gone);
             }
         }
+    }
+
+    // An import that leaves every item as it is makes no transaction: the ledger gets no empty entry.
+    if (after.size() == before.size()
+        && std::equal(after.cbegin(), after.cend(), before.cbegin(), &sameItem)) {
+        outcome.result.context = context;
+        outcome.result.ok = true;
+        outcome.result.skipped = true;
+        outcome.result.message =
+            outcome.lotQuantitiesKept.isEmpty()
+                ? Text::tr("The file lists every item as the inventory holds it; nothing was changed.")
+                : Text::tr("The file lists every item as the inventory holds it, and lot-tracked items keep the "
+                           "quantity their lots count; nothing was changed.");
+        return outcome;
     }
 
     InventoryTransactionContext working = context;

@@ -137,13 +137,16 @@ struct PlannedChange
 {
     QString name;
     bool added = false;
-    double oldQuantity = 0.0;
-    double newQuantity = 0.0;
-    /** Per base unit. */
-    double oldCost = 0.0;
-    double newCost = 0.0;
-    QString oldUnit;
-    QString newUnit;
+    /** The item as held (empty when added) and as the merge leaves it. */
+    InventoryItem before;
+    InventoryItem after;
+    /**
+     * A lot-tracked item whose file quantity differs from its stock: the lots
+     * count it, so the import keeps the stock and says so.
+     */
+    bool lotQuantityKept = false;
+    /** The file's quantity of that item, in its base unit. */
+    double fileQuantity = 0.0;
 };
 
 /** What an import would do to the inventory, per ingredient. */
@@ -155,9 +158,14 @@ struct Plan
     int updated = 0;
     /** Listed ingredients whose item stays as it is. */
     int unchanged = 0;
+    /** Listed lot-tracked items whose only change in the file is a quantity, which the lots keep. */
+    int keptByLots = 0;
     /** Items a replace removes: held, not listed, not lot-tracked and not held back by a refused row. */
     int removedByReplace = 0;
-    /** The added and changed items in file order (a merge's result). */
+    /**
+     * The added and changed items, and the lot-tracked ones whose file
+     * quantity is kept, in file order (a merge's result).
+     */
     QList<PlannedChange> changes;
     /** Names of the items a replace removes. */
     QStringList removedNames;
@@ -204,7 +212,9 @@ struct Outcome
  * (from a CSV file only in a merge: a replace from CSV takes the lines as
  * they are), and keeps its website when the cell named a reference.
  * Negative quantities become 0; lot-tracked and hybrid items keep their
- * lot-derived quantity. Nothing is changed when it is refused.
+ * lot-derived quantity. Nothing is changed when it is refused. When the
+ * import leaves every item as it is, no transaction is made (no ledger
+ * entry): `result` is ok and skipped, and its message says so.
  */
 Outcome apply(const InventoryTransactionContext &context, const InventoryImportData &data,
               const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName,

@@ -53,6 +53,9 @@ private slots:
     void previewOfLargeFileHasDetails();
     void sheetsOtherProgramsWrote_data();
     void sheetsOtherProgramsWrote();
+    void previewNamesEveryChangedField();
+    void lotCountedQuantityIsSaidKept();
+    void mergeThatChangesNothingWritesNoLedgerEntry();
 
 private:
     QTemporaryDir m_dir;
@@ -339,7 +342,10 @@ void TestInventoryImport::applyKeepsOldFieldsAndClampsNegatives()
     QVERIFY(seen);
 }
 
-void TestInventoryImport::applyKeepsLotQuantities()
+namespace {
+
+/** 40 g of Krill Meal counted by its lots, and 5 g of Fish-Meal_LT without lots. */
+InventoryTransactionContext krillCountedByLots()
 {
     InventoryTransactionContext context;
     context.items = {item(0, 40, 0.01, 0), item(1, 5, 0.01, 0)};
@@ -348,6 +354,14 @@ void TestInventoryImport::applyKeepsLotQuantities()
     state.inventoryItemId = inventoryItemIdFor(0);
     state.mode = LotTrackingMode::LotTracked;
     context.lotStore.itemStates.append(state);
+    return context;
+}
+
+} // namespace
+
+void TestInventoryImport::applyKeepsLotQuantities()
+{
+    const InventoryTransactionContext context = krillCountedByLots();
     InventoryImportData data;
     data.fromWorkbook = true;
     data.items = {item(0, 999, 0.05, 3), item(1, 8, 0.02, 0)};
@@ -390,9 +404,12 @@ void TestInventoryImport::refusedImportChangesNothing()
     const InventoryImport::Outcome first =
         InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(first.result.committed());
-    // The same file again is a repeat of a committed import: nothing is written back.
+    // The same file again, after a count of the user's own, is a repeat of a committed import:
+    // nothing is written back.
+    InventoryTransactionContext counted = first.result.context;
+    counted.items[0].quantity = 4.0;
     const InventoryImport::Outcome again =
-        InventoryImport::apply(first.result.context, data, catalog(), &plainName, InventoryImportMode::Merge);
+        InventoryImport::apply(counted, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(!again.result.committed());
     QVERIFY(again.result.idempotentHit);
     QCOMPARE(again.result.context.items.size(), first.result.context.items.size());
@@ -853,6 +870,68 @@ void TestInventoryImport::sheetsOtherProgramsWrote()
         QVERIFY2(qAbs(line->quantityDelta - (krillGrams - 1200.0)) < 1e-9,
                  qPrintable(QString::number(line->quantityDelta)));
     }
+}
+
+void TestInventoryImport::previewNamesEveryChangedField()
+{
+    InventoryTransactionContext context;
+    context.items = {item(0, 1200, 0.004, 100, QStringLiteral("Old Shop")), item(1, 50, 0.01, 0)};
+    context.items[0].notes = QStringLiteral("fresh");
+    InventoryImportData data;
+    data.fromWorkbook = true;
+    InventoryItem krill = item(0, 900, 0.004, 200, QStringLiteral("New Shop"));
+    krill.supplierWebsite = QStringLiteral("https://shop.example/krill");
+    krill.notes = QStringLiteral("frozen,\nsecond bag");
+    InventoryItem fish = item(1, 50, 0.01, 0);
+    fish.notes = QStringLiteral("keep dry");
+    data.items = {krill, fish};
+    data.websiteIsReference = {false, false};
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.updated, 2);
+    const QString text = InventoryImport::planQuestion(plan, data).text;
+    // With the quantity, and without it: each field by name, old → new.
+    QVERIFY2(text.contains(QStringLiteral("Krill Meal: 1,200 g → 900 g; minimum 100 g → 200 g; supplier “Old Shop” → "
+                                          "“New Shop”; website (none) → “https://shop.example/krill”; note “fresh” → "
+                                          "“frozen, second bag”")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Fish-Meal_LT: note (none) → “keep dry”")), qPrintable(text));
+}
+
+void TestInventoryImport::lotCountedQuantityIsSaidKept()
+{
+    const InventoryTransactionContext context = krillCountedByLots();
+    InventoryImportData data;
+    data.fromWorkbook = true;
+    data.items = {item(0, 999, 0.01, 0), item(1, 5, 0.01, 0)};
+    data.websiteIsReference = {false, false};
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.unchanged, 1);
+    QCOMPARE(plan.keptByLots, 1);
+    const QString text = InventoryImport::planQuestion(plan, data).text;
+    QVERIFY2(text.contains(QStringLiteral("Krill Meal: 999 g in the file, 40 g kept: the item is counted by its lots")),
+             qPrintable(text));
+}
+
+void TestInventoryImport::mergeThatChangesNothingWritesNoLedgerEntry()
+{
+    // The user's stock, exported and read back as it is.
+    QList<InventoryItem> held{item(0, 1200, 0.004, 100, QStringLiteral("Shop")), item(1, 50, 0.01, 0)};
+    InventoryImportData data;
+    const QByteArray exported = InventorySpreadsheets::csvText(exportOf(held)).toUtf8();
+    QVERIFY(InventoryImport::parseCsv(exported, importRequest(), &data).ok);
+    InventoryTransactionContext context;
+    context.items = held;
+    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
+        const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName, mode);
+        QVERIFY(outcome.result.ok);
+        QVERIFY(!outcome.result.committed());
+        QVERIFY(outcome.result.context.ledger.isEmpty());
+        QVERIFY2(outcome.result.message.contains(QStringLiteral("nothing was changed")),
+                 qPrintable(outcome.result.message));
+    }
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.unchanged, 2);
+    QCOMPARE(plan.updated, 0);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryImport)

@@ -186,6 +186,10 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
                 tr("This file's stock was already imported; nothing was changed."));
         return false;
     }
+    if (outcome.result.skipped) {
+        message(QMessageBox::Information, tr("Inventory import review"), outcome.result.message);
+        return false;
+    }
     if (!outcome.result.committed()) {
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), outcome.result.message, managedPath);
         return false;
