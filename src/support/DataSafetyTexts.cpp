@@ -117,8 +117,10 @@ QString backupFileStatusLabel(const QString &status)
 {
     if (status == QLatin1String("included"))
         return QCoreApplication::translate("DataSafetyTexts", "included");
+    // A file the backup lists as missing did not exist when it was made (a fresh data
+    // folder has no batches yet): nothing is lost, and the restore leaves it alone.
     if (status == QLatin1String("missing"))
-        return QCoreApplication::translate("DataSafetyTexts", "missing");
+        return QCoreApplication::translate("DataSafetyTexts", "not in this backup (none yet)");
     if (status == QLatin1String("empty"))
         return QCoreApplication::translate("DataSafetyTexts", "empty");
     return status;

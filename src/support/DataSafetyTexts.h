@@ -33,7 +33,11 @@ OperationStatus archiveFailure(const QString &path, const QString &error);
  */
 OperationStatus cancelledByUser();
 
-/** "included", "missing" and "empty" translated; any other status unchanged. */
+/**
+ * A file's status in the restore preview: "included" and "empty" translated,
+ * "missing" (no such file when the backup was made) as "not in this backup
+ * (none yet)"; any other status unchanged.
+ */
 QString backupFileStatusLabel(const QString &status);
 
 /**

@@ -107,7 +107,7 @@ void TestDataSafetyTexts::archiveFailure()
 void TestDataSafetyTexts::statusLabels()
 {
     QCOMPARE(backupFileStatusLabel(QStringLiteral("included")), QStringLiteral("included"));
-    QCOMPARE(backupFileStatusLabel(QStringLiteral("missing")), QStringLiteral("missing"));
+    QCOMPARE(backupFileStatusLabel(QStringLiteral("missing")), QStringLiteral("not in this backup (none yet)"));
     QCOMPARE(backupFileStatusLabel(QStringLiteral("empty")), QStringLiteral("empty"));
     QCOMPARE(backupFileStatusLabel(QStringLiteral("blocked")), QStringLiteral("blocked"));
 }

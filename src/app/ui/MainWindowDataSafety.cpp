@@ -143,12 +143,17 @@ void MainWindow::onRestoreBackupRequested()
         if (cancelledByTheUser(previewed))
             return;
         if (!previewed.ok) {
+            // The reason is the box's text: a backup packed with another method, a password
+            // or in parts is mended by packing it again, which a hidden detail never tells.
             m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
-                                                     tr("The selected backup could not be validated and was not restored."),
+                                                     previewed.message.isEmpty()
+                                                         ? tr("The selected backup could not be validated and was "
+                                                              "not restored.")
+                                                         : previewed.message,
                                                      tr("Current QVN data was not changed."),
                                                      tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
                                                         "export a Support Package if you need help."),
-                                                     previewed.message));
+                                                     QString()));
             return;
         }
 

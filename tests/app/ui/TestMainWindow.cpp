@@ -1476,10 +1476,10 @@ void TestMainWindow::restoreFailureNamesTheCause()
     emit w->settingsTab()->restoreBackupRequested();
     QTRY_COMPARE(m_log.progressOpen, 0);
     QCOMPARE(m_log.lastFailure.title, QStringLiteral("Restore Failed"));
-    // The message names the cause and the archive it was found in.
-    QCOMPARE(m_log.lastFailure.details, QStringLiteral("Operation failed: Unsupported backup format version: 3\nFile: %1")
+    // The box's text names the cause and the archive it was found in, not a detail behind a button.
+    QCOMPARE(m_log.lastFailure.message, QStringLiteral("Operation failed: Unsupported backup format version: 3\nFile: %1")
                                             .arg(QDir::toNativeSeparators(m_log.importChoice)));
-    QVERIFY(m_log.lastFailure.hasDetails);
+    QVERIFY(!m_log.lastFailure.hasDetails);
     QVERIFY(!m_safety.calls.contains(QStringLiteral("applyRestore")));
 }
 

@@ -7,6 +7,7 @@
 #include "session/SessionPriceDashboardInventory.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
+#include "support/FixturePaths.h"
 #include "support/SafeZipArchive.h"
 #include "support/ui/JourneyWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMessageBox>
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -80,6 +82,22 @@ QList<int> stockableIngredients(const AppSession &session, int count)
     return found;
 }
 
+/** A window over a fresh data folder whose file choosers answer with the two paths. */
+struct BackupJourney
+{
+    QString backupPath;
+    QString restorePath;
+    JourneyWindow journey;
+
+    bool start()
+    {
+        if (!journey.isValid())
+            return false;
+        journey.usePrompts([this] { return std::make_unique<ChosenFiles>(&backupPath, &restorePath); });
+        return journey.start() != nullptr;
+    }
+};
+
 } // namespace
 
 class TestJourneyBackupRestore : public QObject
@@ -89,6 +107,9 @@ class TestJourneyBackupRestore : public QObject
 private slots:
     void restoredFilesEqualTheArchiveAndAreReadBack();
     void theWindowGoesOnWhileABigBackupIsWritten();
+    void freshBackupNamesTheFilesItHasNoneOf();
+    void backupPackedByAnotherToolSaysWhy_data();
+    void backupPackedByAnotherToolSaysWhy();
 };
 
 void TestJourneyBackupRestore::restoredFilesEqualTheArchiveAndAreReadBack()
@@ -239,6 +260,74 @@ void TestJourneyBackupRestore::theWindowGoesOnWhileABigBackupIsWritten()
     QByteArray bytes;
     QVERIFY(readArchiveEntryAt(backupPath, *archived, bytes).ok);
     QCOMPARE(bytes, fileBytes(journey.dataFile(QStringLiteral("batches.json"))));
+}
+
+void TestJourneyBackupRestore::freshBackupNamesTheFilesItHasNoneOf()
+{
+    BackupJourney started;
+    QVERIFY(started.start());
+    JourneyWindow &journey = started.journey;
+    // A first start has made no batch yet: the backup has no batch file to hold.
+    QVERIFY(!QFileInfo::exists(journey.dataFile(QStringLiteral("batches.json"))));
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Create Backup")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
+    QVERIFY2(QFileInfo::exists(started.backupPath), qPrintable(started.backupPath));
+
+    // The restore's preview, read and cancelled.
+    started.restorePath = started.backupPath;
+    journey.answer(QStringLiteral("Cancel"));
+    QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Restore Backup")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }, 20000));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    const QString preview = journey.boxTexts().value(1);
+    QVERIFY2(preview.contains(QStringLiteral("data/batches.json [not in this backup (none yet)]")), qPrintable(preview));
+    QVERIFY2(!preview.contains(QStringLiteral("[missing]")), qPrintable(preview));
+}
+
+void TestJourneyBackupRestore::backupPackedByAnotherToolSaysWhy_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("LZMA entries") << "lzma.zip"
+                                  << "compressed with a method QVN does not read: LZMA. Pack it again as a standard "
+                                     "ZIP file (Deflate)";
+    QTest::addRow("password") << "encrypted.zip" << "Pack the backup again without a password";
+    QTest::addRow("last part of a split archive") << "split.zip" << "join the parts or make the backup again";
+}
+
+void TestJourneyBackupRestore::backupPackedByAnotherToolSaysWhy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, reason);
+    BackupJourney started;
+    started.restorePath = TestPaths::testDataFile(QStringLiteral("backup_archives/") + fixture);
+    QVERIFY(started.start());
+    JourneyWindow &journey = started.journey;
+    const QByteArray settingsBefore = fileBytes(journey.dataFile(QStringLiteral("settings.json")));
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    QString mainText;
+    QString detailedText;
+    bool failed = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        failed = box && box->windowTitle() == QLatin1String("Restore Failed");
+        if (box) {
+            mainText = box->text();
+            detailedText = box->detailedText();
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Restore Backup")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }, 20000));
+    if (fixture == QLatin1String("lzma.zip") && !failed)
+        QSKIP("this libzip reads LZMA entries: the backup is simply restorable here");
+    QVERIFY2(failed, qPrintable(journey.boxTexts().value(0)));
+    // The reason is what the box says, not a detail behind "Show Details…".
+    QVERIFY2(mainText.contains(reason), qPrintable(mainText));
+    QVERIFY2(detailedText.isEmpty(), qPrintable(detailedText));
+    QCOMPARE(fileBytes(journey.dataFile(QStringLiteral("settings.json"))), settingsBefore);
 }
 
 QTEST_MAIN(TestJourneyBackupRestore)
