@@ -20,13 +20,19 @@ InventoryTab *openInventoryTab(JourneyWindow &journey)
     return tab;
 }
 
-double stockQuantity(const AppSession &session, int index)
+const InventoryItem *stockItem(const AppSession &session, int index)
 {
     for (const InventoryItem &item : session.inventoryItems()) {
         if (item.ingredientIndex == index)
-            return item.quantity;
+            return &item;
     }
-    return -1.0;
+    return nullptr;
+}
+
+double stockQuantity(const AppSession &session, int index)
+{
+    const InventoryItem *item = stockItem(session, index);
+    return item ? item->quantity : -1.0;
 }
 
 } // namespace JourneyInventory
