@@ -122,6 +122,33 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
     }
 }
 
+namespace {
+
+/**
+ * `label` with a keyboard mnemonic: its own "&" where it has one, else one before its first letter
+ * that no label of `taken` uses. A box's Y or Alt+Y then presses "Yes", as in Qt's own Yes button.
+ */
+QString withMnemonic(const QString &label, QString *taken)
+{
+    const qsizetype own = label.indexOf(QLatin1Char('&'));
+    if (own >= 0 && own + 1 < label.size() && label.at(own + 1) != QLatin1Char('&')) {
+        taken->append(label.at(own + 1).toLower());
+        return label;
+    }
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        const QChar letter = label.at(i);
+        if (letter.isLetterOrNumber() && !taken->contains(letter.toLower())) {
+            taken->append(letter.toLower());
+            QString marked = label;
+            marked.insert(i, QLatin1Char('&'));
+            return marked;
+        }
+    }
+    return label;
+}
+
+} // namespace
+
 bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &confirmation)
 {
     QMessageBox box(parent);
@@ -145,11 +172,12 @@ bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &
         confirmation.confirmLabel.isEmpty() ? MessageText::tr("Confirm") : confirmation.confirmLabel;
     const QString cancelText =
         confirmation.cancelLabel.isEmpty() ? MessageText::tr("Cancel") : confirmation.cancelLabel;
-    QPushButton *confirmButton = box.addButton(confirmText, QMessageBox::AcceptRole);
+    QString mnemonics;
+    QPushButton *confirmButton = box.addButton(withMnemonic(confirmText, &mnemonics), QMessageBox::AcceptRole);
     confirmButton->setProperty("role", QStringLiteral("danger"));
-    confirmButton->setAccessibleName(confirmText);
-    QPushButton *cancelButton = box.addButton(cancelText, QMessageBox::RejectRole);
-    cancelButton->setAccessibleName(cancelText);
+    confirmButton->setAccessibleName(QString(confirmText).remove(QLatin1Char('&')));
+    QPushButton *cancelButton = box.addButton(withMnemonic(cancelText, &mnemonics), QMessageBox::RejectRole);
+    cancelButton->setAccessibleName(QString(cancelText).remove(QLatin1Char('&')));
     // Enter and Escape both cancel: a destructive step needs a deliberate click.
     box.setDefaultButton(cancelButton);
     box.setEscapeButton(cancelButton);

@@ -206,8 +206,8 @@ private slots:
             shown.text = box->text();
             shown.informative = box->informativeText();
             shown.icon = box->icon();
-            defaultButton = box->defaultButton()->text();
-            escapeButton = box->escapeButton()->text();
+            defaultButton = plainText(box->defaultButton()->text());
+            escapeButton = plainText(box->escapeButton()->text());
             QAbstractButton *confirm = buttonWithText(box, confirmText);
             QVERIFY(confirm);
             confirmRole = confirm->property("role").toString();
@@ -224,6 +224,55 @@ private slots:
         QCOMPARE(escapeButton, cancelText);
         QCOMPARE(confirmRole, QStringLiteral("danger"));
         QCOMPARE(confirmAccessible, confirmText);
+    }
+
+    void destructiveConfirmationByItsKeys_data()
+    {
+        QTest::addColumn<QString>("confirmLabel");
+        QTest::addColumn<QString>("cancelLabel");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("confirmed");
+        // Qt's own Yes button answers Y and Alt+Y; a box's own "Yes" did nothing.
+        QTest::addRow("Y") << "Yes" << "Cancel" << int(Qt::Key_Y) << false << true;
+        QTest::addRow("Alt+Y") << "Yes" << "Cancel" << int(Qt::Key_Y) << true << true;
+        QTest::addRow("C") << "Yes" << "Cancel" << int(Qt::Key_C) << false << false;
+        QTest::addRow("a letter of neither") << "Yes" << "Cancel" << int(Qt::Key_Q) << false << false;
+        // Two labels that start alike: the second takes its next free letter.
+        QTest::addRow("Delete / Don't delete: D") << "Delete" << "Don't delete" << int(Qt::Key_D) << false << true;
+        QTest::addRow("Delete / Don't delete: O") << "Delete" << "Don't delete" << int(Qt::Key_O) << false << false;
+        QTest::addRow("a label's own mnemonic") << "Re&move" << "Cancel" << int(Qt::Key_M) << true << true;
+    }
+    void destructiveConfirmationByItsKeys()
+    {
+        QFETCH(QString, confirmLabel);
+        QFETCH(QString, cancelLabel);
+        QFETCH(int, key);
+        QFETCH(bool, alt);
+        QFETCH(bool, confirmed);
+        UiDestructiveConfirmation confirmation;
+        confirmation.question = QStringLiteral("Commit anyway?");
+        confirmation.confirmLabel = confirmLabel;
+        confirmation.cancelLabel = cancelLabel;
+        ModalWatcher watcher;
+        QStringList texts;
+        watcher.expect([&](QDialog *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            for (QAbstractButton *button : box->buttons())
+                texts << plainText(button->text());
+            // A mnemonic is a shortcut of the box's window: it answers while the box is the active window.
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key(key), alt ? Qt::AltModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+            // A key that answers nothing leaves the box to the watcher, which rejects it.
+            QTest::qWait(200);
+        });
+        QCOMPARE(confirmDestructiveAction(nullptr, confirmation), confirmed);
+        texts.sort();
+        QStringList labels{plainText(confirmLabel), plainText(cancelLabel)};
+        labels.sort();
+        QCOMPARE(texts, labels);
     }
 
     void destructiveConfirmationDeclined_data()
