@@ -28,7 +28,6 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ControlNameRule.h"
 #include "ui/common/ItemViewKeyboardPolicy.h"
-#include "ui/common/ToolTipMarkupGuard.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/SteadyTabWidget.h"
 #include "ui/common/TintedIcon.h"
@@ -154,7 +153,6 @@ void MainWindow::buildWindow()
     // Before any tab is built: the rules hold for every view and control the tabs and their dialogs make.
     QCoreApplication::instance()->installEventFilter(new ItemViewKeyboardPolicy(this));
     QCoreApplication::instance()->installEventFilter(new ControlNameRule(this));
-    QCoreApplication::instance()->installEventFilter(new ToolTipMarkupGuard(this));
 
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);

@@ -1,5 +1,7 @@
 #include "app/ui/MainWindowShortcuts.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
@@ -25,7 +27,7 @@ void addKeyToToolTip(QWidget *widget)
     auto *button = qobject_cast<QAbstractButton *>(widget);
     if (button && (widget->toolTip().isEmpty() || widget->property(kFromTextProperty).toBool())) {
         widget->setProperty(kFromTextProperty, true);
-        widget->setToolTip(QString(button->text()).remove(QLatin1Char('&')) + suffix);
+        widget->setToolTip(plainToolTip(QString(button->text()).remove(QLatin1Char('&')) + suffix));
         return;
     }
     const QString tip = widget->toolTip();

@@ -1,6 +1,7 @@
 #include "IngredientDetailSections.h"
 
 #include "catalog/IngredientDetailTexts.h"
+#include "ui/PlainToolTip.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,8 +62,8 @@ void addAminoRow(QGridLayout *grid, int row, const QString &name, QLabel **value
     nameLabel->setProperty("role", "nutrition-label");
     QLabel *value = sectionValueLabel(parent);
     if (!toolTip.isEmpty()) {
-        nameLabel->setToolTip(toolTip);
-        value->setToolTip(toolTip);
+        nameLabel->setToolTip(plainToolTip(toolTip));
+        value->setToolTip(plainToolTip(toolTip));
     }
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(value, row, 1);
@@ -118,7 +119,7 @@ void IngredientCatalogAminoSection::setIngredient(const Ingredient &ingredient, 
                                r.basis,         r.exactProduct, r.reference, r.note};
     for (int i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(texts.value(i));
-    setToolTip(r.toolTip);
+    setToolTip(plainToolTip(r.toolTip));
 }
 
 void IngredientCatalogAminoSection::clear()
@@ -126,7 +127,7 @@ void IngredientCatalogAminoSection::clear()
     const IngredientDetailTexts::AminoRows r = IngredientDetailTexts::emptyAminoRows();
     for (QLabel *value : std::as_const(m_values))
         value->setText(r.usableProfile);
-    setToolTip(r.toolTip);
+    setToolTip(plainToolTip(r.toolTip));
 }
 
 QStringList IngredientCatalogAminoSection::rowTexts() const

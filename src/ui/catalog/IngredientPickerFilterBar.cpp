@@ -3,6 +3,7 @@
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
 #include "ui/common/FullTextComboBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QString allCategoriesLabel()
 void setupCombo(FullTextComboBox *combo, const QString &accessibleName, const QString &toolTip)
 {
     combo->setAccessibleName(accessibleName);
-    combo->setToolTip(toolTip);
+    combo->setToolTip(plainToolTip(toolTip));
     combo->setMinimumHeight(30);
     // No size hint from the longest item: a long category name must not widen the pane. The combo
     // fills its share of the row and `fitFirstItem` sets the width below which it does not go.

@@ -3,6 +3,7 @@
 #include "catalog/IngredientReferenceRules.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -115,7 +116,7 @@ void ReferenceAssignmentImportReviewDialog::refreshRow(int row)
 
     const auto setText = [this, row](int column, const QString &text) {
         auto *item = new QTableWidgetItem(text);
-        item->setToolTip(text);
+        item->setToolTip(plainToolTip(text));
         m_table->setItem(row, column, item);
     };
     setText(UserColumn, shown.userIngredient);

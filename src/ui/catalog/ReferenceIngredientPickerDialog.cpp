@@ -130,7 +130,8 @@ void ReferenceIngredientPickerDialog::updateDetails()
         lines << tr("Category: %1").arg(found->category.toHtmlEscaped());
     lines << (IngredientAmino::isUsableProfile(found->aminoProfile) ? tr("Amino profile available")
                                                                     : tr("Amino profile unavailable"));
-    m_details->setText(lines.join(QStringLiteral("<br/>")));
+    const QString detailsHtml = lines.join(QStringLiteral("<br/>"));
+    m_details->setText(detailsHtml);
 }
 
 void ReferenceIngredientPickerDialog::acceptIfSelected()

@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterTexts.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
 
 #include <QEvent>
@@ -55,7 +56,7 @@ QString levelLine(const QString &title, const QString &label)
 void setHelpTip(QLabel *label, const QString &help)
 {
     if (!help.isEmpty())
-        label->setToolTip(help);
+        label->setToolTip(plainToolTip(help));
 }
 
 } // namespace
@@ -167,7 +168,7 @@ void RecipeCharacterSummaryCard::refresh()
 
     m_detailsButton->setText(d.viewDetailsText.isEmpty() ? RecipeCharacter::viewDetailsText() : d.viewDetailsText);
     m_detailsButton->setEnabled(d.detailsAvailable);
-    m_detailsButton->setToolTip(d.detailsAvailable ? QString() : d.statusText);
+    m_detailsButton->setToolTip(plainToolTip(d.detailsAvailable ? QString() : d.statusText));
     m_detailsButton->setVisible(d.hasRecipe);
 
     setAccessibleName(RecipeCharacter::title());

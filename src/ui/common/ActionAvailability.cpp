@@ -1,5 +1,7 @@
 #include "ActionAvailability.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -68,7 +70,7 @@ void setActionAvailability(QWidget *widget, bool enabled, const QString &enabled
     widget->setEnabled(enabled);
 
     const QString explanation = enabled ? enabledTip : disabledReason;
-    widget->setToolTip(enabled && !g_tooltipsEnabled ? QString() : explanation);
+    widget->setToolTip(plainToolTip(enabled && !g_tooltipsEnabled ? QString() : explanation));
     if (!explanation.isEmpty())
         widget->setAccessibleDescription(explanation);
 }

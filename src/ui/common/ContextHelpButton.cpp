@@ -2,6 +2,7 @@
 
 #include "ui/common/FocusReturnTarget.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -69,7 +70,7 @@ void ContextHelpButton::setRelatedActionAvailability(bool available, const QStri
 
 void ContextHelpButton::refreshPresentation()
 {
-    setToolTip(m_topic.summary);
+    setToolTip(plainToolTip(m_topic.summary));
     setAccessibleName(m_topic.title.trimmed().isEmpty() ? tr("Help") : m_topic.title);
     setAccessibleDescription(m_topic.accessibleDescription.trimmed().isEmpty()
                                  ? m_topic.summary
@@ -140,7 +141,7 @@ void ContextHelpButton::showHelpDialog()
                 ? tr("This action is unavailable.")
                 : m_topic.unavailableReason;
         }
-        related->setToolTip(tip);
+        related->setToolTip(plainToolTip(tip));
         related->setAccessibleDescription(tip);
         const HelpRelatedAction action = m_topic.relatedAction;
         const bool available = m_topic.relatedActionAvailable;

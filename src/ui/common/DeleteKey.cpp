@@ -1,5 +1,7 @@
 #include "ui/common/DeleteKey.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -50,7 +52,7 @@ private:
             return;
         m_fromText = true;
         if (current != text + suffix)
-            m_button->setToolTip(text + suffix);
+            m_button->setToolTip(plainToolTip(text + suffix));
     }
 
     QAbstractButton *m_button;

@@ -1,5 +1,7 @@
 #include "ElidingHeaderView.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -74,7 +76,7 @@ bool ElidingHeaderView::viewportEvent(QEvent *event)
             const QString title = model()->headerData(logical, orientation()).toString();
             const QString own = model()->headerData(logical, orientation(), Qt::ToolTipRole).toString();
             const QString tip = own.isEmpty() ? title : own.contains(title) ? own : title + QLatin1Char('\n') + own;
-            QToolTip::showText(help->globalPos(), tip, viewport());
+            QToolTip::showText(help->globalPos(), plainToolTip(tip), viewport());
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PlainToolTip.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QString>
@@ -8,7 +10,8 @@
 
 /**
  * Answers a tool-tip event of `widget` with `tip`, or hides any tip when it is
- * empty (the event is then ignored). Returns true: the event is handled.
+ * empty (the event is then ignored). `tip` is plain text, shown as written. Returns true: the event
+ * is handled.
  */
 inline bool showFullToolTip(QWidget *widget, QEvent *event, const QString &tip)
 {
@@ -16,7 +19,7 @@ inline bool showFullToolTip(QWidget *widget, QEvent *event, const QString &tip)
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, widget);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), plainToolTip(tip), widget);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "InsightScoreBar.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/WrappedLabel.h"
@@ -52,7 +53,7 @@ InsightScoreBar::InsightScoreBar(const QString &caption, double fraction, const 
 
     m_caption = new WrappedLabel(caption, this);
     m_caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_caption->setToolTip(caption);
+    m_caption->setToolTip(plainToolTip(caption));
 
     m_track = new QFrame(this);
     m_track->setObjectName(QStringLiteral("metricBarTrack"));
@@ -110,7 +111,7 @@ void InsightScoreBar::applyThemeStyle()
 void InsightScoreBar::setText(const QString &caption)
 {
     m_caption->setText(caption);
-    m_caption->setToolTip(caption);
+    m_caption->setToolTip(plainToolTip(caption));
     fitCaption();
     relayout();
 }

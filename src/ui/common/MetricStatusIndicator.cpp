@@ -1,5 +1,6 @@
 #include "MetricStatusIndicator.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/common/ReadableColour.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/WrappedLabel.h"
@@ -269,7 +270,7 @@ void MetricStatusIndicator::setToolTipEnabled(bool enabled)
         return;
     m_toolTipEnabled = enabled;
     if (enabled && m_hasStatus)
-        setToolTip(m_status.explanation);
+        setToolTip(plainToolTip(m_status.explanation));
     else if (!enabled)
         setToolTip(QString());
 }
@@ -332,7 +333,7 @@ bool MetricStatusIndicator::titleShows() const
 void MetricStatusIndicator::refreshLabels()
 {
     if (!m_titleLabel) {
-        setToolTip(m_hasStatus && m_toolTipEnabled ? m_status.explanation : QString());
+        setToolTip(plainToolTip(m_hasStatus && m_toolTipEnabled ? m_status.explanation : QString()));
         return;
     }
     if (!m_hasStatus) {
@@ -381,7 +382,7 @@ void MetricStatusIndicator::refreshLabels()
         m_statusLabel->setStyleSheet(statusSheet);
     m_statusLabel->setVisible(m_labelsVisible);
 
-    setToolTip(m_toolTipEnabled ? m_status.explanation : QString());
+    setToolTip(plainToolTip(m_toolTipEnabled ? m_status.explanation : QString()));
 }
 
 void MetricStatusIndicator::updateAccessibleText()

@@ -1,5 +1,6 @@
 #include "TabInfoButton.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/common/TintedIcon.h"
 
 #include <QStyle>
@@ -29,7 +30,7 @@ void styleTabInfoButton(QToolButton *button, const QString &objectName,
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setFixedSize(28, 28);
     button->setIconSize(QSize(16, 16));
-    button->setToolTip(toolTip);
+    button->setToolTip(plainToolTip(toolTip));
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(accessibleName.isEmpty() ? toolTip : accessibleName);
 }

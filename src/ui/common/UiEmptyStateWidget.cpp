@@ -1,5 +1,7 @@
 #include "UiEmptyStateWidget.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +63,7 @@ void UiEmptyStateWidget::setContent(const UiEmptyStateContent &content)
     m_description->setVisible(!content.description.isEmpty());
 
     m_primary->setText(content.primaryText);
-    m_primary->setToolTip(content.primaryToolTip);
+    m_primary->setToolTip(plainToolTip(content.primaryToolTip));
     m_primary->setVisible(content.primaryVisible && !content.primaryText.isEmpty());
     m_primary->setEnabled(content.primaryEnabled);
     m_primary->setAccessibleName(content.primaryText);

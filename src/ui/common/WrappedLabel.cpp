@@ -232,8 +232,10 @@ QTextDocument &WrappedLabel::document() const
         m_document->setDefaultFont(font());
         const bool rich = m_measure.textFormat == Qt::RichText
                           || (m_measure.textFormat == Qt::AutoText && Qt::mightBeRichText(m_measure.text));
+        // The label's own text, read as markup exactly where the label reads it so.
+        const QString &shownHtml = m_measure.text;
         if (rich)
-            m_document->setHtml(m_measure.text);
+            m_document->setHtml(shownHtml);
         else
             m_document->setPlainText(m_measure.text);
         QTextOption option = m_document->defaultTextOption();

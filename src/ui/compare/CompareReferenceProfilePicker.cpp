@@ -2,6 +2,7 @@
 
 #include "ui/common/ContentsLengthComboBox.h"
 #include "reference/ReferenceProfileSet.h"
+#include "ui/PlainToolTip.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -84,8 +85,8 @@ void CompareReferenceProfilePicker::setRecipeProfileIds(const QString &recipeAPr
 {
     m_useA->setEnabled(!recipeAProfileId.isEmpty());
     m_useB->setEnabled(!recipeBProfileId.isEmpty());
-    m_useA->setToolTip(recipeAProfileId);
-    m_useB->setToolTip(recipeBProfileId);
+    m_useA->setToolTip(plainToolTip(recipeAProfileId));
+    m_useB->setToolTip(plainToolTip(recipeBProfileId));
 }
 
 void CompareReferenceProfilePicker::rebuildProfileList()

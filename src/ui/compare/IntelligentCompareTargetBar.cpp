@@ -1,5 +1,7 @@
 #include "ui/compare/IntelligentCompareTargetBar.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,7 +47,7 @@ void IntelligentCompareTargetBar::setDescription(const QString &propertyLabel, c
     m_description = text;
     setAccessibleName(tr("Recipe A and B comparison bar: %1").arg(propertyLabel));
     setAccessibleDescription(text);
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
 }
 
 QSize IntelligentCompareTargetBar::sizeHint() const

@@ -1,5 +1,6 @@
 #include "ui/compare/RecipeCompareTab.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StyleManager.h"
@@ -151,7 +152,7 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         m_table->insertRow(r);
         auto *name = new NameItem(row.name);
         // A name longer than the column shows whole in its tool tip.
-        name->setToolTip(row.name);
+        name->setToolTip(plainToolTip(row.name));
         auto *a = new NumberItem(row.amountAText, row.amountA);
         auto *b = new NumberItem(row.amountBText, row.amountB);
         auto *delta = new NumberItem(row.deltaText, row.delta);

@@ -2,6 +2,7 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 
@@ -93,7 +94,7 @@ RecipeDiagnosisPanel::RecipeDiagnosisPanel(QWidget *parent)
     const QString confidenceTip = HelpContent::topic(QStringLiteral("data_confidence")).summary.trimmed();
     if (!confidenceTip.isEmpty()) {
         tip += QStringLiteral("\n\n") + confidenceTip;
-        m_titleLabel->setToolTip(tip);
+        m_titleLabel->setToolTip(plainToolTip(tip));
         m_titleLabel->setAccessibleDescription(tip);
     }
 

@@ -1,6 +1,7 @@
 #include "RecipeDiagnosticMetricCard.h"
 
 #include "presentation/diagnosis/DiagnosisCardText.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
@@ -287,7 +288,7 @@ void RecipeDiagnosticMetricCard::setContent(const QString &title, const QString 
     } else {
         m_detailLabel->setMaximumHeight(QWIDGETSIZE_MAX);
         m_detailLabel->setText(detail);
-        m_detailLabel->setToolTip(detail);
+        m_detailLabel->setToolTip(plainToolTip(detail));
         m_detailLabel->show();
     }
 
@@ -300,7 +301,7 @@ void RecipeDiagnosticMetricCard::setContent(const QString &title, const QString 
     } else {
         m_interpretationLabel->setMaximumHeight(QWIDGETSIZE_MAX);
         m_interpretationLabel->show();
-        m_interpretationLabel->setToolTip(toolTip.isEmpty() ? shownInterpretation : toolTip);
+        m_interpretationLabel->setToolTip(plainToolTip(toolTip.isEmpty() ? shownInterpretation : toolTip));
         setLabelTextIfChanged(m_interpretationLabel, interpretation);
     }
 
@@ -310,9 +311,9 @@ void RecipeDiagnosticMetricCard::setContent(const QString &title, const QString 
 
     setAccessibleName(title);
     setAccessibleDescription(accessibleDescription);
-    setToolTip(toolTip);
-    m_titleLabel->setToolTip(toolTip.isEmpty() ? title : toolTip);
-    m_primaryLabel->setToolTip(toolTip);
+    setToolTip(plainToolTip(toolTip));
+    m_titleLabel->setToolTip(plainToolTip(toolTip.isEmpty() ? title : toolTip));
+    m_primaryLabel->setToolTip(plainToolTip(toolTip));
     adjustWrappedLabelHeight(m_titleLabel);
     adjustWrappedLabelHeight(m_detailLabel);
     adjustWrappedLabelHeight(m_interpretationLabel);

@@ -2,6 +2,7 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
@@ -453,7 +454,7 @@ void RecipeCriticalPointsPanel::fillPointCard(PointCard &out, const RecipeCritic
 
     if (QLabel *consequence = out.consequence) {
         consequence->setText(ContextualHelp::firstSentences(item.message, 2));
-        consequence->setToolTip(item.message);
+        consequence->setToolTip(plainToolTip(item.message));
     }
 
     QString description = QStringLiteral("%1. %2. %3").arg(severityWord(item.severity), item.title, item.message);
@@ -461,7 +462,7 @@ void RecipeCriticalPointsPanel::fillPointCard(PointCard &out, const RecipeCritic
         description += QStringLiteral(". ") + item.metricLabel;
     card->setAccessibleName(item.title);
     card->setAccessibleDescription(description);
-    card->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
+    card->setToolTip(plainToolTip(item.tooltip.isEmpty() ? description : item.tooltip));
     card->setProperty("criticalPointId", item.id);
     card->setProperty("evidenceBody", body);
 }
@@ -722,7 +723,7 @@ void RecipeSuggestedImprovementsPanel::fillItemRow(ItemRow &out, const RecipeSug
     out.why->setAccessibleName(QStringLiteral("%1 %2").arg(ContextualHelp::whyThisSuggestionTitle(), item.title));
     out.preview->setAccessibleName(QStringLiteral("%1: %2").arg(out.preview->text(), item.title));
     out.row->setAccessibleDescription(description);
-    out.row->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
+    out.row->setToolTip(plainToolTip(item.tooltip.isEmpty() ? description : item.tooltip));
 }
 
 void applySuggestedImprovementsPresentation(RecipeSuggestedImprovementsPanel *panel,

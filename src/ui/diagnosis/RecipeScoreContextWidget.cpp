@@ -2,6 +2,7 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/WrappedLabel.h"
 
@@ -115,7 +116,7 @@ void RecipeScoreContextWidget::refresh()
     showLine(m_specialist, texts.specialistText);
     setAccessibleName(texts.title);
     setAccessibleDescription(texts.summary);
-    setToolTip(texts.summary);
+    setToolTip(plainToolTip(texts.summary));
     // The topic's texts are translated, so it follows the language too.
     m_help->setTopic(HelpContent::topic(QStringLiteral("score_context")));
     show();

@@ -1,5 +1,6 @@
 #include "ui/explain/ContextualHelp.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ void configureContextualHelpButton(QToolButton *button, const QString &title, co
     button->setProperty("role", QStringLiteral("icon-button"));
     button->setFixedSize(24, 24);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setToolTip(tooltip);
+    button->setToolTip(plainToolTip(tooltip));
     button->setAccessibleName(title);
     button->setAccessibleDescription(tooltip);
     // Setting a sheet polishes the button again even when it is the same; cards set their buttons up on every refresh.

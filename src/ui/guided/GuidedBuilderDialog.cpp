@@ -1,6 +1,7 @@
 #include "ui/guided/GuidedBuilderDialog.h"
 
 #include "guided/GuidedTexts.h"
+#include "ui/PlainToolTip.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "ui/PlainMessageBox.h"
 
@@ -340,7 +341,7 @@ QListWidgetItem *GuidedBuilderDialog::makeItem(const GuidedBuilderRow &row) cons
     auto *item = new QListWidgetItem(row.text);
     item->setData(KindRole, int(row.kind));
     if (!row.tooltip.isEmpty())
-        item->setToolTip(row.tooltip);
+        item->setToolTip(plainToolTip(row.tooltip));
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (row.selectable)
         flags |= Qt::ItemIsSelectable;
@@ -420,7 +421,7 @@ void GuidedBuilderDialog::renderReplacementPanel()
     for (const GuidedReplacementCandidateItem &item : view.candidates) {
         replaceWithCombo->addItem(item.text, item.catalogIndex);
         if (!item.reason.isEmpty())
-            replaceWithCombo->setItemData(replaceWithCombo->count() - 1, item.reason, Qt::ToolTipRole);
+            replaceWithCombo->setItemData(replaceWithCombo->count() - 1, plainToolTip(item.reason), Qt::ToolTipRole);
     }
     replaceWithCombo->setCurrentIndex(view.currentCandidate);
     replaceWithCombo->setEnabled(view.replaceEnabled);

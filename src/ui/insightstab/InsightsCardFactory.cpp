@@ -2,6 +2,7 @@
 
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
@@ -200,7 +201,7 @@ InsightScoreBar *makeBar(const QString &title, QWidget *parent, const QString &t
 {
     auto *bar = new InsightScoreBar(title, 0.0, QString(), parent);
     if (!toolTip.isEmpty())
-        bar->setToolTip(toolTip);
+        bar->setToolTip(plainToolTip(toolTip));
     return bar;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/HiddenWhileRebuilt.h"
+#include "ui/PlainToolTip.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
@@ -159,11 +160,11 @@ void InsightsTab::buildFrame()
     m_goalProfileLabel->setFont(m_recipeSelectorLabel->font());
     m_goalProfileSelector = new QComboBox(m_pageWidget);
     m_goalProfileSelector->setMaximumWidth(280);
-    m_goalProfileSelector->setToolTip(QStringList{GoalProfile::selectorDescription(),
+    m_goalProfileSelector->setToolTip(plainToolTip(QStringList{GoalProfile::selectorDescription(),
                                                   GoalProfile::selectorHelpText(),
                                                   GoalProfile::continuousObjectiveNote(),
                                                   GoalProfile::noRetentionNote()}
-                                          .join(QLatin1Char('\n')));
+                                          .join(QLatin1Char('\n'))));
     fillGoalSelector();
     m_goalProfileSelector->setCurrentIndex(0);
     connect(m_goalProfileSelector, &QComboBox::activated, this, &InsightsTab::onGoalProfileActivated);
@@ -483,7 +484,7 @@ void InsightsTab::fillGoalSelector()
         m_goalProfileSelector->setItemData(i, item.legacyIndex, kGoalLegacyRole);
         m_goalProfileSelector->setItemData(i, item.goalId, kGoalIdRole);
         if (!item.toolTip.isEmpty())
-            m_goalProfileSelector->setItemData(i, item.toolTip, Qt::ToolTipRole);
+            m_goalProfileSelector->setItemData(i, plainToolTip(item.toolTip), Qt::ToolTipRole);
     }
     m_goalProfileSelector->setCurrentIndex(model.selected);
 }

@@ -4,6 +4,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/PlainToolTip.h"
 #include "workbench/insights/cards/InsightsRecipeCharacter.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
@@ -73,7 +74,7 @@ void applyRow(const InsightsMetricRow &row, InsightScoreBar *bar, MetricStatusIn
         bar->setShown(!(indicator && row.indicatorShown));
     if (caption) {
         caption->setText(row.caption);
-        caption->setToolTip(row.captionToolTip);
+        caption->setToolTip(plainToolTip(row.captionToolTip));
         caption->setVisible(!row.caption.isEmpty());
         ContextualHelp::adjustWrappedLabelHeight(caption);
     }
@@ -104,12 +105,12 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.qualityCard->show();
     if (g.qualityCardTitle) {
         g.qualityCardTitle->setText(QStringLiteral("<b>%1</b>").arg(cards.qualityTitle.toHtmlEscaped()));
-        g.qualityCardTitle->setToolTip(cards.qualityToolTip);
+        g.qualityCardTitle->setToolTip(plainToolTip(cards.qualityToolTip));
     }
     if (g.scoreDescriptionLabel) {
         g.scoreDescriptionLabel->setTextFormat(Qt::RichText);
         g.scoreDescriptionLabel->setText(cards.scoreDescriptionHtml);
-        g.scoreDescriptionLabel->setToolTip(cards.qualityToolTip);
+        g.scoreDescriptionLabel->setToolTip(plainToolTip(cards.qualityToolTip));
     }
     if (g.dataConfidenceTitleLabel)
         g.dataConfidenceTitleLabel->setText(tr("Data Confidence"));
@@ -121,7 +122,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.dataConfidenceValueLabel->setVisible(show);
         g.dataConfidenceValueLabel->setStyleSheet(colourStyle(QStringLiteral("font-size:13px; font-weight:bold; color:%1;"),
                                                               cards.confidenceStatus.band, g.dataConfidenceValueLabel));
-        g.dataConfidenceValueLabel->setToolTip(cards.confidenceStatus.explanation);
+        g.dataConfidenceValueLabel->setToolTip(plainToolTip(cards.confidenceStatus.explanation));
     }
     if (g.dataConfidenceNoteLabel)
         g.dataConfidenceNoteLabel->setText(cards.confidenceNote);
@@ -148,7 +149,8 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     if (g.qualityBandLabel) {
         g.qualityBandLabel->setText(cards.qualityBandText);
         g.qualityBandLabel->setVisible(cards.qualityBandVisible);
-        g.qualityBandLabel->setToolTip(cards.qualityBandVisible ? cards.qualityStatus.explanation : QString());
+        g.qualityBandLabel->setToolTip(
+            plainToolTip(cards.qualityBandVisible ? cards.qualityStatus.explanation : QString()));
         g.qualityBandLabel->setStyleSheet(cards.qualityBandVisible
                                               ? colourStyle(QStringLiteral("font-weight:600; color:%1;"),
                                                             cards.qualityStatus.band, g.qualityBandLabel)
@@ -156,7 +158,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     }
     if (g.qualityScoreLabel) {
         g.qualityScoreLabel->setText(cards.qualityScoreText);
-        g.qualityScoreLabel->setToolTip(cards.qualityStatus.explanation);
+        g.qualityScoreLabel->setToolTip(plainToolTip(cards.qualityStatus.explanation));
         g.qualityScoreLabel->show();
     }
     if (g.popupClassLabel) {
@@ -182,7 +184,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
     // Apply Optimization
     if (g.optimizeButton) {
         g.optimizeButton->setEnabled(m_workbench->inventoryRows() && m_recipeSelector->currentIndex() >= 0);
-        g.optimizeButton->setToolTip(cards.optimizeToolTip);
+        g.optimizeButton->setToolTip(plainToolTip(cards.optimizeToolTip));
     }
 
     // Composition and Structure
@@ -218,7 +220,7 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         const bool more = shown.size() < cards.matrixInterpretation.trimmed().size() || !firstLine.endsWith(shown.trimmed());
         if (g.matrixInterpretationBody) {
             g.matrixInterpretationBody->setText(shown);
-            g.matrixInterpretationBody->setToolTip(more ? cards.matrixInterpretation : QString());
+            g.matrixInterpretationBody->setToolTip(plainToolTip(more ? cards.matrixInterpretation : QString()));
             ContextualHelp::adjustWrappedLabelHeight(g.matrixInterpretationBody);
         }
         if (g.matrixInterpretationDetailsButton)
@@ -404,14 +406,14 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
     if (g.limitingAminoTopLabel && g.limitingAminoQualityLabel && g.limitingAminoNotes.size() == 3) {
         g.limitingAminoTopLabel->setText(amino.topText);
         g.limitingAminoQualityLabel->setText(amino.qualityText);
-        g.limitingAminoQualityLabel->setToolTip(amino.qualityToolTip);
+        g.limitingAminoQualityLabel->setToolTip(plainToolTip(amino.qualityToolTip));
         // The band's colour as text must still read on the card (orange on white does not).
         g.limitingAminoQualityLabel->setStyleSheet(
             colourStyle(QStringLiteral("color:%1;"), amino.confidenceStatus.band, g.limitingAminoQualityLabel));
         g.limitingAminoNotes.at(0)->setText(amino.basisNote);
-        g.limitingAminoNotes.at(0)->setToolTip(amino.qualityToolTip);
+        g.limitingAminoNotes.at(0)->setToolTip(plainToolTip(amino.qualityToolTip));
         g.limitingAminoNotes.at(1)->setText(amino.sourceNote);
-        g.limitingAminoNotes.at(1)->setToolTip(amino.sourceToolTip);
+        g.limitingAminoNotes.at(1)->setToolTip(plainToolTip(amino.sourceToolTip));
         g.limitingAminoNotes.at(2)->setText(amino.caveatsNote);
     }
     if (g.limitingAminoDetailsToggle && g.limitingAminoDetailsExpanded && g.limitingAminoDetailsCollapsed) {
@@ -423,7 +425,7 @@ void InsightsTab::applyAminoCards(const InsightsAminoCards &amino)
         g.limitingAminoDetailsToggle->setText(aminoDetailsToggleText(checked));
         g.limitingAminoDetailsToggle->setToolTip(amino.breakdownFull.isEmpty() ? QString() : tr("Full breakdown details"));
         g.limitingAminoDetailsExpanded->setText(amino.breakdownCompact);
-        g.limitingAminoDetailsExpanded->setToolTip(amino.breakdownFull);
+        g.limitingAminoDetailsExpanded->setToolTip(plainToolTip(amino.breakdownFull));
         g.limitingAminoDetailsExpanded->setVisible(groups && checked);
         g.limitingAminoDetailsCollapsed->setText(amino.collapsedHint);
         g.limitingAminoDetailsCollapsed->setVisible(groups && !checked);

@@ -5,6 +5,7 @@
 
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "workbench/insights/InsightsWorkbench.h"
@@ -140,7 +141,7 @@ void InsightsTab::renderCoachPanel()
                 button->setProperty("role", QStringLiteral("secondary"));
                 button->setEnabled(action.enabled);
                 if (!action.enabled && !action.disabledReason.isEmpty())
-                    button->setToolTip(action.disabledReason);
+                    button->setToolTip(plainToolTip(action.disabledReason));
                 const QString id = card.id;
                 connect(button, &QPushButton::clicked, this, [this, action, id] { executeCoachAction(action, id); });
                 rowLayout->addWidget(button);
@@ -318,7 +319,7 @@ void InsightsTab::showAllCoachRecommendations()
             auto *button = new QPushButton(RecipeCoach::actionLabel(action.kind), box);
             button->setEnabled(action.enabled);
             if (!action.enabled && !action.disabledReason.isEmpty())
-                button->setToolTip(action.disabledReason);
+                button->setToolTip(plainToolTip(action.disabledReason));
             const QString id = opportunity.id;
             connect(button, &QPushButton::clicked, &dialog, [this, &dialog, action, id] {
                 dialog.accept();

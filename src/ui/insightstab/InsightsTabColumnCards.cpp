@@ -9,6 +9,7 @@
 #include "ui/common/InsightScoreBar.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
@@ -49,7 +50,7 @@ void InsightsTab::makeBehaviourChip(QGridLayout *grid, QFrame *card, const QStri
     layout->setSpacing(1);
     auto *name = new WrappedLabel(title, chip);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    name->setToolTip(title);
+    name->setToolTip(plainToolTip(title));
     name->setProperty("role", QStringLiteral("metric-name"));
     layout->addWidget(name);
     auto *value = new WrappedLabel(placeholder, chip);

@@ -5,6 +5,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
 #include "workbench/insights/optimization/InsightsOptimizationPreview.h"
 #include "workbench/insights/optimization/OptimizationCharacterPreview.h"
@@ -150,7 +151,7 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
         m_apply = new QPushButton(tr("Apply"), this);
         m_apply->setProperty("role", QStringLiteral("primary"));
         m_apply->setEnabled(offer.applyEnabled);
-        m_apply->setToolTip(offer.applyToolTip);
+        m_apply->setToolTip(plainToolTip(offer.applyToolTip));
         connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
     }
     if (!offer.disabledApplyNote.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/PlainToolTip.h"
 #include "ui/inventory/InventoryLotEntryDialog.h"
 #include "ui/PlainMessageBox.h"
 
@@ -110,7 +111,7 @@ void InventoryLotManagerDialog::addActionButton(const QString &text, const std::
                                                 const QString &toolTip)
 {
     auto *button = new QPushButton(text, this);
-    button->setToolTip(toolTip);
+    button->setToolTip(plainToolTip(toolTip));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     m_actions->addWidget(button);
@@ -163,7 +164,7 @@ void InventoryLotManagerDialog::refresh()
         // The user's own number in the table; the generated id only in the details.
         auto *name = new QTableWidgetItem(lot.numberText());
         name->setData(Qt::UserRole, lot.lotId);
-        name->setToolTip(tr("Lot ID: %1").arg(lot.lotId));
+        name->setToolTip(plainToolTip(tr("Lot ID: %1").arg(lot.lotId)));
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
         auto *remaining = new QTableWidgetItem(stockAmount(lot.remainingQuantity));

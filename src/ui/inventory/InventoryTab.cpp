@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryTableDisplay.h"
+#include "ui/PlainToolTip.h"
 #include "ui/inventory/InventoryCellDelegate.h"
 #include "ui/inventory/NumericDelegate.h"
 #include "ui/prices/PriceIntelligenceDialog.h"
@@ -492,7 +493,7 @@ void InventoryTab::renderRow(int row)
     const InventoryRowDisplay &display = state.display;
     QTableWidgetItem *name = cell(display.cells[0], false);
     if (display.example) {
-        name->setToolTip(display.ingredientToolTip);
+        name->setToolTip(plainToolTip(display.ingredientToolTip));
         QFont italic = name->font();
         italic.setItalic(true);
         name->setFont(italic);
@@ -500,10 +501,10 @@ void InventoryTab::renderRow(int row)
     m_table->setItem(row, int(InventoryColumn::Ingredient), name);
     QTableWidgetItem *quantity = numberCell(display.quantity, display.cells[int(InventoryColumn::Quantity)]);
     quantity->setData(Qt::UserRole, display.unit);
-    quantity->setToolTip(display.quantityToolTip);
+    quantity->setToolTip(plainToolTip(display.quantityToolTip));
     m_table->setItem(row, int(InventoryColumn::Quantity), quantity);
     QTableWidgetItem *cost = numberCell(display.cost, display.cells[int(InventoryColumn::Cost)]);
-    cost->setToolTip(display.costToolTip);
+    cost->setToolTip(plainToolTip(display.costToolTip));
     m_table->setItem(row, int(InventoryColumn::Cost), cost);
     QTableWidgetItem *value = cell(display.cells[int(InventoryColumn::Value)], false);
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -516,7 +517,7 @@ void InventoryTab::renderRow(int row)
     website->setToolTip(tr("Open supplier website"));
     m_table->setItem(row, int(InventoryColumn::Website), website);
     QTableWidgetItem *price = cell(display.cells[int(InventoryColumn::PriceStatus)], false);
-    price->setToolTip(state.priceDetails);
+    price->setToolTip(plainToolTip(state.priceDetails));
     m_table->setItem(row, int(InventoryColumn::PriceStatus), price);
     applyRowColours(row, display);
 }

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/PlainToolTip.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -121,7 +122,7 @@ void InventoryTransactionHistoryDialog::rebuildTable()
                                 amount(row.delta), amount(row.previous), amount(row.next), value,     row.source};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
-            item->setToolTip(cells[column]);
+            item->setToolTip(plainToolTip(cells[column]));
             if (column >= 5 && column <= 8)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 0)

@@ -1,12 +1,12 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/knowledge/RecipeIngredientKnowledgeDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -140,5 +140,5 @@ void RecipeIngredientKnowledgePanel::updateToolTip()
     }
     const QString tip = name.trimmed().isEmpty() ? title : QStringLiteral("%1 \u2013 %2").arg(title, name);
     // Names come from recipe lines and user ingredients: one that looks like markup is shown as written.
-    m_openButton->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal) : tip);
+    m_openButton->setToolTip(plainToolTip(tip));
 }

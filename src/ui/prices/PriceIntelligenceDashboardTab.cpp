@@ -1,6 +1,7 @@
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
 
 #include "core/AppSettings.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/PlainMessageBox.h"
 
@@ -256,7 +257,7 @@ void PriceIntelligenceDashboardTab::populateTable(const QList<PriceDashboardRow>
                                 row.normalizedPrice, row.currency,  row.inventoryCost, row.difference, row.lastChecked};
         for (int c = 0; c < texts.size(); ++c) {
             QTableWidgetItem *item = c == 1 ? new RankItem(texts.at(c)) : new QTableWidgetItem(texts.at(c));
-            item->setToolTip(row.details);
+            item->setToolTip(plainToolTip(row.details));
             if (c == 0) {
                 item->setData(kIndexRole, row.ingredientIndex);
                 item->setData(kIdRole, row.ingredientId);

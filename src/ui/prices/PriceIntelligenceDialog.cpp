@@ -5,6 +5,7 @@
 #include "prices/extraction/PackSizes.h"
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -379,11 +380,12 @@ void PriceIntelligenceDialog::refreshSupplierTable()
             for (int column = 0; column < row.columns.size(); ++column) {
                 const QString &text = row.columns.at(column);
                 auto *item = new QTableWidgetItem(text);
-                item->setToolTip(text);
+                item->setToolTip(plainToolTip(text));
                 if (column == 0) {
                     item->setData(Qt::UserRole, row.linkId);
                     if (!row.productUrl.isEmpty())
-                        item->setToolTip(text.isEmpty() ? row.productUrl : text + QLatin1Char('\n') + row.productUrl);
+                        item->setToolTip(plainToolTip(text.isEmpty() ? row.productUrl
+                                                                  : text + QLatin1Char('\n') + row.productUrl));
                 }
                 m_table->setItem(r, column, item);
             }
@@ -665,7 +667,7 @@ void PriceIntelligenceDialog::updateApplyState()
 {
     const QString reason = m_workbench->preview(fields()).applyBlockReason;
     m_applyButton->setEnabled(reason.isEmpty());
-    m_applyButton->setToolTip(reason);
+    m_applyButton->setToolTip(plainToolTip(reason));
 }
 
 void PriceIntelligenceDialog::onApplyPrice()

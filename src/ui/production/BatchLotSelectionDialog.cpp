@@ -1,5 +1,6 @@
 #include "ui/production/BatchLotSelectionDialog.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -67,14 +68,14 @@ void BatchLotSelectionDialog::fillTable()
         auto *name = new QTableWidgetItem(row.ingredientName);
         name->setData(Qt::UserRole, row.ingredientIndex);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        name->setToolTip(row.ingredientName);
+        name->setToolTip(plainToolTip(row.ingredientName));
         auto *required = new QTableWidgetItem(QString::number(row.required, 'f', 3));
         required->setFlags(required->flags() & ~Qt::ItemIsEditable);
         required->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The lot number the user gave; the stored id is what the selection uses.
         auto *lot = new QTableWidgetItem(row.lotText.isEmpty() ? row.usage.inventoryLotId : row.lotText);
         lot->setData(Qt::UserRole, row.usage.inventoryLotId);
-        lot->setToolTip(lot->text());
+        lot->setToolTip(plainToolTip(lot->text()));
         lot->setFlags(lot->flags() & ~Qt::ItemIsEditable);
         auto *quantity = new QTableWidgetItem(QString::number(row.usage.quantityUsed, 'f', 4));
         quantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,6 +7,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/InfoPanel.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
@@ -432,7 +433,7 @@ void BatchesTab::retranslateUi()
     const QString batchLimit = tr("Batch size from %1 to %2 kg")
                                    .arg(QLocale().toString(m_batchSize->minimum(), 'f', 1),
                                         QLocale().toString(m_batchSize->maximum(), 'f', 0));
-    m_batchSize->setToolTip(batchLimit);
+    m_batchSize->setToolTip(plainToolTip(batchLimit));
     m_batchSize->setAccessibleDescription(batchLimit);
     showBatchSizeLimit();
     m_historyFilter->setPlaceholderText(tr("Filter by recipe..."));

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "ui/common/ActionAvailability.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/production/BatchesTabTables.h"
 #include "workbench/batches/BatchesWorkbench.h"
@@ -80,8 +81,8 @@ void BatchesTab::resolveShelfLife()
 void BatchesTab::showShelfLife(const QString &range)
 {
     m_shelfLifePending = false;
-    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
-                                              : QString());
+    m_shelfInfo->setToolTip(plainToolTip(
+        tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range) : QString()));
 }
 
 void BatchesTab::showCommittedBatch(int historyIndex)
@@ -98,7 +99,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
     m_dryMix->setText(view->dryMixText);
     m_liquidPhase->setText(view->liquidPhaseText);
     m_freshEggs->setText(view->freshEggsText);
-    m_freshEggs->setToolTip(tooltipsEnabled() ? view->freshEggsSource : QString());
+    m_freshEggs->setToolTip(plainToolTip(tooltipsEnabled() ? view->freshEggsSource : QString()));
     m_hydration->setText(view->hydrationText);
     if (view->batchKg > 0.0) {
         const QSignalBlocker block(m_batchSize);
@@ -130,7 +131,7 @@ void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
                 if (QTableWidgetItem *item = m_ingredientsTable->item(r, c)) {
                     item->setForeground(StyleManager::criticalColor());
                     item->setData(Qt::UserRole, true);
-                    item->setToolTip(row.shortText);
+                    item->setToolTip(plainToolTip(row.shortText));
                 }
             }
             if (QTableWidgetItem *first = m_ingredientsTable->item(r, 0))
@@ -208,10 +209,10 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
                 if (entered) {
                     const QString money = BatchPlanning::formatMoney(s.value, currency);
                     centre->setText(QStringLiteral("%1\n%2").arg(name, money));
-                    QToolTip::showText(QCursor::pos(), s.colorIndex < 0
+                    QToolTip::showText(QCursor::pos(), plainToolTip(s.colorIndex < 0
                                                            ? QStringLiteral("%1\n%2").arg(name, money)
                                                            : QStringLiteral("%1\n%2 (%3%)")
-                                                                 .arg(name, money, displayNumber(share, 1)));
+                                                                 .arg(name, money, displayNumber(share, 1))));
                 } else {
                     centre->setText(QString());
                     QToolTip::hideText();

@@ -3,6 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "production/ProductionObservationCodes.h"
+#include "ui/PlainToolTip.h"
 #include "ui/production/LabelEditorDialog.h"
 #include "ui/production/LotCertificatePdf.h"
 #include "ui/production/ProductionEvidenceDetailDialog.h"
@@ -503,7 +504,7 @@ void ProductionLogTab::updateDetails()
     const ProductionRunDetail detail = m_workbench->runDetail(record, hasRow);
     m_eggDetail->setText(detail.eggText);
     m_hookbaitDetail->setText(detail.hookbait.text);
-    m_hookbaitDetail->setToolTip(detail.hookbait.toolTip);
+    m_hookbaitDetail->setToolTip(plainToolTip(detail.hookbait.toolTip));
     m_hookbaitDetail->setAccessibleDescription(detail.hookbait.accessibleDescription);
     m_feedbackDetail->setTextFormat(detail.feedbackIsRichText ? Qt::RichText : Qt::PlainText);
     m_feedbackDetail->setText(detail.feedbackText);

@@ -1,5 +1,7 @@
 #include "ui/production/ProductionLogTableModel.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -45,7 +47,7 @@ QVariant ProductionLogTableModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (index.column() == FeedbackColumn)
-            return m_table.feedbackToolTip(index.row());
+            return plainToolTip(m_table.feedbackToolTip(index.row()));
         return {};
     default:
         return {};

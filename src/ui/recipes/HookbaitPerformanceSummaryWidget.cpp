@@ -2,6 +2,7 @@
 
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 
@@ -83,23 +84,23 @@ void HookbaitPerformanceSummaryWidget::applyPresentation()
     m_shell.typeBadge->setText(p.typeLabel);
     m_behaviourTitle->setText(p.behaviourTitle);
     m_behaviour->setText(p.behaviourValue);
-    m_behaviour->setToolTip(p.behaviourDetail);
+    m_behaviour->setToolTip(plainToolTip(p.behaviourDetail));
     m_confidence->setText(tr("Physics Confidence: %1").arg(p.confidenceLabel));
-    m_confidence->setToolTip(!p.confidenceText.isEmpty()
+    m_confidence->setToolTip(plainToolTip(!p.confidenceText.isEmpty()
                                  ? p.confidenceText
                                  : tr("How strongly the hookbait prediction is supported by explicit or estimated "
-                                      "ingredient physics metadata. This is not Recipe Quality."));
+                                      "ingredient physics metadata. This is not Recipe Quality.")));
     m_indicator->setScale(p.buoyancyStatus);
     m_indicator->setVisible(p.buoyancyKnown || p.targetShown);
     m_compatibility->setText(tr("Target compatibility: %1").arg(p.targetCompatibility));
     if (p.targetShown && !p.targetSource.isEmpty())
-        m_compatibility->setToolTip(tr("Target source: %1").arg(p.targetSource));
+        m_compatibility->setToolTip(plainToolTip(tr("Target source: %1").arg(p.targetSource)));
     else
         m_compatibility->setToolTip(noOverlay);
     m_evidence->setText(p.evidenceText);
     m_limitations->setText(p.limitationsSummary);
-    m_limitations->setToolTip(p.limitationTexts.join(QLatin1Char('\n')));
-    m_shell.card->setToolTip(p.accessibleText);
+    m_limitations->setToolTip(plainToolTip(p.limitationTexts.join(QLatin1Char('\n'))));
+    m_shell.card->setToolTip(plainToolTip(p.accessibleText));
     applyThemeStyles();
     updateGeometry();
 }

@@ -3,6 +3,7 @@
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
 #include "ui/recipes/HookbaitSetupTexts.h"
@@ -136,8 +137,8 @@ void HookbaitSetupWidget::applySnapshotTexts()
 
     const QString lines = HookbaitSetupTexts::limitationLines(m_snapshot.limitationFlags).join(QLatin1Char('\n'));
     m_limitations->setText(HookbaitSetupTexts::limitationShortForm(m_snapshot.limitationFlags));
-    m_limitations->setToolTip(lines);
-    m_shell.card->setToolTip(lines);
+    m_limitations->setToolTip(plainToolTip(lines));
+    m_shell.card->setToolTip(plainToolTip(lines));
 
     applyThemeStyles();
     updateGeometry();

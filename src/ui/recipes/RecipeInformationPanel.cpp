@@ -6,6 +6,7 @@
 #include "core/CurrencyFormat.h"
 #include "core/DisplayNumber.h"
 #include "ui/common/AnimatedNumberLabel.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
 
@@ -290,17 +291,19 @@ void RecipeInformationPanel::retranslate()
 {
     for (const auto &[label, text] : std::as_const(m_keyLabels)) {
         label->setText(QCoreApplication::translate("RecipesTab", text));
-        label->setToolTip(label->text());
+        label->setToolTip(plainToolTip(label->text()));
     }
     m_residualMoistureKey->setText(QCoreApplication::translate("RecipesTab", "Residual moisture (Air Dried est.)"));
-    m_residualMoistureKey->setToolTip(m_residualMoistureKey->text());
+    m_residualMoistureKey->setToolTip(plainToolTip(m_residualMoistureKey->text()));
     m_nutritionTitle->setText(QCoreApplication::translate("RecipesTab", "Nutrition (dry mix):"));
     m_totalCostKey->setText(QCoreApplication::translate("RecipesTab", "Total cost"));
 }
 
 void RecipeInformationPanel::applyToolTips(bool enabled)
 {
-    const auto tip = [enabled](QWidget *widget, const QString &text) { widget->setToolTip(enabled ? text : QString()); };
+    const auto tip = [enabled](QWidget *widget, const QString &text) {
+        widget->setToolTip(enabled ? plainToolTip(text) : QString());
+    };
     tip(m_nutritionTitle, QCoreApplication::translate("RecipesTab",
                                                       "Protein, fat and fibre for dry ingredients only, divided by "
                                                       "dry-mix mass. This is not finished-bait nutrition and not Fat & "

@@ -5,6 +5,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "core/BaitType.h"
 #include "ui/common/MetricStatusIndicator.h"
+#include "ui/PlainToolTip.h"
 #include "workbench/recipes/RecipeDisplayState.h"
 
 #include <QBoxLayout>
@@ -113,8 +114,8 @@ void RecipeScoreColumn::retranslate()
     // The feeding-bait descriptor until the display refresh knows the bait type.
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(BaitType::Boilie);
     m_qualityTitle->setText(QCoreApplication::translate("RecipesTab", "Recipe Quality Score"));
-    m_qualityIndicator->setToolTip(descriptor.description);
-    m_qualityBar->setToolTip(descriptor.description);
+    m_qualityIndicator->setToolTip(plainToolTip(descriptor.description));
+    m_qualityBar->setToolTip(plainToolTip(descriptor.description));
     m_qualityDescriptor->setText(descriptor.description);
     const QString confidenceTip = QCoreApplication::translate(
         "RecipesTab", "How complete and reliable the available ingredient and recipe data are. This "
@@ -140,7 +141,7 @@ void RecipeScoreColumn::showState(const RecipeDisplayState &state)
     m_qualityBar->hide();
     if (hasScore)
         m_qualityBar->setValue(barRounded);
-    m_qualityBar->setToolTip(descriptor.description);
+    m_qualityBar->setToolTip(plainToolTip(descriptor.description));
     m_qualityTitle->setText(descriptor.title);
     m_qualityDescriptor->setVisible(boilie);
     if (boilie)

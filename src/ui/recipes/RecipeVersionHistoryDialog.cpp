@@ -5,6 +5,7 @@
 #include "core/Vocabulary.h"
 #include "core/DisplayNumber.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -56,7 +57,7 @@ void appendRow(QTableWidget *table, const QStringList &cells, int firstNumericCo
     for (int column = 0; column < cells.size(); ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
         // Long names and notes are cut at the column edge; the tooltip keeps the whole text.
-        item->setToolTip(cells.at(column));
+        item->setToolTip(plainToolTip(cells.at(column)));
         if (firstNumericColumn >= 0 && column >= firstNumericColumn)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);

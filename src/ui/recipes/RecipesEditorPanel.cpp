@@ -5,6 +5,7 @@
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/common/FullTextPushButton.h"
+#include "ui/PlainToolTip.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
@@ -354,7 +355,7 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
         m_contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
     m_recipeTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"), QCoreApplication::translate("RecipesTab", "Amount"), QCoreApplication::translate("RecipesTab", "Usage %"), effectTitle});
-    m_recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(effectTitle);
+    m_recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(plainToolTip(effectTitle));
     // Over right-aligned numbers.
     for (int column : {1, 2})
         m_recipeTable->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

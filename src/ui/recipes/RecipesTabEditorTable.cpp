@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeAmountKeys.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -40,7 +41,7 @@ QTableWidgetItem *readOnlyItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(text);
+    item->setToolTip(plainToolTip(text));
     return item;
 }
 
@@ -63,7 +64,7 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
         item->setFlags(flags);
     item->setText(text);
     if (readOnly)
-        item->setToolTip(text);
+        item->setToolTip(plainToolTip(text));
     else if (item->data(Qt::ToolTipRole).isValid())
         item->setData(Qt::ToolTipRole, QVariant());
     return item;

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -107,7 +108,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
         // A tool tip change is an item change; it must not come back as an edit.
         const QSignalBlocker quiet(editor->recipeTable());
         if (QTableWidgetItem *cell = editor->recipeTable()->item(row, column))
-            cell->setToolTip(tip);
+            cell->setToolTip(plainToolTip(tip));
     };
     const auto refuseNotANumber = [&] {
         refuse(tr("\"%1\" is not an amount; the previous value is kept. Type a number such as %2.")

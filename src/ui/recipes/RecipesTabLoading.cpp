@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -106,7 +107,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 if (inventoryChangesOf(recipe, &reason, nullptr)) {
                     text.prepend(QStringLiteral("⚠️ "));
                     item->setForeground(kStaleRecipeGrey);
-                    item->setToolTip(reason);
+                    item->setToolTip(plainToolTip(reason));
                 }
                 item->setText(text);
             }

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -64,7 +65,7 @@ void RecipesTab::applyToolTips()
     const bool enabled = tooltipsEnabled();
     const auto tip = [enabled](QWidget *widget, const QString &text) {
         if (widget)
-            widget->setToolTip(enabled ? text : QString());
+            widget->setToolTip(plainToolTip(enabled ? text : QString()));
     };
     const RecipeVersion *shown = currentVersion();
     tip(navigation->lockButton(), shown && shown->isLocked

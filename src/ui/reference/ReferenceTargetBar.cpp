@@ -1,5 +1,7 @@
 #include "ui/reference/ReferenceTargetBar.h"
 
+#include "ui/PlainToolTip.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
@@ -34,7 +36,7 @@ void ReferenceTargetBar::setDescription(const QString &text)
     m_description = text;
     setAccessibleName(tr("Target comparison"));
     setAccessibleDescription(text);
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
 }
 
 QSize ReferenceTargetBar::sizeHint() const

@@ -337,7 +337,7 @@ void AboutTab::retranslate()
     m_linksLabel->setText(
         QStringLiteral("<a style=\"color:%4\" href=\"%1\">%2</a><br><a style=\"color:%4\" href=\"mailto:%3\">%3</a>")
             .arg(productWebsiteUrl().toHtmlEscaped(), productWebsiteHost().toHtmlEscaped(),
-                 productSupportEmail().toHtmlEscaped(), linkColour));
+                 productSupportEmail().toHtmlEscaped(), linkColour.toHtmlEscaped()));
     m_copyrightLabel->setText(tr("© %1 %2\nAll rights reserved.")
                                   .arg(QDate::currentDate().year())
                                   .arg(productCopyrightHolder()));
