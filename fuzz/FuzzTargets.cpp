@@ -858,7 +858,9 @@ QString runIngredientNames(const QByteArray &bytes)
 QString runUpdateManifest(const QByteArray &bytes)
 {
     const ReleasePolicy policy(QStringLiteral("updates.example.org"));
-    const ManifestParseResult result = parseUpdateManifest(bytes, QStringLiteral("1.2"), policy);
+    // A fixed time keeps a run repeatable; no manifest the fuzzer makes is signed, so the dates are never reached.
+    const ManifestFreshness freshness{QDateTime(QDate(2027, 1, 2), QTime(8, 0), Qt::UTC), QDateTime()};
+    const ManifestParseResult result = parseUpdateManifest(bytes, QStringLiteral("1.2"), policy, freshness);
     const bool verdict = result.status == ManifestParseResult::Status::UpdateAvailable
         || result.status == ManifestParseResult::Status::NoUpdate;
     if (result.detail.isEmpty())

@@ -140,6 +140,15 @@ UpdateFailureMessage updateCheckFailureMessage(const QString &reasonCode)
         return {ReleaseTexts::tr("Update check"),
                 ReleaseTexts::tr("The update information is not signed with Quorvane's signing key, so it was not "
                                  "used. No update was offered and nothing was downloaded.")};
+    if (reasonCode == QLatin1String("expired"))
+        return {ReleaseTexts::tr("Update check"),
+                ReleaseTexts::tr("The update information from the server has expired, so it was not used. No update "
+                                 "was offered and nothing was downloaded.")};
+    if (reasonCode == QLatin1String("superseded"))
+        return {ReleaseTexts::tr("Update check"),
+                ReleaseTexts::tr("The update information from the server is older than update information this "
+                                 "computer has already received, so it was not used. No update was offered and "
+                                 "nothing was downloaded.")};
     static const QStringList invalid{QStringLiteral("invalid_metadata"), QStringLiteral("malformed_version"),
                                      QStringLiteral("url_policy"), QStringLiteral("redirect_policy"),
                                      QStringLiteral("invalid_url")};

@@ -1,6 +1,7 @@
 #include "support/UpdateChecker.h"
 
 #include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
 #include "platform/DetachedProgram.h"
 #include "platform/ProductLinks.h"
 #include "support/SupportLog.h"
@@ -38,6 +39,10 @@ QString statusReason(ManifestParseResult::Status status)
         return QStringLiteral("check_failed");
     case ManifestParseResult::Status::Unsigned:
         return QStringLiteral("signature");
+    case ManifestParseResult::Status::Expired:
+        return QStringLiteral("expired");
+    case ManifestParseResult::Status::Superseded:
+        return QStringLiteral("superseded");
     case ManifestParseResult::Status::InvalidMetadata:
     case ManifestParseResult::Status::UpdateAvailable:
         break;
@@ -122,7 +127,12 @@ void UpdateChecker::setInstallerLauncher(InstallerLauncher launcher)
 
 ManifestParseResult UpdateChecker::parseManifest(const QByteArray &bytes, const QString &currentVersion) const
 {
-    return parseUpdateManifest(bytes, currentVersion, m_policy);
+    return parseUpdateManifest(bytes, currentVersion, m_policy, {Clock::instance().currentUtc(), m_newestIssuedAt});
+}
+
+void UpdateChecker::setNewestIssuedAt(const QDateTime &issuedAt)
+{
+    m_newestIssuedAt = issuedAt.isValid() ? issuedAt.toUTC() : QDateTime();
 }
 
 QString UpdateChecker::stagingDirectory() const
@@ -307,6 +317,13 @@ void UpdateChecker::finishManifest(QNetworkReply *reply)
     }
     const QString current = QCoreApplication::applicationVersion();
     const ManifestParseResult parsed = parseManifest(body, current);
+    const bool accepted = parsed.status == ManifestParseResult::Status::UpdateAvailable
+                          || parsed.status == ManifestParseResult::Status::NoUpdate;
+    if (accepted && (!m_newestIssuedAt.isValid() || parsed.info.issuedAt > m_newestIssuedAt)) {
+        // From now on an older manifest, however validly signed, is a replay.
+        m_newestIssuedAt = parsed.info.issuedAt;
+        emit newestIssuedAtChanged(m_newestIssuedAt);
+    }
     switch (parsed.status) {
     case ManifestParseResult::Status::UpdateAvailable:
         qCDebug(lcUpdater).noquote() << "[UPDATER] update available current=" + current
@@ -319,6 +336,8 @@ void UpdateChecker::finishManifest(QNetworkReply *reply)
         emit noUpdateAvailable();
         return;
     case ManifestParseResult::Status::Unsigned:
+    case ManifestParseResult::Status::Expired:
+    case ManifestParseResult::Status::Superseded:
         qCWarning(lcUpdater).noquote() << "[UPDATER] manifest refused" << parsed.detail;
         break;
     case ManifestParseResult::Status::LegacyManifest:

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+/** The platform settings key keeping `UpdateChecker::newestIssuedAt` (ISO 8601, UTC). */
+inline constexpr char kNewestManifestIssuedAtSetting[] = "Updates/NewestManifestIssuedAt";
+
 class QNetworkReply;
 class QSaveFile;
 
@@ -20,7 +23,8 @@ class QSaveFile;
  * installer into the staging folder, verifies its SHA-256 and starts only
  * that verified file. The manifest counts only when the release key signed it
  * (checked when it arrives, before the download and before the installer
- * starts), and its installer is downloaded only where it can run. Every address, redirect target and final reply address
+ * starts), only while its signed dates hold (not expired, not issued before the newest manifest
+ * this installation accepted), and its installer is downloaded only where it can run. Every address, redirect target and final reply address
  * must pass the release policy. Everything runs on the GUI thread; results
  * come as signals with a stable reason code and an English detail for the log.
  */
@@ -60,8 +64,15 @@ public:
      */
     bool canInstall(const UpdateInfo &info) const;
 
-    /** `parseUpdateManifest` with this checker's release policy. */
+    /** `parseUpdateManifest` with this checker's release policy, the clock's time and the newest issue date seen. */
     ManifestParseResult parseManifest(const QByteArray &bytes, const QString &currentVersion) const;
+
+    /**
+     * The issue date of the newest manifest this installation accepted, as the settings keep it
+     * (invalid: none yet). A manifest issued before it is refused ("superseded").
+     */
+    void setNewestIssuedAt(const QDateTime &issuedAt);
+    QDateTime newestIssuedAt() const { return m_newestIssuedAt; }
 
     // Seams for tests and for platforms: none of them is set by the application.
     void setReleaseHost(const QString &host);
@@ -76,6 +87,8 @@ public:
     void setInstallerLauncher(InstallerLauncher launcher);
 
 signals:
+    /** A manifest newer than any accepted before was accepted: the settings keep `issuedAt`. */
+    void newestIssuedAtChanged(const QDateTime &issuedAt);
     void updateAvailable(const UpdateInfo &info);
     void noUpdateAvailable();
     void checkFailed(const QString &reasonCode, const QString &diagnosticDetail);
@@ -108,6 +121,7 @@ private:
     InstallerLauncher m_launcher;
     QString m_verifiedInstallerPath;
     UpdateInfo m_pendingUpdate;
+    QDateTime m_newestIssuedAt;
     bool m_downloadInProgress = false;
     std::unique_ptr<Download> m_download;
 };

@@ -27,6 +27,11 @@ QString trimmedString(const QJsonObject &object, const char *key)
     return value.isString() ? value.toString().trimmed() : QString();
 }
 
+QString isoUtc(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODate);
+}
+
 QString normalised(const QVersionNumber &version)
 {
     return version.toString();
@@ -94,8 +99,21 @@ QString UpdateVersion::installerPlatform()
 #endif
 }
 
+QDateTime readManifestTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    // A time without an offset would be read in the local zone: the same manifest would expire at
+    // different moments on different computers.
+    static const QRegularExpression withOffset(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?(?:Z|[+-]\\d{2}:?\\d{2})$"));
+    if (!withOffset.match(trimmed).hasMatch())
+        return {};
+    const QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    return time.isValid() ? time.toUTC() : QDateTime();
+}
+
 ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &currentVersion,
-                                        const ReleasePolicy &policy)
+                                        const ReleasePolicy &policy, const ManifestFreshness &freshness)
 {
     using Status = ManifestParseResult::Status;
     ManifestParseResult result;
@@ -122,6 +140,27 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
         || !ReleaseSignature::verify(ReleaseSignature::signedBytes(object), *signature, policy.releaseKey())) {
         result.status = Status::Unsigned;
         result.detail = QStringLiteral("Manifest signature does not match the release key");
+        return result;
+    }
+    const QDateTime issued = readManifestTime(trimmedString(object, "issued_at"));
+    const QDateTime expires = readManifestTime(trimmedString(object, "expires_at"));
+    if (!issued.isValid()) {
+        result.detail = QStringLiteral("Missing or unreadable issued_at");
+        return result;
+    }
+    if (!expires.isValid() || expires <= issued) {
+        result.detail = QStringLiteral("Missing or unreadable expires_at, or not after issued_at");
+        return result;
+    }
+    if (!freshness.now.isValid() || freshness.now >= expires) {
+        result.status = Status::Expired;
+        result.detail = QStringLiteral("Manifest expired at %1").arg(isoUtc(expires));
+        return result;
+    }
+    if (freshness.newestIssuedAt.isValid() && issued < freshness.newestIssuedAt) {
+        result.status = Status::Superseded;
+        result.detail = QStringLiteral("Manifest issued at %1 is older than one already accepted (issued at %2)")
+                            .arg(isoUtc(issued), isoUtc(freshness.newestIssuedAt));
         return result;
     }
     const QString latest = trimmedString(object, "latest_version");
@@ -174,6 +213,8 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
     result.info.releaseNotes = trimmedString(object, "release_notes");
     result.info.publishedAt = trimmedString(object, "published_at");
     result.info.platform = platform;
+    result.info.issuedAt = issued;
+    result.info.expiresAt = expires;
     result.info.signedManifest = bytes;
     if (object.contains(QLatin1String("mandatory")))
         result.info.mandatory = object.value(QLatin1String("mandatory")).toBool(false);

@@ -3,6 +3,7 @@
 #include "support/ReleaseSignature.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
@@ -21,6 +22,9 @@ struct UpdateInfo
     bool mandatory = false;
     /** The system the installer runs on, as the manifest names it ("windows"). */
     QString platform;
+    /** When the release host signed the manifest (UTC), and until when it may be used. */
+    QDateTime issuedAt;
+    QDateTime expiresAt;
     /** The manifest as received: its signature is checked again before the download and before the installer starts. */
     QByteArray signedManifest;
 };
@@ -29,7 +33,18 @@ Q_DECLARE_METATYPE(UpdateInfo)
 /** What a release manifest says, once every field was checked. */
 struct ManifestParseResult
 {
-    enum class Status { UpdateAvailable, NoUpdate, LegacyManifest, InvalidMetadata, MalformedVersion, Unsigned };
+    enum class Status {
+        UpdateAvailable,
+        NoUpdate,
+        LegacyManifest,
+        InvalidMetadata,
+        MalformedVersion,
+        Unsigned,
+        /** Signed, but past its `expires_at`. */
+        Expired,
+        /** Signed and current, but issued before a manifest this installation already accepted. */
+        Superseded,
+    };
     Status status = Status::InvalidMetadata;
     /** Filled for `UpdateAvailable` and `NoUpdate`. */
     UpdateInfo info;
@@ -84,12 +99,33 @@ QString installerPlatform();
 inline constexpr qint64 kUpdateManifestByteLimit = 1024 * 1024;
 
 /**
- * Checks a manifest body against `policy` and compares it with `currentVersion`; touches
- * nothing. The signature is checked first: a manifest without one, or whose signature
- * does not hold under the policy's release key, is `Unsigned` and nothing in it is read.
+ * What a manifest's signed dates are held to. A signed manifest stays valid only until its
+ * `expires_at`, and never counts once a newer one was accepted: without both, a mirror or a
+ * proxy could serve an old signed manifest for ever and hold users on a release with known faults.
+ */
+struct ManifestFreshness
+{
+    /** The time now, in UTC. */
+    QDateTime now;
+    /** `issued_at` of the newest manifest accepted before (kept in the settings); invalid when none was. */
+    QDateTime newestIssuedAt;
+};
+
+/**
+ * A manifest date as the release tools write it: ISO 8601 with its offset ("2027-01-02T08:00:00Z"),
+ * in UTC. Invalid for any other text, a date without a time or a time without an offset.
+ */
+QDateTime readManifestTime(const QString &text);
+
+/**
+ * Checks a manifest body against `policy` and `freshness` and compares it with `currentVersion`;
+ * touches nothing. The signature is checked first: a manifest without one, or whose signature
+ * does not hold under the policy's release key, is `Unsigned` and nothing in it is read. Then its
+ * signed dates: `issued_at` and `expires_at` (later than `issued_at`) must be there, the manifest
+ * is `Expired` from `expires_at` on and `Superseded` when issued before `freshness.newestIssuedAt`.
  */
 ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &currentVersion,
-                                        const ReleasePolicy &policy);
+                                        const ReleasePolicy &policy, const ManifestFreshness &freshness);
 
 /** Whether `expectedHex` (64 hexadecimal digits) is the SHA-256 of the file; `actualHex` gets the file's. */
 bool fileSha256Matches(const QString &path, const QString &expectedHex, QString *actualHex = nullptr);

@@ -115,6 +115,12 @@ QString sha256Of(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+/** A manifest date as the release tools write it, `days` from now. */
+QString daysFromNow(double days)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(qint64(days * 86400)).toString(Qt::ISODate);
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -143,6 +149,8 @@ private slots:
     void downloadFollowsOnlyTheSignedManifest();
     void signatureCheckedAgainBeforeTheInstallerStarts();
     void noDownloadWhereTheInstallerCannotRun();
+    void expiredAndReplayedManifestsAreRefused_data();
+    void expiredAndReplayedManifestsAreRefused();
 
 private:
     QJsonObject releaseManifest(const QByteArray &installer, const QString &version = QStringLiteral("1.3.0")) const;
@@ -194,7 +202,9 @@ QJsonObject TestUpdateChecker::releaseManifest(const QByteArray &installer, cons
     return QJsonObject{{"latest_version", version},
                        {"download_url", m_server->url(QStringLiteral("/downloads/Quorvane_%1_Setup.exe").arg(version))},
                        {"sha256", sha256Of(installer)},
-                       {"platform", "windows"}};
+                       {"platform", "windows"},
+                       {"issued_at", daysFromNow(-1)},
+                       {"expires_at", daysFromNow(30)}};
 }
 
 UpdateInfo TestUpdateChecker::release(const QByteArray &installer, const QString &pathAndQuery,
@@ -511,6 +521,66 @@ void TestUpdateChecker::noDownloadWhereTheInstallerCannotRun()
 
     m_checker->setInstallerPlatform(QStringLiteral("windows"));
     QVERIFY(m_checker->canInstall(info));
+}
+
+void TestUpdateChecker::expiredAndReplayedManifestsAreRefused_data()
+{
+    QTest::addColumn<QString>("keptIssue");
+    QTest::addColumn<QString>("acceptedIssue");
+    QTest::addColumn<QString>("servedIssue");
+    QTest::addColumn<QString>("servedExpiry");
+    QTest::addColumn<QString>("reason");
+
+    // Days from now; empty: none.
+    QTest::addRow("expired yesterday") << "" << "" << "-60" << "-1" << "expired";
+    QTest::addRow("issued before the one accepted a minute ago") << "" << "-0.1" << "-2" << "30" << "superseded";
+    QTest::addRow("issued before the one the settings keep") << "-0.1" << "" << "-2" << "30" << "superseded";
+    QTest::addRow("issued after the one the settings keep") << "-2" << "" << "-0.1" << "30" << "";
+}
+
+void TestUpdateChecker::expiredAndReplayedManifestsAreRefused()
+{
+    QFETCH(QString, keptIssue);
+    QFETCH(QString, acceptedIssue);
+    QFETCH(QString, servedIssue);
+    QFETCH(QString, servedExpiry);
+    QFETCH(QString, reason);
+    const auto at = [](const QString &days) { return readManifestTime(daysFromNow(days.toDouble())); };
+    if (!keptIssue.isEmpty())
+        m_checker->setNewestIssuedAt(at(keptIssue));
+    QSignalSpy newest(m_checker.get(), &UpdateChecker::newestIssuedAtChanged);
+    QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
+    const auto serve = [&](const QString &issue, const QString &expiry) {
+        QJsonObject manifest = releaseManifest("installer");
+        manifest.insert(QStringLiteral("issued_at"), daysFromNow(issue.toDouble()));
+        manifest.insert(QStringLiteral("expires_at"), daysFromNow(expiry.toDouble()));
+        m_server->routes.insert(QStringLiteral("/version.json"), Response{200, {}, m_key.signedManifest(manifest), -1});
+        m_checker->checkForUpdates(m_server->url(QStringLiteral("/version.json")));
+    };
+    if (!acceptedIssue.isEmpty()) {
+        serve(acceptedIssue, QStringLiteral("30"));
+        QTRY_COMPARE(available.count(), 1);
+        QCOMPARE(newest.count(), 1);
+    }
+    const QDateTime before = m_checker->newestIssuedAt();
+    serve(servedIssue, servedExpiry);
+    if (reason.isEmpty()) {
+        QTRY_COMPARE(available.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(newest.count(), 1);
+        QCOMPARE(newest.last().at(0).toDateTime(), m_checker->newestIssuedAt());
+        QVERIFY(m_checker->newestIssuedAt() > before);
+        return;
+    }
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), reason);
+    QCOMPARE(available.count(), acceptedIssue.isEmpty() ? 0 : 1);
+    // A refused manifest moves nothing: the newest issue date is still the one accepted or kept.
+    QCOMPARE(m_checker->newestIssuedAt(), before);
+    QCOMPARE(newest.count(), acceptedIssue.isEmpty() ? 0 : 1);
+    QVERIFY2(updateCheckFailureMessage(reason).text != updateCheckFailureMessage(QStringLiteral("network")).text,
+             qPrintable(updateCheckFailureMessage(reason).text));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateChecker)

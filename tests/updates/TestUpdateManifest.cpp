@@ -15,6 +15,10 @@ Q_DECLARE_METATYPE(ManifestParseResult::Status)
 namespace {
 
 const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+/** The time the checks below run at: inside the default manifest's window (December to March). */
+const QDateTime kNow(QDate(2027, 1, 2), QTime(8, 0), Qt::UTC);
+
+ReleasePolicy testPolicy();
 
 /** The key this test's manifests are signed with; the policy under test trusts it. */
 const TestReleaseKey &releaseKey()
@@ -30,7 +34,9 @@ QJsonObject manifestObject(const QJsonObject &changes, const QStringList &remove
                        {"sha256", kDigest},
                        {"platform", "windows"},
                        {"release_notes", "  Notes  "},
-                       {"published_at", "2026-12-01"}};
+                       {"published_at", "2026-12-01"},
+                       {"issued_at", "2026-12-01T10:00:00Z"},
+                       {"expires_at", "2027-03-01T10:00:00Z"}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         object.insert(it.key(), it.value());
     for (const QString &key : removed)
@@ -52,6 +58,11 @@ QByteArray changedAfterSigning(const QString &key, const QJsonValue &value)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+ReleasePolicy testPolicy()
+{
+    return ReleasePolicy(QStringLiteral("updates.example.org"), releaseKey().publicKey());
+}
+
 } // namespace
 
 class TestUpdateManifest : public QObject
@@ -60,6 +71,8 @@ class TestUpdateManifest : public QObject
 private slots:
     void parsesTheManifest_data();
     void parsesTheManifest();
+    void holdsTheSignedDates_data();
+    void holdsTheSignedDates();
     void verifiesEd25519Signatures_data();
     void verifiesEd25519Signatures();
     void releaseKeyIsAnEd25519Key();
@@ -166,8 +179,7 @@ void TestUpdateManifest::parsesTheManifest()
     QFETCH(QString, current);
     QFETCH(Status, status);
     QFETCH(QString, detail);
-    const ManifestParseResult result =
-        parseUpdateManifest(body, current, ReleasePolicy(QStringLiteral("updates.example.org"), releaseKey().publicKey()));
+    const ManifestParseResult result = parseUpdateManifest(body, current, testPolicy(), {kNow, {}});
     QCOMPARE(result.detail, detail);
     QCOMPARE(result.status, status);
     if (status == Status::UpdateAvailable || status == Status::NoUpdate) {
@@ -175,7 +187,74 @@ void TestUpdateManifest::parsesTheManifest()
         QCOMPARE(result.info.sha256, kDigest);
         QCOMPARE(result.info.platform, QStringLiteral("windows"));
         QCOMPARE(result.info.signedManifest, body);
+        QCOMPARE(result.info.issuedAt, QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC));
+        QCOMPARE(result.info.expiresAt, QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC));
     }
+}
+
+void TestUpdateManifest::holdsTheSignedDates_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("newestSeen");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("detail");
+
+    const QDateTime issued(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    const QDateTime expires(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC);
+    const QString available = QStringLiteral("Update available");
+    QTest::addRow("inside its window, none seen before") << manifest({}) << kNow << QDateTime() << Status::UpdateAvailable
+                                                         << available;
+    QTest::addRow("the newest seen is this one") << manifest({}) << kNow << issued << Status::UpdateAvailable
+                                                 << available;
+    QTest::addRow("newer than the newest seen") << manifest({}) << kNow << issued.addDays(-30)
+                                                << Status::UpdateAvailable << available;
+    QTest::addRow("a second before it expires") << manifest({}) << expires.addSecs(-1) << QDateTime()
+                                                << Status::UpdateAvailable << available;
+    QTest::addRow("an offset other than UTC")
+        << manifest({{"issued_at", "2026-12-01T11:00:00+01:00"}}) << kNow << issued << Status::UpdateAvailable
+        << available;
+    const QString expired = QStringLiteral("Manifest expired at 2027-03-01T10:00:00Z");
+    QTest::addRow("at its expiry") << manifest({}) << expires << QDateTime() << Status::Expired << expired;
+    QTest::addRow("a year later") << manifest({}) << expires.addYears(1) << QDateTime() << Status::Expired << expired;
+    QTest::addRow("expired and replayed") << manifest({}) << expires.addDays(1) << issued.addDays(60)
+                                          << Status::Expired << expired;
+    QTest::addRow("issued before the newest seen")
+        << manifest({}) << kNow << issued.addSecs(1) << Status::Superseded
+        << "Manifest issued at 2026-12-01T10:00:00Z is older than one already accepted (issued at "
+           "2026-12-01T10:00:01Z)";
+    const QString noIssue = QStringLiteral("Missing or unreadable issued_at");
+    const QString noExpiry = QStringLiteral("Missing or unreadable expires_at, or not after issued_at");
+    QTest::addRow("no issued_at") << manifest({}, {"issued_at"}) << kNow << QDateTime() << Status::InvalidMetadata
+                                  << noIssue;
+    QTest::addRow("no expires_at") << manifest({}, {"expires_at"}) << kNow << QDateTime() << Status::InvalidMetadata
+                                   << noExpiry;
+    QTest::addRow("a date without a time") << manifest({{"issued_at", "2026-12-01"}}) << kNow << QDateTime()
+                                           << Status::InvalidMetadata << noIssue;
+    QTest::addRow("a time without an offset") << manifest({{"expires_at", "2027-03-01T10:00:00"}}) << kNow
+                                              << QDateTime() << Status::InvalidMetadata << noExpiry;
+    QTest::addRow("a date as a number") << manifest({{"issued_at", 1767225600}}) << kNow << QDateTime()
+                                        << Status::InvalidMetadata << noIssue;
+    QTest::addRow("expiring when issued") << manifest({{"expires_at", "2026-12-01T10:00:00Z"}}) << kNow << QDateTime()
+                                          << Status::InvalidMetadata << noExpiry;
+    const QString wrongSignature = QStringLiteral("Manifest signature does not match the release key");
+    QTest::addRow("expiry moved after signing") << changedAfterSigning("expires_at", "2099-01-01T00:00:00Z")
+                                                << expires.addDays(1) << QDateTime() << Status::Unsigned
+                                                << wrongSignature;
+    QTest::addRow("issue date moved after signing") << changedAfterSigning("issued_at", "2027-01-01T00:00:00Z") << kNow
+                                                    << issued.addDays(1) << Status::Unsigned << wrongSignature;
+}
+
+void TestUpdateManifest::holdsTheSignedDates()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, newestSeen);
+    QFETCH(Status, status);
+    QFETCH(QString, detail);
+    const ManifestParseResult result = parseUpdateManifest(body, "1.2", testPolicy(), {now, newestSeen});
+    QCOMPARE(result.detail, detail);
+    QCOMPARE(result.status, status);
 }
 
 void TestUpdateManifest::verifiesEd25519Signatures_data()
@@ -220,7 +299,7 @@ void TestUpdateManifest::releaseKeyIsAnEd25519Key()
     QCOMPARE(ReleaseSignature::releasePublicKey().size(), 32);
     const TestReleaseKey key;
     const QByteArray body = key.signedManifest(manifestObject({}));
-    QCOMPARE(parseUpdateManifest(body, "1.2", ReleasePolicy(QStringLiteral("updates.example.org"))).status,
+    QCOMPARE(parseUpdateManifest(body, "1.2", ReleasePolicy(QStringLiteral("updates.example.org")), {kNow, {}}).status,
              Status::Unsigned);
 }
 
@@ -297,6 +376,9 @@ void TestUpdateManifest::failureMessagesFollowTheReasonCode_data()
         QTest::addRow("%s", reason) << reason << "Update check" << "Invalid update information was received.";
     for (const char *reason : {"network", "redirect"})
         QTest::addRow("%s", reason) << reason << "Update server unavailable" << "Unable to reach the update server";
+    QTest::addRow("expired") << "expired" << "Update check" << "The update information from the server has expired";
+    QTest::addRow("superseded") << "superseded" << "Update check"
+                                << "The update information from the server is older than update information";
     QTest::addRow("unknown") << "something_new" << "Update Check Failed" << "Unable to check for updates";
 }
 

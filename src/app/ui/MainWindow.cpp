@@ -20,6 +20,7 @@
 #include "session/BackupRestoreService.h"
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyServices.h"
+#include "support/UpdateChecker.h"
 #include "ui/support/AboutTab.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
@@ -48,6 +49,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QPalette>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -305,6 +307,12 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
         m_aboutTab->setObjectName(QStringLiteral("aboutTab"));
         // The verified installer has started: close as the user would, saving first.
         connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
+        // The settings keep the newest manifest's issue date: one issued before it is a replay.
+        m_aboutTab->updateChecker()->setNewestIssuedAt(readManifestTime(
+            QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(kNewestManifestIssuedAtSetting).toString()));
+        connect(m_aboutTab->updateChecker(), &UpdateChecker::newestIssuedAtChanged, this, [this](const QDateTime &at) {
+            m_session->writePlatformSettings({{QLatin1String(kNewestManifestIssuedAtSetting), at.toString(Qt::ISODate)}});
+        });
         return m_aboutTab;
     case InventoryTab:
         return createInventoryTab(pageParent);

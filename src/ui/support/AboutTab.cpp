@@ -469,7 +469,10 @@ void AboutTab::onDownloadFailed(const QString &reasonCode, const QString &detail
 {
     qCWarning(lcUpdater).noquote() << "[UPDATER] downloadFailed" << reasonCode << detail;
     resetCheckButton();
-    if (reasonCode == QLatin1String("signature")) {
+    // A manifest refused before the download says why, as the check would have.
+    static const QStringList refusedManifest{QStringLiteral("signature"), QStringLiteral("expired"),
+                                             QStringLiteral("superseded")};
+    if (refusedManifest.contains(reasonCode)) {
         const UpdateFailureMessage message = updateCheckFailureMessage(reasonCode);
         m_prompts->warning(this, message.title, message.text);
         return;

@@ -65,10 +65,13 @@ UpdateInfo offered()
     info.downloadUrl = QStringLiteral("https://localhost:1/downloads/Quorvane_9.0_Setup.exe");
     info.sha256 = QString(64, QLatin1Char('a'));
     info.platform = QStringLiteral("windows");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     info.signedManifest = releaseKey().signedManifest(QJsonObject{{"latest_version", info.latestVersion},
                                                                   {"download_url", info.downloadUrl},
                                                                   {"sha256", info.sha256},
-                                                                  {"platform", info.platform}});
+                                                                  {"platform", info.platform},
+                                                                  {"issued_at", now.addDays(-1).toString(Qt::ISODate)},
+                                                                  {"expires_at", now.addDays(30).toString(Qt::ISODate)}});
     return info;
 }
 
