@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -66,20 +64,6 @@ bool writeAll(int fd, const QByteArray &data)
 
 #endif
 
-// 200 characters say which name or event it was; the rest of a 1 MB line says nothing more.
-constexpr qsizetype kCutLineStartCharacters = 200;
-
-QByteArray boundedLine(const QByteArray &line)
-{
-    if (line.size() <= kAuditLineByteLimit)
-        return line;
-    const QJsonObject note{{QStringLiteral("event"), QStringLiteral("line_cut")},
-                           {QStringLiteral("bytes"), double(line.size())},
-                           {QStringLiteral("start"), QString::fromUtf8(line.left(kCutLineStartCharacters * 4))
-                                                         .left(kCutLineStartCharacters)}};
-    return QJsonDocument(note).toJson(QJsonDocument::Compact) + '\n';
-}
-
 // Moves a full file aside (one older copy is kept) so the next write starts a new one.
 void rotateWhenFull(const QString &path, qsizetype incoming)
 {
@@ -101,7 +85,7 @@ QString auditFilePath(const QString &fileName)
 bool appendAuditLine(const QString &path, const QByteArray &text)
 {
     QMutexLocker lock(&g_appendMutex);
-    const QByteArray line = boundedLine(text);
+    const QByteArray line = LineLimit::bounded(text);
     rotateWhenFull(path, line.size());
 #ifdef Q_OS_UNIX
     const int fd = openOwnedForAppend(QFile::encodeName(path));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LineLimit.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,15 +12,14 @@
 QString auditFilePath(const QString &fileName);
 
 /** A line longer than this (newline included) is written as a short note of its size and start. */
-inline constexpr qsizetype kAuditLineByteLimit = 16 * 1024;
+inline constexpr qsizetype kAuditLineByteLimit = LineLimit::kLineByteLimit;
 /** A file that a line would take past this size is moved to `<path>.1` (replacing the older one) first. */
 inline constexpr qint64 kAuditFileByteLimit = 4 * 1024 * 1024;
 
 /**
  * Appends `line` (which carries its own newline) to the audit file at `path`.
  * The diagnostic files log names, which can be of any length: an over-long line is
- * replaced by a JSON line {"event":"line_cut","bytes":…,"start":…} (its first 200
- * characters), and the file is rotated before it would pass `kAuditFileByteLimit`,
+ * replaced by the note `LineLimit::bounded` makes of it, as a log line is, and the file is rotated before it would pass `kAuditFileByteLimit`,
  * so one file and its older copy hold at most twice that.
  *
  * A missing file is created exclusively with owner-only permissions. An existing

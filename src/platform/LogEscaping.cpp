@@ -1,5 +1,7 @@
 #include "platform/LogEscaping.h"
 
+#include "platform/LineLimit.h"
+
 #include <atomic>
 #include <cstdio>
 
@@ -15,7 +17,12 @@ bool needsEscape(char16_t c)
 
 void escapingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QString safe = LogEscaping::escaped(message);
+    QString safe = LogEscaping::escaped(message);
+    // The line as it is written (category, message pattern and newline) keeps to the line limit:
+    // an over-long message gives way to the note of its size and start.
+    const qsizetype frame = qFormatLogMessage(type, context, QString()).toUtf8().size() + 1;
+    if (safe.size() * 3 + frame > LineLimit::kLineByteLimit)
+        safe = QString::fromUtf8(LineLimit::bounded(safe.toUtf8(), LineLimit::kLineByteLimit - frame));
     if (const QtMessageHandler next = g_next.load()) {
         next(type, context, safe);
         return;

@@ -7,7 +7,8 @@
  * Log lines carry names the user typed or a file brought in. Written raw to a
  * terminal, a BEL rings it, an ESC sequence recolours or clears it, a new line
  * forges a log line of its own, and a right-to-left override (U+202E) shows the rest
- * of the line reversed. Every message is escaped before it is written.
+ * of the line reversed. Every message is escaped before it is written, and one that would make
+ * a line over `LineLimit::kLineByteLimit` is cut as the audit files cut theirs.
  */
 namespace LogEscaping {
 
@@ -21,7 +22,9 @@ QString escaped(const QString &text);
 
 /**
  * Puts a message handler in front of the one installed now, which escapes every
- * message with `escaped()` and hands it on. Returns the handler it wraps. Called
+ * message with `escaped()`, replaces one whose line (as the message pattern writes it,
+ * newline included) would pass `LineLimit::kLineByteLimit` by `LineLimit::bounded`'s note,
+ * and hands it on. Returns the handler it wraps. Called
  * once at start-up, before the first log line.
  */
 QtMessageHandler install();

@@ -1,5 +1,7 @@
 #include "platform/LogEscaping.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ private slots:
     void escapesWhatATerminalActsOn_data();
     void escapesWhatATerminalActsOn();
     void everyMessageIsEscapedBeforeItIsWritten();
+    void everyLineEndsWithinSixteenKiB_data();
+    void everyLineEndsWithinSixteenKiB();
 };
 
 void TestLogEscaping::escapesWhatATerminalActsOn_data()
@@ -62,6 +66,48 @@ void TestLogEscaping::everyMessageIsEscapedBeforeItIsWritten()
     qCInfo(lcEscapingTest).noquote() << "[RECIPE] saved name=" + name;
     qInstallMessageHandler(g_outer);
     QCOMPARE(g_handed, QStringList{QStringLiteral("[RECIPE] saved name=\\x1b[2J\\x07Evil\\u202eeman")});
+}
+
+void TestLogEscaping::everyLineEndsWithinSixteenKiB_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    // 16 KiB = 16,384 bytes for the whole line: the category, the message and its newline.
+    QTest::addRow("a short name") << QString(100, QLatin1Char('a')) << false;
+    QTest::addRow("a name of 16,000 letters") << QString(16000, QLatin1Char('a')) << false;
+    QTest::addRow("a name of 16,384 letters") << QString(16384, QLatin1Char('a')) << true;
+    QTest::addRow("a name of 200,000 letters") << QString(200000, QLatin1Char('a')) << true;
+    // Two UTF-8 bytes each: 9,000 characters make 18,000 bytes.
+    QTest::addRow("9,000 umlauts") << QString(9000, QChar(0x00fc)) << true;
+    // Escaped, each bell takes four characters: the limit holds for the line as written.
+    QTest::addRow("5,000 bells") << QString(5000, QLatin1Char('\a')) << true;
+}
+
+void TestLogEscaping::everyLineEndsWithinSixteenKiB()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    g_outer = qInstallMessageHandler(recordMessage);
+    LogEscaping::install();
+    g_handed.clear();
+    qCWarning(lcEscapingTest).noquote() << "[RECIPE] saved name=" + name;
+    qInstallMessageHandler(g_outer);
+    QCOMPARE(g_handed.size(), 1);
+    const QString handed = g_handed.first();
+    // What the stderr handler writes: the message pattern's line and a newline.
+    QMessageLogContext context(nullptr, 0, nullptr, "qvn.test.escaping");
+    const qsizetype written = qFormatLogMessage(QtWarningMsg, context, handed).toUtf8().size() + 1;
+    QVERIFY2(written <= 16384, qPrintable(QString::number(written)));
+    const QString escaped = QStringLiteral("[RECIPE] saved name=") + LogEscaping::escaped(name);
+    if (!cut) {
+        QCOMPARE(handed, escaped);
+        return;
+    }
+    // Cut as an audit line is: the note says how long the line was and how it began.
+    const QJsonObject note = QJsonDocument::fromJson(handed.toUtf8()).object();
+    QCOMPARE(note.value(QStringLiteral("event")).toString(), QStringLiteral("line_cut"));
+    QCOMPARE(note.value(QStringLiteral("bytes")).toDouble(), double(escaped.toUtf8().size()));
+    QCOMPARE(note.value(QStringLiteral("start")).toString(), escaped.left(200));
 }
 
 QTEST_GUILESS_MAIN(TestLogEscaping)
