@@ -201,19 +201,24 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
         preview.warnings << QStringLiteral("Backup was created with app version %1 (current: %2).")
                                 .arg(manifest.appVersion, running);
 
+    QStringList blockedNames;
     for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
         const QString name = entry.name.mid(folder.size());
         if (entry.isDirectory || name == QLatin1String("manifest.json"))
             continue;
         QString reason;
         // Below the folder, the names are checked as the names they stand for.
-        if (isUnsafeArchivePath(name, &reason))
+        if (isUnsafeArchivePath(name, &reason)) {
             preview.blockedEntries << QStringLiteral("%1 (%2)").arg(entry.name, reason);
-        else if (!isBackupAllowlistedPath(name))
+            blockedNames << entry.name;
+        } else if (!isBackupAllowlistedPath(name)) {
             preview.warnings << QStringLiteral("Ignoring unsupported archive entry: %1").arg(entry.name);
+        }
     }
-    if (!preview.blockedEntries.isEmpty())
-        return restoreError(QStringLiteral("Backup archive contains blocked or unsafe entries."));
+    // The refusal names what was refused: "unsafe entries" alone leaves the user to guess which.
+    if (!blockedNames.isEmpty())
+        return restoreError(QStringLiteral("Backup archive contains blocked or unsafe entries: %1")
+                                .arg(blockedNames.join(QStringLiteral(", "))));
 
     beginStep(progress, BackupArchiveText::tr("Checking the backup…"), manifest.files.size());
     for (const BackupManifestFileEntry &file : manifest.files) {

@@ -26,6 +26,9 @@ const ArchiveFaultRule kArchiveFaultRules[] = {
      QT_TRANSLATE_NOOP("DataSafetyTexts", "The backup is too large to restore safely.")},
     {{"Archive compression ratio is suspicious", nullptr}, "archive_suspicious",
      QT_TRANSLATE_NOOP("DataSafetyTexts", "The selected ZIP file looks unsafe and was rejected.")},
+    {{"blocked or unsafe entries", "Archive entry name is refused"}, "archive_entry_refused",
+     QT_TRANSLATE_NOOP("DataSafetyTexts", "The backup holds a file whose name points outside the data folder or "
+                                          "names a blocked file: %1. Nothing was restored.")},
     {{"Could not create destination folder", nullptr}, "folder_not_created",
      QT_TRANSLATE_NOOP("DataSafetyTexts", "Quorvane could not create the selected folder.")},
     {{"Archive path cannot be opened", nullptr}, "archive_not_opened",

@@ -410,7 +410,7 @@ OperationStatus readArchiveEntry(const QString &archivePath, const QString &entr
     const QString name = normalizeArchivePath(entryName);
     QString reason;
     if (isUnsafeArchivePath(name, &reason))
-        return archiveError(reason);
+        return archiveError(QStringLiteral("Archive entry name is refused: %1 (%2)").arg(name, reason));
     QList<ArchiveEntryInfo> entries;
     if (OperationStatus listed = listArchiveEntries(archivePath, entries); !listed)
         return listed;

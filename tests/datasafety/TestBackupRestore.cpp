@@ -351,10 +351,10 @@ void TestBackupRestore::preview_data()
     QTest::newRow("case twin") << with({{"data/Settings.json", "evil", false, {}}}) << ""
                                << QStringList{"Ignoring unsupported archive entry: data/Settings.json"} << QStringList();
     QTest::newRow("program") << with({{"tools/run.exe", "MZ", false, {}}})
-                             << "Backup archive contains blocked or unsafe entries." << QStringList()
+                             << "Backup archive contains blocked or unsafe entries: tools/run.exe" << QStringList()
                              << QStringList{"tools/run.exe (Archive path has a blocked file type.)"};
     QTest::newRow("traversal") << with({{"../x", "x", false, {}}, {"data/../../x", "x", false, {}}})
-                               << "Backup archive contains blocked or unsafe entries." << QStringList()
+                               << "Backup archive contains blocked or unsafe entries: ../x, data/../../x" << QStringList()
                                << QStringList{"../x (Archive path contains parent traversal.)",
                                               "data/../../x (Archive path contains parent traversal.)"};
     // Packed again by hand with everything under one folder: read from there; beside other files: said.

@@ -38,6 +38,15 @@ void TestDataSafetyTexts::backupErrorUserMessage_data()
                                 << "The backup is too large to restore safely.";
     QTest::newRow("ratio") << "Archive compression ratio is suspicious."
                            << "The selected ZIP file looks unsafe and was rejected.";
+    // A refused name is named, as the restore found it.
+    QTest::newRow("entries outside the data folder")
+        << "Backup archive contains blocked or unsafe entries: ../x, data/../../x"
+        << "The backup holds a file whose name points outside the data folder or names a blocked file: ../x, "
+           "data/../../x. Nothing was restored.";
+    QTest::newRow("one entry read by name")
+        << "Archive entry name is refused: ../../.bashrc (Archive path contains parent traversal.)"
+        << "The backup holds a file whose name points outside the data folder or names a blocked file: "
+           "../../.bashrc. Nothing was restored.";
     QTest::newRow("folder") << "Could not create destination folder /x" << "Quorvane could not create the selected folder.";
     QTest::newRow("path") << "Archive path cannot be opened." << "The archive path could not be opened.";
     QTest::newRow("cut off") << "Archive is damaged or incomplete."
@@ -79,6 +88,7 @@ void TestDataSafetyTexts::archiveFailure_data()
     QTest::newRow("entry too large") << "Archive entry is too large: a.json" << "archive_entry_too_large";
     QTest::newRow("total size") << "Archive total uncompressed size is too large." << "archive_content_too_large";
     QTest::newRow("ratio") << "Archive compression ratio is suspicious." << "archive_suspicious";
+    QTest::newRow("refused entries") << "Backup archive contains blocked or unsafe entries: ../x" << "archive_entry_refused";
     QTest::newRow("folder") << "Could not create destination folder /x" << "folder_not_created";
     QTest::newRow("path") << "Archive path cannot be opened." << "archive_not_opened";
     QTest::newRow("cut off") << "Archive is damaged or incomplete." << "archive_damaged";

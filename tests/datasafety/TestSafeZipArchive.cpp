@@ -215,7 +215,7 @@ void TestSafeZipArchive::readingRefusesWhatHeadersHide_data()
         << QList<ZipFixtureEntry>{{"data/s.json", kilobyte, false, 10u}} << "data/s.json"
         << "Archive entry is too large: data/s.json";
     QTest::newRow("unsafe name asked for") << QList<ZipFixtureEntry>{{"../x", "x", false, {}}} << "../x"
-                                           << "Archive path contains parent traversal.";
+                                           << "Archive entry name is refused: ../x (Archive path contains parent traversal.)";
     QTest::newRow("absent name") << QList<ZipFixtureEntry>{{"data/a.json", "x", false, {}}} << "data/A.json"
                                  << "Could not read archive entry: data/A.json";
 }
