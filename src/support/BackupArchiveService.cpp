@@ -362,8 +362,7 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
             ++manifest.summary.included;
             manifest.summary.totalBytes += size;
         }
-        // Recipes, stock and prices are the user's own: readable by the user alone once unpacked.
-        entries.append({row.archivePath, row.sourcePath, QByteArray(), ArchiveEntrySource::kPrivateEntryMode});
+        entries.append(ArchiveEntrySource::dataFile(row.archivePath, row.sourcePath));
         manifest.files.append(entry);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});

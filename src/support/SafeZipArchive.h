@@ -58,12 +58,22 @@ struct ArchiveEntrySource
     /**
      * The Unix permission bits stored with the entry, which `unzip` gives the file it
      * makes: readable by all, written by the owner only, unless the entry is private
-     * (`kPrivateEntryMode`, a backup's data files).
+     * (`kPrivateEntryMode`, every data file: see `dataFile`).
      */
     quint32 unixMode = kPublicEntryMode;
 
     static constexpr quint32 kPublicEntryMode = 0644;
     static constexpr quint32 kPrivateEntryMode = 0600;
+
+    /**
+     * An entry holding one of the user's data files (recipes, stock, prices, settings, …):
+     * readable by the user alone once unpacked, in a backup and a support package alike.
+     */
+    static ArchiveEntrySource dataFile(const QString &archivePath, const QString &sourceFilePath,
+                                       const QByteArray &inlineBytes = {})
+    {
+        return {archivePath, sourceFilePath, inlineBytes, kPrivateEntryMode};
+    }
 };
 
 /** What the reader found about one stored entry. */

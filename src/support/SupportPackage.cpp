@@ -90,8 +90,8 @@ void SupportPackageManifest::addOptionalFile(const SupportPackageOptionalFile &f
     else
         ++optionalIncluded;
     totalBytes += data.size();
-    entries.append(empty ? ArchiveEntrySource{file.archivePath, file.sourcePath, QByteArray()}
-                         : ArchiveEntrySource{file.archivePath, QString(), data});
+    entries.append(empty ? ArchiveEntrySource::dataFile(file.archivePath, file.sourcePath)
+                         : ArchiveEntrySource::dataFile(file.archivePath, QString(), data));
 }
 
 QByteArray supportPackageManifestJson(const SupportPackageManifest &manifest)

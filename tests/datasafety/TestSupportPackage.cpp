@@ -179,12 +179,15 @@ void TestSupportPackage::consentedFiles()
     QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), consent).ok);
 
     const QString path = fixture.destination();
-    // Another program unpacks each entry as a regular file readable by all and written by its owner only.
+    // Another program unpacks each entry as a regular file written by its owner only; the user's data
+    // files readable by the owner alone, as a backup stores them.
     QString error;
     const QMap<QString, quint32> modes = zipEntryModes(path, &error);
     QVERIFY2(!modes.isEmpty(), qPrintable(error));
-    for (auto it = modes.cbegin(); it != modes.cend(); ++it)
-        QVERIFY2(it.value() == 0100644, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value(), 0, 8)));
+    for (auto it = modes.cbegin(); it != modes.cend(); ++it) {
+        const quint32 expected = it.key().startsWith(QLatin1String("data/")) ? 0100600 : 0100644;
+        QVERIFY2(it.value() == expected, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value(), 0, 8)));
+    }
     const QStringList names = QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt"} + stored
                               + QStringList{"manifest.json"};
     QCOMPARE(entryNames(path), names);
