@@ -7,6 +7,7 @@
 #include "session/AppSession.h"
 #include "support/ui/JourneyStock.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/inventory/InventoryTab.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -201,12 +202,20 @@ void TestJourneyMarkupNames::tipsShowNamesAsWritten()
     QVERIFY(lookInDialog(parts.tab, QStringLiteral("versionHistoryButton"), QStringLiteral("Version history")));
 
     journey.walkTabs([&](QWidget *page, const QString &where) { look(page, where); });
+    // The insights of that recipe, its cards' tips among them.
+    journey.openTab(MainWindow::InsightsTab);
+    QComboBox *analysed = window->insightsTab()->recipeSelector();
+    analysed->setCurrentIndex(analysed->findText(name, Qt::MatchContains));
+    QVERIFY(analysed->currentText().contains(name));
+    QTest::qWait(1500);
+    look(window->insightsTab(), QStringLiteral("Insights of the recipe"));
     look(window, QStringLiteral("Window"));
 
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
     QVERIFY2(places.isEmpty(), qPrintable(places.join(QLatin1Char('\n'))));
-    // The name does reach tips: the recipe's findings, the compare bar and the stock history show it in theirs.
-    QVERIFY2(!literal.isEmpty(), "no tip shows the name");
+    // The name does reach tips, written as it is: the compare bar's and the stock history's.
+    for (const QString &where : {QStringLiteral("Compare: "), QStringLiteral("Stock history: ")})
+        QVERIFY2(!literal.filter(where).isEmpty(), qPrintable(where + QStringLiteral("no tip shows the name")));
 }
 
 QTEST_MAIN(TestJourneyMarkupNames)
