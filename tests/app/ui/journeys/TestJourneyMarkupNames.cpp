@@ -39,6 +39,22 @@ private slots:
     void tipsShowNamesAsWritten();
 };
 
+namespace {
+
+/** A new recipe named `name` through the New Recipe dialog, with three lines from the picker. */
+bool newRecipeOfThreeLines(JourneyWindow &journey, const JourneyWindow::RecipesParts &parts, const QString &name)
+{
+    journey.handleNextDialog([&](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    return JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); })
+           && JourneyWindow::addPickerLines(parts.picker, parts.recipeTable, 3) == 3;
+}
+
+} // namespace
+
 void TestJourneyMarkupNames::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
@@ -61,8 +77,6 @@ void TestJourneyMarkupNames::nameShownAsWrittenOnEveryRoad()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     RecipesTab *tab = parts.tab;
-    QTableWidget *recipeTable = parts.recipeTable;
-    QTableWidget *picker = parts.picker;
     QComboBox *versions = parts.versions;
     QStringList places;
     const auto look = [&](QWidget *root, const QString &where) {
@@ -70,14 +84,8 @@ void TestJourneyMarkupNames::nameShownAsWrittenOnEveryRoad()
             places << where + QStringLiteral(": ") + place;
     };
 
-    journey.handleNextDialog([&](QWidget *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
-        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
-    });
-    QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v1")); }));
     // Three lines, so the analysis, compare and insights have a recipe to show.
-    QCOMPARE(JourneyWindow::addPickerLines(picker, recipeTable, 3), 3);
+    QVERIFY(newRecipeOfThreeLines(journey, parts, name));
     look(window, QStringLiteral("Recipes"));
 
     // Rename, answered with the same name: the dialog shows it in its field.
@@ -143,13 +151,7 @@ void TestJourneyMarkupNames::tipsShowNamesAsWritten()
     };
 
     // A recipe of that name with three lines, the first line's ingredient named so by a shared catalog.
-    journey.handleNextDialog([&](QWidget *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
-        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
-    });
-    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
-    QCOMPARE(JourneyWindow::addPickerLines(parts.picker, parts.recipeTable, 3), 3);
+    QVERIFY(newRecipeOfThreeLines(journey, parts, name));
     QVERIFY(parts.tab->currentRecipe() && !parts.tab->currentRecipe()->items.isEmpty());
     const int index = JourneyStock::catalogIndexOf(*session, parts.tab->currentRecipe()->items.first().ingredientId);
     QVERIFY(index >= 0);
