@@ -109,9 +109,9 @@ def ternary(expr):
 
 
 def chain(expr):
-    """An operand as (head, [(name, argument text or None)…]): `a.b(c).d` gives ('a', [('b', 'c'), ('d', None)])."""
+    """An operand as (head, head's call arguments or None, [(name, argument text or None)…]), or None when it
+    is no such chain: `a.b(c).d` gives ('a', None, [('b', 'c'), ('d', None)])."""
     links = []
-    k = 0
     match = re.match(r"\s*((?:\w+\s*::\s*)*~?\w+|\"[^\"]*\"|'[^']*'|\{\s*\})", expr)
     if not match:
         return None
@@ -211,8 +211,6 @@ class Checker:
             return [f"`{' '.join(shown.split())[:60]}` goes in as it is"]
         for name, argument in links:
             if name != "arg" or argument is None:
-                if name == "arg":
-                    continue
                 return [f"`{' '.join(expr.split())[:60]}` goes in as it is"]
             for value in split_top(argument, ","):
                 base.extend(self.faults(value, at, depth))
