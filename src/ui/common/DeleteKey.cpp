@@ -51,8 +51,9 @@ private:
         if (text.isEmpty())
             return;
         m_fromText = true;
-        if (current != text + suffix)
-            m_button->setToolTip(plainToolTip(text + suffix));
+        const QString tip = plainToolTip(text + suffix);
+        if (current != tip)
+            m_button->setToolTip(tip);
     }
 
     QAbstractButton *m_button;
