@@ -86,6 +86,8 @@ public:
                                                    const QList<InventoryLotUsage> &selection) const = 0;
     /** The ledger holds a BatchCommit of this batch id that is not reversed. */
     virtual bool hasActiveBatchCommit(const QString &batchId) const = 0;
+    /** The ledger holds a BatchCommit of this batch id that was reversed: its stock was given back. */
+    virtual bool hasReversedBatchCommit(const QString &batchId) const = 0;
     /** Deducts the batch in one BatchCommit transaction; nothing changes on refusal. */
     virtual BatchInventoryResult commitBatchConsumption(const QList<int> &ingredientIndices,
                                                         const QList<double> &amounts, const QString &batchId,

@@ -41,24 +41,44 @@ ProductionService::ProductionService(BatchInventory &inventory, ProductionStore 
 {
 }
 
-ProductionActionResult ProductionService::deleteBatch(const QString &batchId)
+ProductionActionResult ProductionService::deleteBatch(const QString &batchIdRef)
 {
+    // A copy: the caller's id may live in the history this delete replaces.
+    const QString batchId = batchIdRef;
     ProductionActionResult result;
-    const BatchInventoryResult reversal = m_inventory.reverseBatchCommit(batchId);
-    if (!reversal.ok) {
-        result.title = Text::tr("Delete batch");
-        result.message = reversal.message;
+    result.title = Text::tr("Delete batch");
+    QList<BatchRecord> history = m_store.batchHistory();
+    const auto kept = std::remove_if(history.begin(), history.end(),
+                                     [&batchId](const BatchRecord &b) { return b.batchId == batchId; });
+    const bool listed = kept != history.end();
+    history.erase(kept, history.end());
+    // A batch whose stock was already given back (its delete stopped before the history was
+    // written, by an older version) is only taken off the list: nothing is given back twice.
+    const bool alreadyGivenBack =
+        listed && !m_inventory.hasActiveBatchCommit(batchId) && m_inventory.hasReversedBatchCommit(batchId);
+    if (const QString refusal = m_store.batchCommitRefusal(); !refusal.isEmpty()) {
+        result.message = refusal;
         return result;
     }
-    QList<BatchRecord> history = m_store.batchHistory();
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [&batchId](const BatchRecord &b) { return b.batchId == batchId; }),
-                  history.end());
-    result.failedFiles = m_store.storeProductionChanges(&history, nullptr);
+    // The stock, the lots, the ledger and the batch history are one change: nothing is
+    // written until the reversal and the new history are both made.
+    if (!alreadyGivenBack) {
+        m_store.beginBatchCommit();
+        const BatchInventoryResult reversal = m_inventory.reverseBatchCommit(batchId);
+        if (!reversal.ok) {
+            m_store.abandonBatchCommit();
+            result.message = reversal.message;
+            return result;
+        }
+    }
+    result.failedFiles = m_store.storeBatchDelete(batchId, history);
     result.ok = true;
+    result.title.clear();
     if (result.failedFiles.isEmpty())
-        result.successText = Text::tr("Batch deleted; inventory restored from ledger.");
-    qCInfo(lcProduction).noquote() << QStringLiteral("[BATCH_DELETE] batch=%1").arg(batchId);
+        result.successText = alreadyGivenBack ? Text::tr("Batch deleted; its stock had already been given back.")
+                                              : Text::tr("Batch deleted; inventory restored from ledger.");
+    qCInfo(lcProduction).noquote()
+        << QStringLiteral("[BATCH_DELETE] batch=%1 givenBack=%2").arg(batchId).arg(alreadyGivenBack ? 0 : 1);
     return result;
 }
 

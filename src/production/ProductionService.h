@@ -34,6 +34,13 @@ class ProductionService
 public:
     ProductionService(BatchInventory &inventory, ProductionStore &store);
 
+    /**
+     * Gives batch `batchId`'s stock back (its BatchCommit reversed) and takes
+     * it off the history, written as one change (`storeBatchDelete`); a listed
+     * batch whose deduction was already reversed only leaves the history.
+     * Refused (nothing changes) while the store cannot write the change whole
+     * and when the ledger holds no commit of the batch.
+     */
     ProductionActionResult deleteBatch(const QString &batchId);
 
     /**

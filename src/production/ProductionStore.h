@@ -34,12 +34,12 @@ public:
      */
     virtual QString batchCommitRefusal() const { return {}; }
     /**
-     * A batch commit begins: the stock and lot changes that follow are held
-     * back until `storeBatchCommit` writes them with the batch and its
-     * production record, or `abandonBatchCommit` ends the commit without them.
+     * A batch commit (or delete) begins: the stock and lot changes that follow
+     * are held back until `storeBatchCommit` (or `storeBatchDelete`) writes them
+     * with the batch records, or `abandonBatchCommit` ends it without them.
      */
     virtual void beginBatchCommit() {}
-    /** The commit ended before its records were made (the stock was not taken). */
+    /** The commit or delete ended before its records were changed (no stock moved). */
     virtual void abandonBatchCommit() {}
     /**
      * Replaces both stores and writes them, with the held stock and lot
@@ -52,5 +52,17 @@ public:
     {
         Q_UNUSED(batchId)
         return storeProductionChanges(&history, &records);
+    }
+    /**
+     * Replaces the batch history (batch `batchId` deleted) and writes it, with
+     * the stock and lot changes held since `beginBatchCommit` (the reversal of
+     * its deduction), as one change: after a crash the next start finds the
+     * batch gone and its stock back, or neither. The production log is kept as
+     * it is. Returns the files that could not be written.
+     */
+    virtual QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history)
+    {
+        Q_UNUSED(batchId)
+        return storeProductionChanges(&history, nullptr);
     }
 };

@@ -487,6 +487,11 @@ public:
      */
     QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
                                  const QList<ProductionRecord> &records) override;
+    /**
+     * Replaces the batch history and writes it with the stock, lots and ledger
+     * as one journaled change (action "batch_delete"), then waits for it.
+     */
+    QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history) override;
     /** Replaces the production log; it is written at once (off the GUI thread). */
     void setProductionRecords(const QList<ProductionRecord> &records);
 
@@ -569,6 +574,11 @@ signals:
     void userMetaSaveFailed(const QString &diagnostic);
 
 private:
+    /**
+     * Writes the batch history, for a commit also the production log, with the
+     * held stock and lots as one change of batch `batchId`; the failed files.
+     */
+    QStringList writeBatchChange(const QString &batchId, bool deletion);
     void raiseNotice(const SessionNotice &notice);
     /** Raises one notice naming every batch whose stock deduction, batch and production record disagree. */
     void checkBatchCommitAgreement();

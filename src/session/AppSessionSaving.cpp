@@ -236,13 +236,32 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
     // Told while the writes are held: the listeners' own saves wait for the one write below.
     emit batchHistoryChanged();
     emit productionLogChanged();
-    // Taken again at each write: a commit written later (after a full disk) carries the stores as they are then.
-    const QStringList failed = m_persistence->saveBatchCommit(PersistenceManager::BatchCommitStores{
+    return writeBatchChange(batchId, false);
+}
+
+QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history)
+{
+    ensureProductionStoresLoaded();
+    m_batchHistory = history;
+    m_unwritten.insert(ClosingStore::BatchHistory);
+    emit batchHistoryChanged();
+    return writeBatchChange(batchId, true);
+}
+
+QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion)
+{
+    // Taken again at each write: a change written later (after a full disk) carries the stores as they are then.
+    PersistenceManager::BatchCommitStores stores{
         batchId,
         [this] { return std::function<QByteArray()>([copy = m_batchHistory] { return batchHistoryJson(copy); }); },
-        [this] {
+        {}};
+    if (!deletion)
+        stores.productionLog = [this] {
             return std::function<QByteArray()>([copy = m_productionRecords] { return productionLogJson(copy); });
-        }});
+        };
+    else
+        stores.change = PersistenceManager::BatchChange::Delete;
+    const QStringList failed = m_persistence->saveBatchCommit(stores);
     if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory)))
         m_unwritten.remove(ClosingStore::BatchHistory);
     return failed;

@@ -103,15 +103,28 @@ BatchInventoryResult SessionBatchInventory::checkLotSelection(const QList<int> &
     return result;
 }
 
-bool SessionBatchInventory::hasActiveBatchCommit(const QString &batchId) const
+namespace {
+
+bool hasBatchCommit(const AppSession &session, const QString &batchId, bool reversed)
 {
     const QString id = batchId.trimmed();
     const QString key = InventoryTransactionService::makeIdempotencyKey(InventoryTransactionType::BatchCommit, id, id);
-    for (const InventoryTransaction &entry : m_session.inventoryLedger()) {
-        if (!entry.reversed && entry.idempotencyKey == key)
-            return true;
-    }
-    return false;
+    return std::any_of(session.inventoryLedger().cbegin(), session.inventoryLedger().cend(),
+                       [&key, reversed](const InventoryTransaction &entry) {
+                           return entry.reversed == reversed && entry.idempotencyKey == key;
+                       });
+}
+
+} // namespace
+
+bool SessionBatchInventory::hasActiveBatchCommit(const QString &batchId) const
+{
+    return hasBatchCommit(m_session, batchId, false);
+}
+
+bool SessionBatchInventory::hasReversedBatchCommit(const QString &batchId) const
+{
+    return hasBatchCommit(m_session, batchId, true);
 }
 
 BatchInventoryResult SessionBatchInventory::commitBatchConsumption(const QList<int> &ingredientIndices,

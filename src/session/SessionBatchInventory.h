@@ -26,6 +26,7 @@ public:
     BatchInventoryResult checkLotSelection(const QList<int> &ingredientIndices, const QList<double> &amounts,
                                            const QList<InventoryLotUsage> &selection) const override;
     bool hasActiveBatchCommit(const QString &batchId) const override;
+    bool hasReversedBatchCommit(const QString &batchId) const override;
     BatchInventoryResult commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
                                                 const QString &batchId,
                                                 const QList<InventoryLotUsage> &explicitSelection) override;

@@ -14,6 +14,7 @@
 namespace {
 
 const QLatin1String kBatchCommitAction("batch_commit");
+const QLatin1String kBatchDeleteAction("batch_delete");
 const QLatin1String kRestoreAction("restore");
 
 } // namespace
@@ -26,6 +27,7 @@ void PersistenceManager::replayStockJournal()
                                  dataFile(DataFileTable::fileName(DataFile::InventoryLots)), journalPath,
                                  AppDataPaths::rollingCopiesKept);
     const bool batch = replay.action == kBatchCommitAction;
+    const bool deletion = replay.action == kBatchDeleteAction;
     const bool restore = replay.action == kRestoreAction;
     const bool confirmed = replay.action == kConfirmedChangeJournalAction;
     switch (replay.outcome) {
@@ -42,6 +44,12 @@ void PersistenceManager::replayStockJournal()
             emit recoveryReported(tr("Change completed"),
                                   tr("Quorvane stopped while \u201c%1\u201d was being saved. It was completed from "
                                      "its journal: every file it changes holds it.")
+                                      .arg(replay.subject), QString());
+        else if (deletion)
+            emit recoveryReported(tr("Batch delete completed"),
+                                  tr("Quorvane stopped while batch %1 was being deleted. The delete was completed "
+                                     "from its journal: its stock is back in the inventory and the batch is no "
+                                     "longer in the batch history.")
                                       .arg(replay.subject), QString());
         else if (restore) {
             // The restore's own end writes this marker; a restore finished here is one too,
@@ -72,6 +80,13 @@ void PersistenceManager::replayStockJournal()
                                   tr("Quorvane stopped while \u201c%1\u201d was being saved, and the journal of that "
                                      "change could not be read. The data files were put back as they were before it; "
                                      "do it again if you still want it. The journal was kept as:\n%2")
+                                      .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
+        else if (deletion)
+            emit recoveryReported(tr("Batch delete undone"),
+                                  tr("Quorvane stopped while batch %1 was being deleted, and the journal of that "
+                                     "change could not be read. The data files were put back as they were before "
+                                     "the delete: batch %1 is still listed and its stock was not given back. Delete "
+                                     "it again if you still want it gone. The journal was kept as:\n%2")
                                       .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
         else
             emit recoveryReported(tr("Restore undone"),
@@ -126,17 +141,23 @@ QString PersistenceManager::batchCommitRefusal() const
     return {};
 }
 
-QStringList PersistenceManager::saveBatchCommit(const QString &batchId, std::function<QByteArray()> batches,
-                                                std::function<QByteArray()> productionLog)
+QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores, int *fileCount)
 {
     m_inventoryWritesHeld = false;
     m_heldInventorySave = false;
     // This write carries the stock: a debounced save of it would only repeat it.
     m_inventoryTimer.stop();
     InventoryWorkspaceHost *host = inventoryHost();
-    const QList<DataFile> files{DataFile::BatchHistory, DataFile::ProductionLog, DataFile::InventoryLots,
-                                DataFile::InventoryItems};
+    QList<std::pair<DataFile, std::function<QByteArray()>>> records{{DataFile::BatchHistory, stores.batches()}};
+    if (stores.productionLog)
+        records.append({DataFile::ProductionLog, stores.productionLog()});
     QStringList failed;
+    QList<DataFile> files;
+    for (const auto &record : std::as_const(records))
+        files << record.first;
+    files << DataFile::InventoryLots << DataFile::InventoryItems;
+    if (fileCount)
+        *fileCount = int(files.size());
     if (m_sealed || !host) {
         for (DataFile file : files)
             failed << DataFileTable::fileName(file);
@@ -146,18 +167,19 @@ QStringList PersistenceManager::saveBatchCommit(const QString &batchId, std::fun
     const auto lots = host->lotStoreSnapshot();
     const QString folder = dataDirectory();
     const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
+    const QString action = stores.change == BatchChange::Delete ? kBatchDeleteAction : kBatchCommitAction;
     auto result = std::make_shared<JournaledWriteResult>();
     // The contents, kept for a copy elsewhere when a write fails (quit's "save copies").
     auto contents = std::make_shared<QHash<QString, QByteArray>>();
     m_writer.submit(
-        [batchId, batches, productionLog, stock, lots, folder, journalPath, result, contents,
+        [action, batchId = stores.batchId, records, stock, lots, folder, journalPath, result, contents,
          hook = m_changeStepHook] {
-            JournaledChange change{kBatchCommitAction, batchId, {}};
+            JournaledChange change{action, batchId, {}};
             const int rolling = AppDataPaths::rollingCopiesKept;
-            change.files = {{DataFileTable::fileName(DataFile::BatchHistory), batches(), rolling},
-                            {DataFileTable::fileName(DataFile::ProductionLog), productionLog(), rolling},
-                            {DataFileTable::fileName(DataFile::InventoryLots), lots(), rolling},
-                            {DataFileTable::fileName(DataFile::InventoryItems), stock(), rolling}};
+            for (const auto &record : records)
+                change.files.append({DataFileTable::fileName(record.first), record.second(), rolling});
+            change.files.append({DataFileTable::fileName(DataFile::InventoryLots), lots(), rolling});
+            change.files.append({DataFileTable::fileName(DataFile::InventoryItems), stock(), rolling});
             for (const JournaledFile &file : std::as_const(change.files))
                 contents->insert(file.path, file.content);
             JournaledWriteOptions options;
@@ -186,10 +208,11 @@ QStringList PersistenceManager::saveBatchCommit(const QString &batchId, std::fun
 QStringList PersistenceManager::saveBatchCommit(const BatchCommitStores &stores)
 {
     m_owedBatchCommit.reset();
-    const QStringList failed = saveBatchCommit(stores.batchId, stores.batches(), stores.productionLog());
-    // All four failed only when the journal itself could not be written: nothing of the
-    // commit is on disk, and a stock save alone would put its deduction there without it.
-    if (failed.size() == 4 && !m_sealed)
+    int fileCount = 0;
+    const QStringList failed = writeBatchChange(stores, &fileCount);
+    // All failed only when the journal itself could not be written: nothing of the change
+    // is on disk, and a stock save alone would put its stock there without its records.
+    if (failed.size() == fileCount && !m_sealed)
         m_owedBatchCommit = stores;
     return failed;
 }

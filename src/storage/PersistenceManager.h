@@ -307,34 +307,32 @@ public:
      * is); empty when it can. Translated.
      */
     QString batchCommitRefusal() const;
+    /** Which batch change a journaled write is: the journal's action and the start's notice follow it. */
+    enum class BatchChange { Commit, Delete };
     /**
-     * Writes batch `batchId`'s whole change as one journaled change (see
-     * `writeJournaledChange`, action "batch_commit"): the stock and the lot file
-     * with the ledger as the inventory tab holds them now, `batches` (called on
-     * the writer thread) into "batches.json" and `productionLog` into
-     * "production_log.json", each with its rolling copies. Ends the hold, waits
-     * for the write and returns the names of the files that could not be
-     * written (each also reported as a failed save); a failed write keeps the
-     * journal, so the next start completes the change.
-     */
-    QStringList saveBatchCommit(const QString &batchId, std::function<QByteArray()> batches,
-                                std::function<QByteArray()> productionLog);
-    /**
-     * What a batch commit writes besides the stock and the lots, asked for on
-     * this thread each time the commit is written: each returns the serialiser
+     * What a batch change writes besides the stock and the lots, asked for on
+     * this thread each time the change is written: each returns the serialiser
      * of its store as it is at that moment.
      */
     struct BatchCommitStores
     {
         QString batchId;
         std::function<std::function<QByteArray()>()> batches;
+        /** None for a delete: the production log is not part of it. */
         std::function<std::function<QByteArray()>()> productionLog;
+        BatchChange change = BatchChange::Commit;
     };
     /**
-     * `saveBatchCommit` with the stores as they are now. When no file of the
-     * commit landed (its journal could not be written: a full disk), the commit
-     * stays owed: the next save of the stock writes it whole again, with the
-     * stores as they are then, instead of the stock and lots alone.
+     * Writes a batch commit (or delete) as one journaled change (see
+     * `writeJournaledChange`, action "batch_commit" or "batch_delete"): the
+     * stock and the lot file with the ledger as the inventory host holds them
+     * now, "batches.json" and "production_log.json" when given, each with its
+     * rolling copies. Ends the hold, waits for the write and returns the names of the
+     * files that could not be written (each also reported as a failed save); a
+     * failed write keeps the journal, so the next start completes the change.
+     * When no file of it landed (its journal could not be written: a full
+     * disk), the change stays owed: the next save of the stock writes it whole
+     * again, with the stores as they are then, instead of the stock and lots alone.
      */
     QStringList saveBatchCommit(const BatchCommitStores &stores);
     /**
@@ -463,6 +461,8 @@ private:
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
     void saveWorkspace(Workspace workspace);
+    /** `saveBatchCommit` without the owed bookkeeping; `fileCount` gets the number of files of the change. */
+    QStringList writeBatchChange(const BatchCommitStores &stores, int *fileCount);
     void finishWorkspaceSave(Workspace workspace, const QString &path, const QList<RecipeFamily> &snapshot,
                              const QList<RecipeFamily> &repaired, int familyCount, int rewritten,
                              const OperationStatus &status);

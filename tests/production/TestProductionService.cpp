@@ -53,6 +53,7 @@ class TestProductionService : public QObject
 private slots:
     void deletionRestoresStockAndKeepsTheRecord();
     void deletionFailedSaveIsReported();
+    void deletionOfABatchWhoseStockWasGivenBack();
     void observationsMoveLotStock();
     void unknownBatchIsRefused();
     void refusedMoveStoresNothing();
@@ -89,6 +90,21 @@ void TestProductionService::deletionFailedSaveIsReported()
     QVERIFY(result.ok);
     QCOMPARE(result.failedFiles, QStringList{"batches.json"});
     QVERIFY(result.successText.isEmpty());
+}
+
+void TestProductionService::deletionOfABatchWhoseStockWasGivenBack()
+{
+    Fixture f;
+    f.inventory.commits.remove(QStringLiteral("B1"));
+    f.inventory.reversed.insert(QStringLiteral("B1"));
+    ProductionService service(f.inventory, f.store);
+    const ProductionActionResult result = service.deleteBatch(QStringLiteral("B1"));
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(result.successText, QStringLiteral("Batch deleted; its stock had already been given back."));
+    QCOMPARE(f.inventory.quantity.value(3), 500.0);
+    QCOMPARE(f.store.history.size(), 1);
+    QCOMPARE(f.store.history.first().batchId, QStringLiteral("B2"));
+    QCOMPARE(f.store.records.size(), 1);
 }
 
 void TestProductionService::observationsMoveLotStock()

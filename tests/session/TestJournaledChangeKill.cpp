@@ -10,6 +10,7 @@
 #include "platform/InstallDataPath.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
+#include "production/ProductionService.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
 #include "storage/DataFileTable.h"
@@ -352,12 +353,15 @@ class TestJournaledChangeKill : public QObject
 private slots:
     void initTestCase();
     void commitKilledAtEveryStep();
+    void deleteKilledAtEveryStep();
     void restoreKilledAtEveryStep();
     void unreadableRestoreJournalRolledBackAtStart();
     void confirmedActionKilledAtEveryWrite_data();
     void confirmedActionKilledAtEveryWrite();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
+    /** The child's role: deletes the batch of the folder and is killed at its step. Skipped when run as the test. */
+    void deleteUntilKilled();
     /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
     void restoreUntilKilled();
     /**
@@ -425,6 +429,68 @@ void TestJournaledChangeKill::commitKilledAtEveryStep()
         // Between the journal and its removal the start completes the commit, and says which one.
         if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
             QVERIFY2(noticeSays(*session, batchId), qPrintable(row + QStringLiteral(": no notice names the batch")));
+        if (!run.killed)
+            break;
+    }
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::deleteKilledAtEveryStep()
+{
+    // Step 0 is the rollback copy, 1 the journal, then each file, then the journal's removal.
+    QStringList table;
+    for (int step = 0;; ++step) {
+        QVERIFY2(step < 20, "the delete never ended without being killed");
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        stockFolder(folder);
+        QString batchId;
+        {
+            const auto session = loadedSession(folder);
+            commitBatch(*session, 8);
+            batchId = session->batchHistory().constLast().batchId;
+        }
+        const ChildRun run = runChild(QStringLiteral("deleteUntilKilled"), folder, m_install.path(), step);
+        if (!run.killed)
+            QVERIFY2(run.out.contains("done"), run.out.constData());
+        // Every delete takes its rollback copy first: one that never reaches it wrote its files one by one.
+        QVERIFY2(run.killed || step > 0, "the delete wrote its files outside one journaled change");
+
+        const auto session = loadedSession(folder);
+        const bool listed = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
+                                        [&](const BatchRecord &b) { return b.batchId == batchId; });
+        const bool ledger = activeBatchCommits(*session) == 1;
+        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
+        const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
+        const bool disagreement = noticeSays(*session, QStringLiteral("stock deduction was undone"))
+                                  || noticeSays(*session, QStringLiteral("missing from the batch history"));
+        const QString row = QStringLiteral("step %1 (%2): batch listed %3, stock %4 g, ledger %5, disagreement %6")
+                                .arg(step)
+                                .arg(run.what)
+                                .arg(listed)
+                                .arg(fishMeal)
+                                .arg(ledger)
+                                .arg(disagreement);
+        table << row;
+        QVERIFY2(listed == deducted && deducted == ledger && !disagreement, qPrintable(row));
+        QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
+        // The production record stays whatever happened: the log still lists the run.
+        QVERIFY2(session->productionRecords().size() == 1, qPrintable(row));
+        if (step >= 1)
+            QVERIFY2(!listed, qPrintable(row));
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+            QVERIFY2(noticeSays(*session, batchId), qPrintable(row + QStringLiteral(": no notice names the batch")));
+        // Whatever the kill left, the batch can be deleted, and its stock comes back once.
+        if (listed) {
+            SessionBatchInventory inventory(*session);
+            ProductionService service(inventory, *session);
+            const ProductionActionResult deleted = service.deleteBatch(batchId);
+            QVERIFY2(deleted.ok && deleted.failedFiles.isEmpty(), qPrintable(row + QStringLiteral(": ") + deleted.message));
+            QCOMPARE(quantityOf(*session, QStringLiteral("fishmeal")), kStartGrams);
+            QVERIFY(session->batchHistory().isEmpty());
+        }
         if (!run.killed)
             break;
     }
@@ -558,6 +624,23 @@ void TestJournaledChangeKill::commitUntilKilled()
     const auto session = loadedSession(folder);
     session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
     commitBatch(*session, 8);
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::deleteUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    if (folder.isEmpty() || !qEnvironmentVariable(kChildArchive).isEmpty())
+        QSKIP("the child role of deleteKilledAtEveryStep; it runs only when started by it");
+    setInstallDataDirOverride(qEnvironmentVariable(kChildInstall));
+    const auto session = loadedSession(folder);
+    QCOMPARE(session->batchHistory().size(), 1);
+    session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
+    SessionBatchInventory inventory(*session);
+    ProductionService service(inventory, *session);
+    const ProductionActionResult deleted = service.deleteBatch(session->batchHistory().constFirst().batchId);
+    QVERIFY2(deleted.ok && deleted.failedFiles.isEmpty(), qPrintable(deleted.message));
     std::fputs("done\n", stdout);
     std::fflush(stdout);
 }

@@ -27,6 +27,7 @@ private slots:
     void failedWriteIsCompletedAtNextStart();
     void commitNothingOfWhichLandedIsWrittenWholeLater();
     void deletionGivesStockBack();
+    void batchWhoseStockWasGivenBackCanBeDeleted();
     void lostRecordSaidAtStart();
 
 private:
@@ -211,6 +212,42 @@ void TestSessionBatchCommit::deletionGivesStockBack()
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+}
+
+void TestSessionBatchCommit::batchWhoseStockWasGivenBackCanBeDeleted()
+{
+    // What a delete written as two saves left when it stopped between them: the stock
+    // given back (a BatchDelete in the ledger), the batch still listed in batches.json.
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService commits(inventory, *m_session);
+    const BatchCommitResult committed = commits.commit(request(300.0), BatchCommitPrompts());
+    QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
+    QVERIFY(m_session->reverseBatchCommit(committed.batchId).ok);
+    m_session->flushPending();
+    m_session.reset();
+    m_session = loadedSession(m_dataDir);
+    QCOMPARE(m_session->batchHistory().size(), 1);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+
+    SessionBatchInventory restarted(*m_session);
+    ProductionService service(restarted, *m_session);
+    const ProductionActionResult deleted = service.deleteBatch(committed.batchId);
+    QVERIFY2(deleted.ok, qPrintable(deleted.message));
+    QVERIFY2(deleted.successText.contains(QStringLiteral("already been given back")), qPrintable(deleted.successText));
+    // Nothing is given back a second time.
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+    QVERIFY(m_session->batchHistory().isEmpty());
+    QCOMPARE(m_session->productionRecords().size(), 1);
+
+    m_session.reset();
+    m_session = loadedSession(m_dataDir);
+    QVERIFY(m_session->batchHistory().isEmpty());
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+    const bool disagreement = std::any_of(m_session->loadNotices().cbegin(), m_session->loadNotices().cend(),
+                                          [&committed](const SessionNotice &notice) {
+                                              return notice.text.contains(committed.batchId);
+                                          });
+    QVERIFY2(!disagreement, "the start still names the deleted batch");
 }
 
 void TestSessionBatchCommit::lostRecordSaidAtStart()

@@ -38,6 +38,8 @@ public:
     QHash<QString, QDate> expiryDates;
     /** Active commits: batch id -> deducted amounts by ingredient. */
     QHash<QString, QHash<int, double>> commits;
+    /** Batch ids whose commit was reversed. */
+    QSet<QString> reversed;
     int commitCalls = 0;
     int observationCalls = 0;
     QStringList nonces;
@@ -80,6 +82,7 @@ public:
         return r;
     }
     bool hasActiveBatchCommit(const QString &batchId) const override { return commits.contains(batchId); }
+    bool hasReversedBatchCommit(const QString &batchId) const override { return reversed.contains(batchId); }
     BatchInventoryResult commitBatchConsumption(const QList<int> &indices, const QList<double> &amounts,
                                                 const QString &batchId, const QList<InventoryLotUsage> &) override
     {
@@ -112,6 +115,7 @@ public:
             return r;
         }
         const QHash<int, double> taken = commits.take(batchId);
+        reversed.insert(batchId);
         for (auto it = taken.cbegin(); it != taken.cend(); ++it)
             quantity[it.key()] += it.value();
         r.ok = true;
