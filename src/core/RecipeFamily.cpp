@@ -121,6 +121,36 @@ int RecipeFamily::appendActiveCopy(int sourceIndex, const QString &note)
     return index;
 }
 
+bool RecipeFamily::lockAfterProduction(int versionIndex, const QDateTime &lockedAtUtc)
+{
+    if (versionIndex < 0 || versionIndex >= versions.size())
+        return false;
+    ensureValidIds();
+    // Stored words, shown translated (`versionNoteText`).
+    const QString lockedNote = QStringLiteral("Locked after production");
+    RecipeVersion &produced = versions[versionIndex];
+    produced.isLocked = true;
+    produced.lockedAt = lockedAtUtc;
+    if (!produced.versionNote.contains(lockedNote))
+        produced.versionNote += QLatin1Char('\n') + lockedNote;
+    produced.isActive = false;
+
+    const auto firstUnlocked =
+        std::find_if(versions.cbegin(), versions.cend(), [](const RecipeVersion &v) { return !v.isLocked; });
+    if (firstUnlocked != versions.cend()) {
+        const auto chosen = firstUnlocked - versions.cbegin();
+        for (qsizetype i = 0; i < versions.size(); ++i)
+            versions[i].isActive = i == chosen;
+    } else {
+        // Production goes on from an editable copy of what was made.
+        RecipeVersion draft = cloneVersion(versions.at(versionIndex), *this, QStringLiteral("Draft created after production"));
+        draft.createdAt = lockedAtUtc;
+        versions.append(draft);
+    }
+    normalizeActiveVersion();
+    return true;
+}
+
 namespace {
 
 bool amountsEqual(double a, double b)
@@ -192,4 +222,9 @@ const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versio
         return version;
     const RecipeVersion *reference = newestLockedBesides(family, version);
     return compareWithLock(version, reference) == DraftAgainstLock::Same ? reference : nullptr;
+}
+
+bool sameDough(const RecipeVersion &a, const RecipeVersion &b)
+{
+    return compareWithLock(&a, &b) == DraftAgainstLock::Same;
 }

@@ -70,6 +70,17 @@ struct RecipeFamily
     int appendActiveCopy(int sourceIndex, const QString &note);
 
     /**
+     * Locks the version at `versionIndex` after a committed batch: locked at
+     * `lockedAtUtc`, noted "Locked after production" (once), no longer active.
+     * The first unlocked version in stored order becomes the only active one;
+     * without one an unlocked copy of the produced version (new id, next
+     * number, "Draft created after production") is appended and made active.
+     * Ids are repaired first. Returns false, changing nothing, for an index out
+     * of range.
+     */
+    bool lockAfterProduction(int versionIndex, const QDateTime &lockedAtUtc);
+
+    /**
      * Makes exactly one version active: the first flagged one, else the one at
      * `activeVersionIndex` when in range, else the first unlocked one, else the
      * last. Sets `activeVersionIndex` to it (0 for an empty family).
@@ -122,3 +133,6 @@ bool draftModifiedSinceLastLock(const RecipeFamily &family);
  * index is outside the family). A batch of a version nothing keeps locks it.
  */
 const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versionIndex);
+
+/** Whether two versions hold the same eggs, extra water and line amounts (the rule `lockedVersionKeeping` compares by). */
+bool sameDough(const RecipeVersion &a, const RecipeVersion &b);

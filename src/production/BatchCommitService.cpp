@@ -368,7 +368,12 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     history.append(result.batch);
     QList<ProductionRecord> records = m_store.productionRecords();
     records.append(result.production);
-    result.failedFiles = m_store.storeBatchCommit(result.batchId, history, records);
+    // The lock of the produced version is part of the same change: a batch never stands beside
+    // an editable copy of what it was made of.
+    std::optional<ProducedVersionLock> lock;
+    if (r.producedDiffersFromLastLocked && r.entry && r.producedFamilyIndex >= 0 && r.producedVersionIndex >= 0)
+        lock = ProducedVersionLock{r.producedFamilyIndex, r.producedVersionIndex, r.entry->versionId, r.nowUtc};
+    result.failedFiles = m_store.storeBatchCommit(result.batchId, history, records, lock);
     if (result.failedFiles.isEmpty()) {
         qCDebug(lcProduction).noquote() << QStringLiteral("[BATCH_SAVE_ON_COMMIT] ok count=%1").arg(history.size());
         result.successText = Text::tr("Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.")
@@ -378,6 +383,6 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
             << QStringLiteral("[BATCH_SAVE_ON_COMMIT] failed files=%1").arg(result.failedFiles.join(QLatin1Char(',')));
     }
     result.outcome = BatchCommitOutcome::Committed;
-    result.lockProducedVersion = r.producedDiffersFromLastLocked && r.entry.has_value();
+    result.lockProducedVersion = lock.has_value();
     return result;
 }

@@ -41,6 +41,9 @@ struct BatchCommitRequest
     std::optional<RecipeVersionSnapshot> entry;
     /** No locked version keeps what the planned version holds (`lockedVersionKeeping`): the commit locks it. */
     bool producedDiffersFromLastLocked = false;
+    /** Where the planned version stands in "My Recipes" (family, version); -1 when it is not there. */
+    int producedFamilyIndex = -1;
+    int producedVersionIndex = -1;
 
     AppSettings settings;
     const QList<Ingredient> *catalog = nullptr;
@@ -91,7 +94,7 @@ struct BatchCommitResult
     QStringList failedFiles;
     /** The success text, set only when every save landed. */
     QString successText;
-    /** Emit the lock of the produced version (the draft differed from its last locked one). */
+    /** The commit locked the produced version in its change (it differed from every locked one). */
     bool lockProducedVersion = false;
     BatchRecord batch;
     ProductionRecord production;

@@ -3,8 +3,22 @@
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
+
+#include <optional>
+
+/** The version a batch was made of, locked by the batch's commit (its draft differed from every lock). */
+struct ProducedVersionLock
+{
+    /** Its place in "My Recipes". */
+    int familyIndex = -1;
+    int versionIndex = -1;
+    /** Its id: a version that no longer stands at that place is looked for by it. */
+    QString versionId;
+    QDateTime lockedAtUtc;
+};
 
 /**
  * The owner of the batch history and the production log (the session). The
@@ -43,14 +57,18 @@ public:
     virtual void abandonBatchCommit() {}
     /**
      * Replaces both stores and writes them, with the held stock and lot
-     * changes, as one change for batch `batchId`: after a crash the next start
-     * finds all of it or none. Returns the names of the files that could not be
-     * written, as `storeProductionChanges` does.
+     * changes and, given `lock`, the produced version locked
+     * (`RecipeFamily::lockAfterProduction`) in "My Recipes", as one change for
+     * batch `batchId`: after a crash the next start finds all of it or none.
+     * Returns the names of the files that could not be written, as
+     * `storeProductionChanges` does.
      */
     virtual QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
-                                         const QList<ProductionRecord> &records)
+                                         const QList<ProductionRecord> &records,
+                                         const std::optional<ProducedVersionLock> &lock)
     {
         Q_UNUSED(batchId)
+        Q_UNUSED(lock)
         return storeProductionChanges(&history, &records);
     }
     /**

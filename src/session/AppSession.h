@@ -481,12 +481,14 @@ public:
     /** Ends the hold; a held stock save is written now. */
     void abandonBatchCommit() override;
     /**
-     * Replaces both stores and writes stock, lots, ledger, batch history and
-     * production log as one journaled change (`PersistenceManager::saveBatchCommit`),
+     * Replaces both stores, locks the produced version when `lock` is given, and
+     * writes stock, lots, ledger, batch history, production log and (with the
+     * lock) "My Recipes" as one journaled change (`PersistenceManager::saveBatchCommit`),
      * then waits for it.
      */
     QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
-                                 const QList<ProductionRecord> &records) override;
+                                 const QList<ProductionRecord> &records,
+                                 const std::optional<ProducedVersionLock> &lock) override;
     /**
      * Replaces the batch history and writes it with the stock, lots and ledger
      * as one journaled change (action "batch_delete"), then waits for it.
@@ -578,7 +580,9 @@ private:
      * Writes the batch history, for a commit also the production log, with the
      * held stock and lots as one change of batch `batchId`; the failed files.
      */
-    QStringList writeBatchChange(const QString &batchId, bool deletion);
+    QStringList writeBatchChange(const QString &batchId, bool deletion, bool withMyRecipes = false);
+    /** Locks the produced version in "My Recipes" (announced); false when it is not found. */
+    bool lockProducedVersion(const ProducedVersionLock &lock);
     void raiseNotice(const SessionNotice &notice);
     /** Raises one notice naming every batch whose stock deduction, batch and production record disagree. */
     void checkBatchCommitAgreement();

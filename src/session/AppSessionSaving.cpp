@@ -227,16 +227,40 @@ void AppSession::abandonBatchCommit()
 }
 
 QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
-                                         const QList<ProductionRecord> &records)
+                                         const QList<ProductionRecord> &records,
+                                         const std::optional<ProducedVersionLock> &lock)
 {
     ensureProductionStoresLoaded();
     m_batchHistory = history;
     m_productionRecords = records;
     m_unwritten.insert(ClosingStore::BatchHistory);
+    const bool locked = lock && lockProducedVersion(*lock);
     // Told while the writes are held: the listeners' own saves wait for the one write below.
     emit batchHistoryChanged();
     emit productionLogChanged();
-    return writeBatchChange(batchId, false);
+    return writeBatchChange(batchId, false, locked);
+}
+
+bool AppSession::lockProducedVersion(const ProducedVersionLock &lock)
+{
+    if (lock.familyIndex < 0 || lock.familyIndex >= m_myRecipes.size())
+        return false;
+    RecipeFamily family = m_myRecipes.at(lock.familyIndex);
+    int version = lock.versionIndex;
+    const QString id = lock.versionId.trimmed();
+    const auto holdsId = [&family, &id](int index) {
+        return index >= 0 && index < family.versions.size() && family.versions.at(index).versionId.trimmed() == id;
+    };
+    // The place is where the batches tab planned it; the id says it is still the same version.
+    if (!id.isEmpty() && !holdsId(version)) {
+        version = -1;
+        for (int i = 0; i < family.versions.size() && version < 0; ++i)
+            version = holdsId(i) ? i : -1;
+    }
+    if (!family.lockAfterProduction(version, lock.lockedAtUtc))
+        return false;
+    storeRecipeFamily(RecipeList::MyRecipes, lock.familyIndex, family, true);
+    return true;
 }
 
 QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history)
@@ -248,7 +272,7 @@ QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<Bat
     return writeBatchChange(batchId, true);
 }
 
-QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion)
+QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion, bool withMyRecipes)
 {
     // Taken again at each write: a change written later (after a full disk) carries the stores as they are then.
     PersistenceManager::BatchCommitStores stores{
@@ -261,6 +285,7 @@ QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion)
         };
     else
         stores.change = PersistenceManager::BatchChange::Delete;
+    stores.withMyRecipes = withMyRecipes;
     const QStringList failed = m_persistence->saveBatchCommit(stores);
     if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory)))
         m_unwritten.remove(ClosingStore::BatchHistory);

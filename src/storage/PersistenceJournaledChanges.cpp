@@ -151,6 +151,12 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
     QList<std::pair<DataFile, std::function<QByteArray()>>> records{{DataFile::BatchHistory, stores.batches()}};
     if (stores.productionLog)
         records.append({DataFile::ProductionLog, stores.productionLog()});
+    // The recipes as they are now go with the change, edits typed before it included. A
+    // recipes file whose writes are blocked stays out: its own save says so.
+    if (stores.withMyRecipes && !m_recipesWriteBlocked) {
+        m_recipesTimer.stop();
+        records.append({DataFile::MyRecipes, myRecipesContent()});
+    }
     QStringList failed;
     QList<DataFile> files;
     for (const auto &record : std::as_const(records))

@@ -1063,6 +1063,21 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
         });
 }
 
+std::function<QByteArray()> PersistenceManager::myRecipesContent() const
+{
+    RecipeWorkspaceHost *host = recipesHost();
+    const QList<RecipeFamily> snapshot = host ? host->getMyRecipeFamilies() : QList<RecipeFamily>();
+    const QList<Ingredient> *catalog = host ? host->ingredientCatalog() : nullptr;
+    const bool hasCatalog = catalog != nullptr;
+    const QList<Ingredient> catalogSnapshot = hasCatalog ? *catalog : QList<Ingredient>();
+    // The bytes a save of the workspace would write: the same line repair first.
+    return [snapshot, hasCatalog, catalogSnapshot] {
+        QList<RecipeFamily> families = snapshot;
+        repairWorkspaceLines(families, hasCatalog ? &catalogSnapshot : nullptr, nullptr);
+        return serializeRecipeFamiliesJson(families);
+    };
+}
+
 void PersistenceManager::finishWorkspaceSave(Workspace workspace, const QString &path,
                                              const QList<RecipeFamily> &snapshot,
                                              const QList<RecipeFamily> &repaired, int familyCount,

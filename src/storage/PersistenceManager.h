@@ -321,13 +321,16 @@ public:
         /** None for a delete: the production log is not part of it. */
         std::function<std::function<QByteArray()>()> productionLog;
         BatchChange change = BatchChange::Commit;
+        /** "My Recipes" as the recipes host holds it joins the change (the lock of the produced version). */
+        bool withMyRecipes = false;
     };
     /**
      * Writes a batch commit (or delete) as one journaled change (see
      * `writeJournaledChange`, action "batch_commit" or "batch_delete"): the
      * stock and the lot file with the ledger as the inventory host holds them
-     * now, "batches.json" and "production_log.json" when given, each with its
-     * rolling copies. Ends the hold, waits for the write and returns the names of the
+     * now, "batches.json", "production_log.json" when given and "My Recipes"
+     * when asked for (unless its writes are blocked: its own save then says
+     * so), each with its rolling copies. Ends the hold, waits for the write and returns the names of the
      * files that could not be written (each also reported as a failed save); a
      * failed write keeps the journal, so the next start completes the change.
      * When no file of it landed (its journal could not be written: a full
@@ -461,6 +464,8 @@ private:
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
     void saveWorkspace(Workspace workspace);
+    /** The serialiser of "My Recipes" as the host holds it now, lines repaired as a save does; runs anywhere. */
+    std::function<QByteArray()> myRecipesContent() const;
     /** `saveBatchCommit` without the owed bookkeeping; `fileCount` gets the number of files of the change. */
     QStringList writeBatchChange(const BatchCommitStores &stores, int *fileCount);
     void finishWorkspaceSave(Workspace workspace, const QString &path, const QList<RecipeFamily> &snapshot,

@@ -1,8 +1,10 @@
 #include "core/HookbaitSetupSnapshot.h"
 #include "core/Recipe.h"
+#include "core/RecipeFamily.h"
 #include "core/Vocabulary.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 #include <QtTest>
 
 class TestRecipeRecords : public QObject
@@ -10,6 +12,8 @@ class TestRecipeRecords : public QObject
     Q_OBJECT
 private slots:
     void defaultVersionHasStoredDefaults();
+    void lockAfterProduction_data();
+    void lockAfterProduction();
     void defaultRecipeIsABoilieWithCompleteCost();
     void defaultLineIsUnresolved();
     void referenceSelectionEmptiness_data();
@@ -39,6 +43,74 @@ private slots:
     void hookbaitSnapshotDefaultsToBoilieWithNothingDiagnosed();
     void recordsAreRegisteredMetatypes();
 };
+
+void TestRecipeRecords::lockAfterProduction_data()
+{
+    // Versions by letter: "l" locked, "a" the active draft, "i" an inactive draft.
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("produced");
+    QTest::addColumn<QString>("noteBefore");
+    QTest::addColumn<QString>("producedNoteAfter");
+    QTest::addColumn<int>("versionsAfter");
+    QTest::addColumn<int>("activeAfter");
+
+    QTest::addRow("only v1: locked, a new draft") << "a" << 0 << "" << "\nLocked after production" << 2 << 1;
+    QTest::addRow("note kept once") << "a" << 0 << "Batch\nLocked after production"
+                                    << "Batch\nLocked after production" << 2 << 1;
+    QTest::addRow("older unlocked version takes over") << "ia" << 1 << "First" << "First\nLocked after production"
+                                                       << 2 << 0;
+    QTest::addRow("the first unlocked of v1 locked, v2, v3") << "lia" << 2 << "" << "\nLocked after production" << 3
+                                                             << 1;
+    QTest::addRow("out of range: nothing changes") << "la" << 2 << "" << "" << 2 << 1;
+}
+
+void TestRecipeRecords::lockAfterProduction()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, produced);
+    QFETCH(QString, noteBefore);
+    QFETCH(QString, producedNoteAfter);
+    QFETCH(int, versionsAfter);
+    QFETCH(int, activeAfter);
+
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp");
+    for (int i = 0; i < kinds.size(); ++i) {
+        RecipeVersion version;
+        version.versionNumber = i + 1;
+        version.isLocked = kinds.at(i) == QLatin1Char('l');
+        version.isActive = kinds.at(i) == QLatin1Char('a');
+        RecipeLine line;
+        line.gramsPerKg = 500.0;
+        version.items = {line};
+        family.versions.append(version);
+    }
+    if (produced < family.versions.size())
+        family.versions[produced].versionNote = noteBefore;
+    const QDateTime at(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC);
+    const bool inRange = produced < kinds.size();
+    QCOMPARE(family.lockAfterProduction(produced, at), inRange);
+
+    QCOMPARE(family.versions.size(), versionsAfter);
+    QCOMPARE(family.activeFlagIndex(), activeAfter);
+    if (!inRange)
+        return;
+    const RecipeVersion &locked = family.versions.at(produced);
+    QVERIFY(locked.isLocked);
+    QCOMPARE(locked.lockedAt, at);
+    QVERIFY(!locked.isActive);
+    QCOMPARE(locked.versionNote, producedNoteAfter);
+    QVERIFY(!family.versions.at(activeAfter).isLocked);
+    if (versionsAfter > kinds.size()) {
+        const RecipeVersion &draft = family.versions.last();
+        QCOMPARE(draft.versionNumber, kinds.size() + 1);
+        QCOMPARE(draft.versionNote, QStringLiteral("Draft created after production"));
+        QVERIFY(draft.lockedAt.isNull());
+        QVERIFY(draft.versionId != locked.versionId);
+        QVERIFY(!QUuid::fromString(draft.versionId).isNull());
+        QCOMPARE(draft.items.size(), locked.items.size());
+    }
+}
 
 void TestRecipeRecords::defaultVersionHasStoredDefaults()
 {

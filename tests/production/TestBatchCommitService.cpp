@@ -222,10 +222,17 @@ void TestBatchCommitService::recordsOfACommit()
     r.amounts = {1000.0, 0.0};
     r.settings.operatorName = QStringLiteral("  ");
     r.producedDiffersFromLastLocked = true;
+    r.producedFamilyIndex = 0;
+    r.producedVersionIndex = 2;
     BatchCommitService service(f.inventory, f.store);
     const BatchCommitResult result = service.commit(r, f.prompts());
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    // The lock travels with the records, into the store's one change.
     QVERIFY(result.lockProducedVersion);
+    QVERIFY(f.store.lock);
+    QCOMPARE(f.store.lock->familyIndex, 0);
+    QCOMPARE(f.store.lock->versionIndex, 2);
+    QCOMPARE(f.store.lock->lockedAtUtc, r.nowUtc);
 
     const BatchRecord &b = result.batch;
     QVERIFY(b.hasEggs);

@@ -77,6 +77,46 @@ void stockFolder(const QString &folder)
     session->flushPending();
 }
 
+/**
+ * "Spring mix" in "My Recipes" as the batch of its v3 finds it: v1 locked, v2 and v3 drafts of
+ * other amounts, v3 the current one. Saved.
+ */
+void threeVersionsFolder(const QString &folder)
+{
+    const auto session = loadedSession(folder);
+    const BatchCommitRequest request = requestFor(*session);
+    RecipeFamily family;
+    family.familyName = request.recipeName;
+    RecipeVersion version;
+    version.name = request.recipeName;
+    version.items = request.entry->items;
+    for (int number = 1; number <= 3; ++number) {
+        version.versionNumber = number;
+        version.isLocked = number == 1;
+        version.isActive = number == 3;
+        version.items.first().gramsPerKg = kFishMealGrams - 50.0 * (3 - number);
+        family.versions.append(version);
+    }
+    family.ensureValidIds();
+    session->setRecipeFamilies({family});
+    session->flushPending();
+}
+
+/** The commit of v3 of `threeVersionsFolder`, which locks it. */
+BatchCommitRequest lockingRequestFor(const AppSession &session)
+{
+    BatchCommitRequest request = requestFor(session);
+    const RecipeFamily &family = session.myRecipeFamilies().constFirst();
+    request.entry->familyId = family.familyId;
+    request.entry->versionId = family.versions.at(2).versionId;
+    request.entry->versionNumber = 3;
+    request.entry->isLocked = false;
+    request.producedDiffersFromLastLocked = true;
+    request.producedFamilyIndex = 0;
+    request.producedVersionIndex = 2;
+    return request;
+}
+
 void commitBatch(AppSession &session, int hour)
 {
     SessionBatchInventory inventory(session);
@@ -354,12 +394,15 @@ private slots:
     void initTestCase();
     void commitKilledAtEveryStep();
     void deleteKilledAtEveryStep();
+    void commitWithItsLockKilledAtEveryStep();
     void restoreKilledAtEveryStep();
     void unreadableRestoreJournalRolledBackAtStart();
     void confirmedActionKilledAtEveryWrite_data();
     void confirmedActionKilledAtEveryWrite();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
+    /** The child's role: commits v3 of the folder's recipe, locking it, and is killed at its step. Skipped when run as the test. */
+    void commitWithLockUntilKilled();
     /** The child's role: deletes the batch of the folder and is killed at its step. Skipped when run as the test. */
     void deleteUntilKilled();
     /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
@@ -497,6 +540,56 @@ void TestJournaledChangeKill::deleteKilledAtEveryStep()
     qInfo().noquote() << table.join(QLatin1Char('\n'));
 }
 
+void TestJournaledChangeKill::commitWithItsLockKilledAtEveryStep()
+{
+    // A batch of v3, whose amounts no lock keeps: the commit locks v3 in the same change, and v2,
+    // the first unlocked version, becomes current.
+    QStringList table;
+    bool recipesWritten = false;
+    for (int step = 0;; ++step) {
+        QVERIFY2(step < 20, "the commit never ended without being killed");
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        stockFolder(folder);
+        threeVersionsFolder(folder);
+        const ChildRun run = runChild(QStringLiteral("commitWithLockUntilKilled"), folder, m_install.path(), step);
+        if (!run.killed)
+            QVERIFY2(run.out.contains("done"), run.out.constData());
+        recipesWritten = recipesWritten || run.what == QLatin1String("recipes_autosave.json");
+
+        const auto session = loadedSession(folder);
+        const bool batch = session->batchHistory().size() == 1;
+        const bool deducted = qAbs(quantityOf(*session, QStringLiteral("fishmeal")) - (kStartGrams - kFishMealGrams)) < 1e-9;
+        QCOMPARE(session->myRecipeFamilies().size(), 1);
+        const RecipeFamily &family = session->myRecipeFamilies().constFirst();
+        const bool locked = family.versions.size() == 3 && family.versions.at(2).isLocked;
+        const int current = family.activeFlagIndex() >= 0 ? family.versions.at(family.activeFlagIndex()).versionNumber : -1;
+        const QString row = QStringLiteral("step %1 (%2): batch %3, stock deducted %4, v3 locked %5, current v%6")
+                                .arg(step)
+                                .arg(run.what)
+                                .arg(batch)
+                                .arg(deducted)
+                                .arg(locked)
+                                .arg(current);
+        table << row;
+        QVERIFY2(batch == deducted && deducted == locked, qPrintable(row));
+        QVERIFY2(current == (locked ? 2 : 3), qPrintable(row));
+        QVERIFY2(family.versions.size() == 3 && !family.versions.at(1).isLocked, qPrintable(row));
+        if (step >= 1)
+            QVERIFY2(batch, qPrintable(row));
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+            QVERIFY2(noticeSays(*session, session->batchHistory().value(0).batchId),
+                     qPrintable(row + QStringLiteral(": no notice names the batch")));
+        if (!run.killed)
+            break;
+    }
+    // The lock is one of the change's files: the walk stopped once right after it.
+    QVERIFY2(recipesWritten, qPrintable(table.join(QLatin1Char('\n'))));
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
 void TestJournaledChangeKill::restoreKilledAtEveryStep()
 {
     // The backup holds one batch; by the restore the folder holds two.
@@ -624,6 +717,26 @@ void TestJournaledChangeKill::commitUntilKilled()
     const auto session = loadedSession(folder);
     session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
     commitBatch(*session, 8);
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::commitWithLockUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    if (folder.isEmpty() || !qEnvironmentVariable(kChildArchive).isEmpty())
+        QSKIP("the child role of commitWithItsLockKilledAtEveryStep; it runs only when started by it");
+    setInstallDataDirOverride(qEnvironmentVariable(kChildInstall));
+    const auto session = loadedSession(folder);
+    session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
+    SessionBatchInventory inventory(*session);
+    BatchCommitService service(inventory, *session);
+    BatchCommitPrompts prompts;
+    prompts.confirmUnlocked = [](const QString &, int) { return true; };
+    const BatchCommitResult result = service.commit(lockingRequestFor(*session), prompts);
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY2(result.failedFiles.isEmpty(), qPrintable(result.failedFiles.join(QLatin1Char(','))));
+    QVERIFY(result.lockProducedVersion);
     std::fputs("done\n", stdout);
     std::fflush(stdout);
 }

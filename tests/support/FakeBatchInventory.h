@@ -172,6 +172,8 @@ public:
     QList<ProductionRecord> records;
     QStringList failing;
     int stores = 0;
+    /** The produced version's lock the last commit carried. */
+    std::optional<ProducedVersionLock> lock;
 
     const QList<BatchRecord> &batchHistory() const override { return history; }
     const QList<ProductionRecord> &productionRecords() const override { return records; }
@@ -190,5 +192,11 @@ public:
                 failed << QStringLiteral("production_log.json");
         }
         return failed;
+    }
+    QStringList storeBatchCommit(const QString &, const QList<BatchRecord> &h, const QList<ProductionRecord> &r,
+                                 const std::optional<ProducedVersionLock> &l) override
+    {
+        lock = l;
+        return storeProductionChanges(&h, &r);
     }
 };

@@ -177,16 +177,32 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
                               "QVN closes.")
                                .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
     }
+    // The commit locked the produced version in its change; the recipes follow it.
     if (result.lockProducedVersion)
         emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
     if (result.failedFiles.isEmpty()) {
-        // The lock is read back from the family, not assumed: the finalisation may still refuse it.
+        // The lock is read back from the family, not assumed.
         QString text = result.successText;
         if (const QString lock =
                 batchesWorkbench()->producedVersionLockText(familyIndex, versionIndex, result.lockProducedVersion);
             !lock.isEmpty())
             text += QLatin1Char(' ') + lock;
         showToast(this, text, ToastWidget::Success);
+    }
+    if (!result.lockProducedVersion)
+        return;
+    if (const auto offer = batchesWorkbench()->newVersionOfferAfterLock(familyIndex, versionIndex)) {
+        UiDestructiveConfirmation confirm;
+        confirm.title = offer->title;
+        confirm.question = offer->question;
+        confirm.impact = offer->impact;
+        confirm.note = offer->note;
+        confirm.confirmLabel = offer->confirmLabel;
+        confirm.cancelLabel = offer->cancelLabel;
+        if (m_prompts->confirmDestructive(this, confirm) && m_recipesTab) {
+            m_tabs->setCurrentIndex(RecipesTab);
+            m_recipesTab->createNewVersionFromMyRecipe(familyIndex, versionIndex);
+        }
     }
 }
 

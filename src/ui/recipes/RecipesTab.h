@@ -410,8 +410,18 @@ public slots:
     void deleteSelectedVersion();
     /** Deletes the current family unless one of its versions is locked. */
     void deleteRecipe();
-    /** Locks a produced "My Recipes" version and leaves an editable active version. */
+    /**
+     * Shows what a batch commit's lock left of "My Recipes" family `familyIndex`
+     * (the commit locked the produced version `versionIndex` itself): the recipe
+     * open moves to the family's current version when it is that family.
+     */
     void finalizeProductionVersion(int familyIndex, int versionIndex);
+    /**
+     * Opens "My Recipes" family `familyIndex` and carries its version
+     * `versionIndex` on as a new version (`createNewVersionFrom`); the new
+     * version's index, -1 when the family is not listed.
+     */
+    int createNewVersionFromMyRecipe(int familyIndex, int versionIndex);
     /** The version history of the current "My Recipes" family; acts on what the user chose there. */
     void openVersionHistory();
     void newRecipe();

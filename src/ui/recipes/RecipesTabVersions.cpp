@@ -274,18 +274,32 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 
 void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
 {
-    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
-    const RecipeVersion *produced = m_workbench->selection().versionAt(address);
-    if (!produced)
+    Q_UNUSED(versionIndex)
+    // The commit locked the produced version in its own change. The tab shows the family as it now
+    // stands: the recipe open moves to the family's current version only when it is that family, and a
+    // recipe of another family (or of the Lab) stays as it was shown.
+    if (familyIndex < 0 || familyIndex >= familiesOf(RecipeWorkspace::MyRecipes).size())
         return;
-    // No second price check here: the batches tab held the commit back on the same rule before any
-    // stock moved, and the commit's own consumption reprices lot-tracked rows from the lots left, so
-    // asking again now would refuse the lock over a change the batch itself made.
-    if (!editAccepted(m_workbench->editor().lockProducedVersion(familyIndex, versionIndex)))
-        return;
-    selectActiveVersionOf(familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex));
+    if (m_workbench->selection().followActiveVersion(RecipeWorkspace::MyRecipes, familyIndex)) {
+        m_workbench->editor().bumpRevision();
+        if (currentWorkspace() == RecipeWorkspace::MyRecipes)
+            refreshAfterFamilyChange(std::nullopt, false);
+    } else if (currentWorkspace() == RecipeWorkspace::MyRecipes) {
+        refreshRecipeList(std::nullopt);
+    }
+}
 
-    refreshAfterFamilyChange(std::nullopt, false);
+int RecipesTab::createNewVersionFromMyRecipe(int familyIndex, int versionIndex)
+{
+    showMyRecipes();
+    const int row = rowForFamilyIndex(familyIndex);
+    if (row < 0)
+        return -1;
+    if (row != selectedRecipeRow()) {
+        selectRecipeRow(row);
+        recipeSelectionChanged();
+    }
+    return createNewVersionFrom(versionIndex);
 }
 
 // ---------------------------------------------------------------------------

@@ -355,12 +355,17 @@ BatchCommitResult BatchesWorkbench::commitBatch(const BatchCommitRequest &form, 
     // The lock follows the committed version itself, not the recipes tab's draft: a batch of a
     // version nothing locked keeps yet locks it, whichever version the recipes tab has open.
     if (request.entry) {
-        for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
+        const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+        for (int f = 0; f < families.size(); ++f) {
+            const RecipeFamily &family = families.at(f);
             if (family.familyId.trimmed() != request.entry->familyId.trimmed())
                 continue;
             for (int i = 0; i < family.versions.size(); ++i) {
-                if (family.versions.at(i).versionNumber == request.entry->versionNumber)
+                if (family.versions.at(i).versionNumber == request.entry->versionNumber) {
                     request.producedDiffersFromLastLocked = !lockedVersionKeeping(family, i);
+                    request.producedFamilyIndex = f;
+                    request.producedVersionIndex = i;
+                }
             }
             break;
         }
@@ -397,15 +402,54 @@ QString BatchesWorkbench::producedVersionLockText(int familyIndex, int versionIn
         return {};
     const RecipeFamily &family = families.at(familyIndex);
     const RecipeVersion &produced = family.versions.at(versionIndex);
+    if (produced.isLocked && lockedByCommit) {
+        QString text = BatchesText::tr("v%1 is now locked: production-approved.").arg(produced.versionNumber);
+        // The next edits go into the current version: it is named, and an older draft is said to be one.
+        const int active = family.activeFlagIndex();
+        if (active >= 0 && active != versionIndex) {
+            const RecipeVersion &current = family.versions.at(active);
+            text += QLatin1Char(' ')
+                    + (sameDough(current, produced)
+                           ? BatchesText::tr("v%1 is now current.").arg(current.versionNumber)
+                           : BatchesText::tr("v%1 is now current; its amounts differ from v%2.")
+                                 .arg(current.versionNumber)
+                                 .arg(produced.versionNumber));
+        }
+        return text;
+    }
     if (produced.isLocked)
-        return lockedByCommit ? BatchesText::tr("v%1 is now locked: production-approved.").arg(produced.versionNumber)
-                              : BatchesText::tr("v%1 is locked: production-approved.").arg(produced.versionNumber);
+        return BatchesText::tr("v%1 is locked: production-approved.").arg(produced.versionNumber);
     // Said either way: a commit that leaves the version editable says why, so nobody takes it for locked.
     if (const RecipeVersion *keeper = lockedVersionKeeping(family, versionIndex))
         return BatchesText::tr("v%1 stays editable: locked v%2 keeps the same recipe.")
             .arg(produced.versionNumber)
             .arg(keeper->versionNumber);
     return BatchesText::tr("v%1 stays editable.").arg(produced.versionNumber);
+}
+
+std::optional<BatchesWorkbench::NewVersionOffer> BatchesWorkbench::newVersionOfferAfterLock(int familyIndex,
+                                                                                           int versionIndex) const
+{
+    const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
+        || versionIndex >= families.at(familyIndex).versions.size())
+        return std::nullopt;
+    const RecipeFamily &family = families.at(familyIndex);
+    const int active = family.activeFlagIndex();
+    if (active < 0 || active == versionIndex || sameDough(family.versions.at(active), family.versions.at(versionIndex)))
+        return std::nullopt;
+    const int current = family.versions.at(active).versionNumber;
+    const int produced = family.versions.at(versionIndex).versionNumber;
+    NewVersionOffer offer;
+    offer.title = BatchesText::tr("Current version");
+    offer.question = BatchesText::tr("v%1 of \"%2\" is now the current version.").arg(current).arg(family.familyName);
+    offer.impact = BatchesText::tr("Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.")
+                       .arg(produced)
+                       .arg(current);
+    offer.note = BatchesText::tr("Create a new version from v%1 to go on from what was made?").arg(produced);
+    offer.confirmLabel = BatchesText::tr("Create New Version");
+    offer.cancelLabel = BatchesText::tr("Keep v%1").arg(current);
+    return offer;
 }
 
 QString BatchesWorkbench::commitRefusedTitle()

@@ -162,9 +162,28 @@ public:
      * after the commit locked it (`lockedByCommit`), "v1 is locked: …" for a
      * version locked before, "v3 stays editable: locked v2 keeps the same
      * recipe." for a version an earlier lock keeps; empty for a version it
-     * does not find.
+     * does not find. After a lock by the commit it says which version is now
+     * current ("v2 is now current."), and when that one holds other amounts
+     * than the produced one, says so.
      */
     QString producedVersionLockText(int familyIndex, int versionIndex, bool lockedByCommit) const;
+
+    /** What the window offers when a commit's lock made a version current that holds other amounts than the produced one. */
+    struct NewVersionOffer
+    {
+        QString title;
+        QString question;
+        QString impact;
+        QString note;
+        QString confirmLabel;
+        QString cancelLabel;
+    };
+    /**
+     * The offer of "Create New Version" from the produced version at
+     * (`familyIndex`, `versionIndex`) when the family's current version is
+     * another one whose eggs, water or amounts differ from it; none otherwise.
+     */
+    std::optional<NewVersionOffer> newVersionOfferAfterLock(int familyIndex, int versionIndex) const;
     /** The translated title of a refused commit, as the tab and the window show it. */
     static QString commitRefusedTitle();
     /** The smallest and the largest batch, in kilograms. */

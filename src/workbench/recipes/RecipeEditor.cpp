@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
-#include <QUuid>
 
 #include <cmath>
 
@@ -16,9 +15,6 @@ bool usableAmount(double value)
 {
     return std::isfinite(value) && value >= 0.0;
 }
-
-// Exact and untranslated: the note is part of the version's stored history.
-const QString kLockedAfterProduction = QStringLiteral("Locked after production");
 
 struct RecipeStoreText
 {
@@ -256,51 +252,6 @@ bool RecipeEditor::storeVersion(const RecipeVersionAddress &address, const Recip
                                    RecipeStoreMode mode)
 {
     return m_selection.storeVersion(address, version, mode);
-}
-
-OperationStatus RecipeEditor::lockProducedVersion(int familyIndex, int versionIndex)
-{
-    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
-    if (!m_selection.versionAt(address))
-        return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
-    RecipeFamily family = m_selection.familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
-    family.ensureValidIds();
-
-    RecipeVersion &produced = family.versions[versionIndex];
-    const QDateTime now = Clock::instance().currentUtc();
-    produced.isLocked = true;
-    produced.lockedAt = now;
-    if (!produced.versionNote.contains(kLockedAfterProduction))
-        produced.versionNote += QLatin1Char('\n') + kLockedAfterProduction;
-    produced.isActive = false;
-
-    int firstUnlocked = -1;
-    for (int i = 0; i < family.versions.size(); ++i) {
-        if (!family.versions.at(i).isLocked) {
-            firstUnlocked = i;
-            break;
-        }
-    }
-    if (firstUnlocked >= 0) {
-        for (int i = 0; i < family.versions.size(); ++i)
-            family.versions[i].isActive = i == firstUnlocked;
-    } else {
-        // Production goes on from an editable copy of what was made.
-        RecipeVersion draft = family.versions.at(versionIndex);
-        draft.versionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        draft.versionNumber = family.nextVersionNumber();
-        draft.createdAt = now;
-        draft.isLocked = false;
-        draft.lockedAt = QDateTime();
-        draft.isActive = true;
-        draft.versionNote = tr("Draft created after production");
-        family.versions.append(draft);
-    }
-    family.normalizeActiveVersion();
-    if (!m_selection.storeFamily(RecipeWorkspace::MyRecipes, familyIndex, family, RecipeStoreMode::Edit))
-        return notStored();
-    bumpRevision();
-    return OperationStatus::success();
 }
 
 int RecipeEditor::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)

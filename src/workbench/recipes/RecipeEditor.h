@@ -118,14 +118,6 @@ public:
      */
     OperationStatus setVersionLocked(bool locked);
     /**
-     * Locks version `versionIndex` of "My Recipes" family `familyIndex` after
-     * a committed batch: it is stamped locked now, noted "Locked after
-     * production" and no longer active. The first unlocked version becomes
-     * active; without one an unlocked draft copy is appended and made active.
-     * Refused ("no_version") out of range. The caller checks the stock first.
-     */
-    OperationStatus lockProducedVersion(int familyIndex, int versionIndex);
-    /**
      * Puts the recipe back as it was before the kept improvement (lines, eggs,
      * egg liquid, water) into the active version; refused as the other edits
      * and without an improvement to undo ("nothing_to_undo").

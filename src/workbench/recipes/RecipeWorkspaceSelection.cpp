@@ -106,6 +106,14 @@ void RecipeWorkspaceSelection::selectActiveVersion()
     selectVersion(picked ? picked->activeFlagIndex() : -1);
 }
 
+bool RecipeWorkspaceSelection::followActiveVersion(RecipeWorkspace workspace, int familyIndex)
+{
+    if (familyIndex < 0 || familyIndexIn(workspace) != familyIndex)
+        return false;
+    m_picks[slot(workspace)].version = familiesOf(workspace).at(familyIndex).activeFlagIndex();
+    return true;
+}
+
 const RecipeFamily *RecipeWorkspaceSelection::family() const
 {
     const int index = familyIndex();

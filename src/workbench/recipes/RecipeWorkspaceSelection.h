@@ -86,6 +86,13 @@ public:
     void selectVersion(int index) { m_picks[slot(m_workspace)].version = index; }
     /** Picks the picked family's active version by its index (-1 without a family or an active version). */
     void selectActiveVersion();
+    /**
+     * Family `familyIndex` of `workspace` got another active version from
+     * elsewhere (a batch commit locked its produced version): when it is the
+     * family picked there, its version pick goes to the new active one. Any
+     * other pick, in any workspace, stays as it is. True when the pick moved.
+     */
+    bool followActiveVersion(RecipeWorkspace workspace, int familyIndex);
 
     /** The picked family; null when none is picked or its index is out of range. */
     const RecipeFamily *family() const;

@@ -239,10 +239,12 @@ inline std::optional<RecipeVersionSnapshot> planBatch(JourneyWindow &journey, co
 /**
  * Commits the batch the Batches tab plans now as a user does, with a click on
  * Commit Batch: the confirmation, the lock question of an unlocked version and,
- * when `lotChoice` (the stock is in lots), the lot choice as suggested. False
- * (with what the boxes said in `failure`) when no batch was recorded.
+ * when `lotChoice` (the stock is in lots), the lot choice as suggested; then
+ * the boxes the commit opens after it answered by the buttons `afterwards`, in
+ * order. False (with what the boxes said in `failure`) when no batch was recorded.
  */
-inline bool commitPlannedBatch(JourneyWindow &journey, bool lotChoice, QString *failure)
+inline bool commitPlannedBatch(JourneyWindow &journey, bool lotChoice, QString *failure,
+                               const QStringList &afterwards = {})
 {
     AppSession *session = journey.session();
     BatchesTab *batches = journey.window()->batchesTab();
@@ -257,6 +259,8 @@ inline bool commitPlannedBatch(JourneyWindow &journey, bool lotChoice, QString *
         journey.answer(QStringLiteral("Yes"));
     if (lotChoice)
         journey.answer(QStringLiteral("OK"));
+    for (const QString &button : afterwards)
+        journey.answer(button);
     QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
     const bool committed =
         JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; });

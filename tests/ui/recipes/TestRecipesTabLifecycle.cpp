@@ -87,8 +87,8 @@ private slots:
     void lastFamilyDeletedClearsTheEditor();
     void draftDiffers_data();
     void draftDiffers();
-    void finalizeAfterProduction_data();
-    void finalizeAfterProduction();
+    void shownRecipeFollowsOnlyItsOwnLock_data();
+    void shownRecipeFollowsOnlyItsOwnLock();
     void pricesHoldTheCommitNotTheLock_data();
     void pricesHoldTheCommitNotTheLock();
     void restoreAppendsTheNextNumber();
@@ -477,59 +477,43 @@ void TestRecipesTabLifecycle::draftDiffers()
 // ---------------------------------------------------------------------------
 // Finalising after production
 
-void TestRecipesTabLifecycle::finalizeAfterProduction_data()
+void TestRecipesTabLifecycle::shownRecipeFollowsOnlyItsOwnLock_data()
 {
-    QTest::addColumn<QString>("kinds");
-    QTest::addColumn<int>("produced");
-    QTest::addColumn<QString>("noteBefore");
-    QTest::addColumn<QString>("producedNoteAfter");
-    QTest::addColumn<int>("versionsAfter");
-    QTest::addColumn<int>("activeAfter");
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<int>("shownRow");
+    QTest::addColumn<int>("shownNumberAfter");
 
-    QTest::addRow("only v1: locked, a new draft") << "a" << 0 << "" << "\nLocked after production" << 2 << 1;
-    QTest::addRow("note kept once") << "a" << 0 << "Batch\nLocked after production"
-                                    << "Batch\nLocked after production" << 2 << 1;
-    QTest::addRow("older unlocked version takes over") << "ia" << 1 << "First" << "First\nLocked after production"
-                                                       << 2 << 0;
+    // Carp (v1 locked, v2 and v3 drafts, v3 current) is produced from v3; Tench has three versions, v3 current.
+    QTest::addRow("the produced recipe: its older draft is current") << int(RecipeWorkspace::MyRecipes) << 0 << 2;
+    QTest::addRow("another recipe stays on its current version") << int(RecipeWorkspace::MyRecipes) << 1 << 3;
+    QTest::addRow("the Lab recipe stays as shown") << int(RecipeWorkspace::RecipeLab) << 0 << 3;
 }
 
-void TestRecipesTabLifecycle::finalizeAfterProduction()
+void TestRecipesTabLifecycle::shownRecipeFollowsOnlyItsOwnLock()
 {
-    QFETCH(QString, kinds);
-    QFETCH(int, produced);
-    QFETCH(QString, noteBefore);
-    QFETCH(QString, producedNoteAfter);
-    QFETCH(int, versionsAfter);
-    QFETCH(int, activeAfter);
+    QFETCH(int, workspace);
+    QFETCH(int, shownRow);
+    QFETCH(int, shownNumberAfter);
 
-    RecipeFamily f = family(QStringLiteral("Carp"), kinds);
-    f.versions[produced].versionNote = noteBefore;
-    // Finalising works on My Recipes even while the Lab is shown.
-    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
-    setFamilies(RecipeWorkspace::MyRecipes, {f});
-    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
+    setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("lia")),
+                                             family(QStringLiteral("Tench"), QStringLiteral("iia"))});
+    show(RecipeWorkspace(workspace),
+         workspace == int(RecipeWorkspace::RecipeLab)
+             ? QList<RecipeFamily>{family(QStringLiteral("Lab"), QStringLiteral("iia"))}
+             : families(RecipeWorkspace::MyRecipes),
+         shownRow);
+    // What the batch commit's change leaves in "My Recipes".
+    editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) {
+        QVERIFY(list[0].lockAfterProduction(2, QDateTime::currentDateTimeUtc()));
+    });
 
-    m_tab->finalizeProductionVersion(0, produced);
+    m_tab->finalizeProductionVersion(0, 2);
 
-    const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
-    QCOMPARE(after.versions.size(), versionsAfter);
-    const RecipeVersion &locked = after.versions.at(produced);
-    QVERIFY(locked.isLocked);
-    QVERIFY(locked.lockedAt.isValid());
-    QVERIFY(!locked.isActive);
-    QCOMPARE(locked.versionNote, producedNoteAfter);
-    QCOMPARE(after.activeFlagIndex(), activeAfter);
-    QVERIFY(!after.versions.at(activeAfter).isLocked);
-    if (versionsAfter > kinds.size()) {
-        const RecipeVersion &draft = after.versions.last();
-        QCOMPARE(draft.versionNumber, 2);
-        QCOMPARE(draft.versionNote, QStringLiteral("Draft created after production"));
-        QVERIFY(draft.lockedAt.isNull());
-        QVERIFY(draft.versionId != locked.versionId);
-        QVERIFY(isValidUuidString(draft.versionId));
-        QCOMPARE(draft.items.size(), locked.items.size());
-    }
-    QCOMPARE(changed.count(), 1);
+    // The table shows a current version that takes edits, never an older one of another family's place.
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->currentVersion()->versionNumber, shownNumberAfter);
+    QVERIFY(!m_tab->isViewingHistoricalVersion());
+    QVERIFY(!m_tab->activeVersionEditingBlocked());
 }
 
 void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock_data()
@@ -576,13 +560,8 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
     QCOMPARE(m_tab->inventoryChangesPendingAt(0, 0), refused);
     QCOMPARE(m_tab->inventoryChangesAt(0, 0).isEmpty(), !refused);
 
-    // Once the batch is made, its own consumption may have repriced the row from the lots left:
-    // the produced version is locked all the same, without a word about prices.
-    m_tab->finalizeProductionVersion(0, 0);
-
-    const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
-    QVERIFY(after.versions.at(0).isLocked);
-    QCOMPARE(after.versions.size(), 2);
+    // Once the batch is made, its own consumption may have repriced the row from the lots left: the
+    // commit locks the produced version in its own change, and the tab says nothing about prices.
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QStringLiteral(" | "))));
 }
 

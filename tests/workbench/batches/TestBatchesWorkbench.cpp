@@ -355,7 +355,9 @@ void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps_data()
     // v1 is locked at 700 g/kg; v2 is the draft.
     QTest::addRow("the locked version, beside a changed draft") << 1 << 650.0 << false
                                                                  << "v1 is locked: production-approved.";
-    QTest::addRow("the changed draft") << 2 << 650.0 << true << "";
+    // Locked in the commit's own change: no version is left unlocked, so a copy of v2 is current.
+    QTest::addRow("the changed draft") << 2 << 650.0 << true
+                                       << "v2 is now locked: production-approved. v3 is now current.";
     QTest::addRow("an unchanged copy") << 2 << 700.0 << false << "v2 stays editable: locked v1 keeps the same recipe.";
 }
 
@@ -395,8 +397,9 @@ void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps()
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
     // The version the batch was made from decides, not the family's draft.
     QCOMPARE(result.lockProducedVersion, locks);
-    if (!locks)
-        QCOMPARE(workbench.producedVersionLockText(0, producedVersion - 1, false), lockText);
+    QCOMPARE(workbench.producedVersionLockText(0, producedVersion - 1, locks), lockText);
+    QCOMPARE(m_session->myRecipeFamilies().constFirst().versions.at(producedVersion - 1).isLocked,
+             locks || producedVersion == 1);
 }
 
 QTEST_MAIN(TestBatchesWorkbench)

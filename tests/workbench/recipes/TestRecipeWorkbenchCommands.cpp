@@ -72,7 +72,6 @@ private slots:
     void acceptedEditsReachTheSession();
     void insightsEditsAreAddressed();
     void lockingFollowsTheActiveVersion();
-    void producedVersionIsLockedAndProductionGoesOn();
 
 private:
     /** Installs `family` in "My Recipes" and picks it as `shown` says. */
@@ -269,29 +268,6 @@ void TestRecipeWorkbenchCommands::lockingFollowsTheActiveVersion()
     m_workbench->selection().selectVersion(0);
     QCOMPARE(m_workbench->editor().setVersionLocked(true).code, QStringLiteral("historical_version"));
     QVERIFY(!stored(1).isLocked);
-}
-
-void TestRecipeWorkbenchCommands::producedVersionIsLockedAndProductionGoesOn()
-{
-    show(Shown::Active);
-    // Version 1 is unlocked: it becomes the active one.
-    QVERIFY(m_workbench->editor().lockProducedVersion(0, 1).ok);
-    QVERIFY(stored(1).isLocked);
-    QVERIFY(!stored(1).isActive);
-    QVERIFY(stored(1).versionNote.contains(QStringLiteral("Locked after production")));
-    QVERIFY(stored(0).isActive);
-
-    // Every version locked: an editable draft of the produced one carries production on.
-    QVERIFY(m_workbench->editor().lockProducedVersion(0, 0).ok);
-    const RecipeFamily &family = m_session->myRecipeFamilies().at(0);
-    QCOMPARE(family.versions.size(), 3);
-    const RecipeVersion &draft = family.versions.at(2);
-    QVERIFY(draft.isActive);
-    QVERIFY(!draft.isLocked);
-    QCOMPARE(draft.versionNumber, 3);
-    QCOMPARE(draft.items.size(), family.versions.at(0).items.size());
-
-    QCOMPARE(m_workbench->editor().lockProducedVersion(0, 7).code, QStringLiteral("no_version"));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchCommands)

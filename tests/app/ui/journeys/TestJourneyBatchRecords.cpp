@@ -118,6 +118,8 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), qPrintable(commit->toolTip()));
     m_journey.answer(QStringLiteral("Commit Batch"));
     m_journey.answer(QStringLiteral("Yes"));
+    // The lock of v1 makes v2, of other amounts, the current version: the commit offers a new version from v1.
+    m_journey.answer(QStringLiteral("Keep v2"));
     QTest::mouseClick(commit, Qt::LeftButton);
     QVERIFY2(JourneyWindow::waitFor([session] { return session->productionRecords().size() == 1; }),
              qPrintable(m_journey.unanswered().join(QStringLiteral("\n---\n"))));

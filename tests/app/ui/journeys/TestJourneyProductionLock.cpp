@@ -2,17 +2,24 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "production/BatchHistoryView.h"
 #include "ui/production/BatchesTab.h"
+#include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace JourneyStock;
@@ -68,6 +75,32 @@ int versionItem(QComboBox *versions, const QString &text)
     return versions->findText(text, Qt::MatchContains);
 }
 
+/** The number of a grams cell of the recipe table ("12.5 g"). */
+double shownGrams(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 1);
+    bool ok = false;
+    const double value = item ? QLocale::c().toDouble(item->text().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
+    return ok ? value : qQNaN();
+}
+
+/** Line `line`'s grams per kilogram in version `number` of the family named `name` in the saved "My Recipes"; NaN without one. */
+double savedGrams(const QString &path, const QString &name, int number, int line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return qQNaN();
+    for (const QJsonValue &family : QJsonDocument::fromJson(file.readAll()).array()) {
+        for (const QJsonValue &value : family.toObject().value(QStringLiteral("versions")).toArray()) {
+            const QJsonObject version = value.toObject();
+            if (version.value(QStringLiteral("name")).toString() == name
+                && version.value(QStringLiteral("versionNumber")).toInt() == number)
+                return version.value(QStringLiteral("items")).toArray().at(line).toObject().value(QStringLiteral("gramsPerKg")).toDouble(qQNaN());
+        }
+    }
+    return qQNaN();
+}
+
 } // namespace
 
 /*
@@ -84,6 +117,8 @@ private slots:
     void commitSaysWhatItLocked();
     void lockAfterTheBatchRepricedItsLots();
     void aLockedVersionShowsItsLockAsAPicture();
+    void amountsTypedAfterABatchAreKept_data();
+    void amountsTypedAfterABatchAreKept();
 };
 
 void TestJourneyProductionLock::commitSaysWhatItLocked()
@@ -284,6 +319,120 @@ void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     checkHistory(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestJourneyProductionLock::amountsTypedAfterABatchAreKept_data()
+{
+    QTest::addColumn<bool>("otherRecipeShown");
+    QTest::addColumn<bool>("newDraft");
+    QTest::addColumn<QString>("offerAnswer");
+    QTest::addColumn<int>("typedInto");
+    // The recipes tab shows another recipe, its third version current, while the first batch of
+    // this one locks its version: that recipe stays on its current version.
+    QTest::addRow("another recipe shown during the lock") << true << false << QString() << 3;
+    // The second batch is of the unchanged copy the first one left: the copy stays editable.
+    QTest::addRow("a draft the batch left editable") << false << false << QString() << 2;
+    // A new draft made, unchanged, before the second batch: its batch leaves it editable too.
+    QTest::addRow("a new draft the batch left editable") << false << true << QString() << 3;
+    // A new draft changed before the second batch: its batch locks it and the older copy, v2, becomes
+    // current; the commit says so and offers a new version from what was made.
+    QTest::addRow("the older draft the batch made current, kept") << false << true << QStringLiteral("Keep v2") << 2;
+    QTest::addRow("a new version from what was made") << false << true << QStringLiteral("Create New Version") << 4;
+}
+
+/*
+ * The producer makes a batch, goes on to a recipe and types new amounts into
+ * the table: every amount reaches the version the table shows, on screen and in
+ * the saved recipes, and a second start reads it back.
+ */
+void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
+{
+    QFETCH(bool, otherRecipeShown);
+    QFETCH(bool, newDraft);
+    QFETCH(QString, offerAnswer);
+    QFETCH(int, typedInto);
+    const bool versionSwitch = !offerAnswer.isEmpty();
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const QString name = QStringLiteral("Elite Balanced Fishmeal");
+    QString failure;
+    QVERIFY2(stockForTwoBatches(journey, showcase, &failure), qPrintable(failure));
+    RecipesTab *recipes = journey.window()->recipesTab();
+    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    QVERIFY(table);
+    if (otherRecipeShown) {
+        QWidget *tab = journey.openTab(MainWindow::RecipesTab);
+        const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
+        QTableWidget *list = JourneyRecipes::recipeListOf(tab, families.size());
+        QVERIFY(list && list->rowCount() >= 2);
+        int other = 0;
+        while (other < list->rowCount() && list->item(other, 0)->text().contains(name))
+            ++other;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other, 0)).center());
+        QTRY_COMPARE(recipes->selectedRecipeRow(), other);
+        QVERIFY(!recipes->currentVersion()->name.contains(name));
+        // Its third version is the current one: a version place the batch's recipe does not share.
+        QVERIFY(recipes->createNewVersion() >= 0);
+        QVERIFY(recipes->createNewVersion() >= 0);
+    }
+    QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
+
+    if (!otherRecipeShown) {
+        if (newDraft) {
+            journey.openTab(MainWindow::RecipesTab);
+            QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
+            QVERIFY(recipes->createNewVersion() >= 0);
+            if (versionSwitch)
+                QVERIFY(JourneyWindow::typeIntoCell(table, 1, 1, QStringLiteral("77")));
+        }
+        QVERIFY2(planBatch(journey, name, 1.0, &failure), qPrintable(failure));
+        auto *versions = journey.window()->batchesTab()->findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
+        QVERIFY(JourneyWindow::waitFor([&] { return versions->count() == (newDraft ? 3 : 2); }));
+        versions->setCurrentIndex(versions->count() - 1);
+        QCoreApplication::processEvents();
+        const QStringList afterwards = versionSwitch ? QStringList{offerAnswer} : QStringList();
+        QVERIFY2(commitPlannedBatch(journey, true, &failure, afterwards), qPrintable(failure));
+        if (versionSwitch) {
+            const QString said = QStringLiteral("v3 is now locked: production-approved. v2 is now current; its amounts "
+                                                "differ from v3.");
+            QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(said); }),
+                     qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
+            QVERIFY2(journey.boxTexts().join(QLatin1Char(' ')).contains(QStringLiteral("your next edits go into v2")),
+                     qPrintable(journey.boxTexts().join(QStringLiteral(" | "))));
+        }
+    }
+
+    journey.openTab(MainWindow::RecipesTab);
+    QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
+    const RecipeVersion *shown = recipes->currentVersion();
+    QVERIFY(shown);
+    const int number = shown->versionNumber;
+    QCOMPARE(number, typedInto);
+    const QString shownName = shown->name;
+    QVERIFY2(!shown->isLocked, qPrintable(QStringLiteral("v%1 shown locked").arg(number)));
+    const QList<double> typed{111.0, 222.0, 33.0};
+    for (int line = 0; line < typed.size(); ++line) {
+        QVERIFY(JourneyWindow::typeIntoCell(table, line, 1, QString::number(typed.at(line))));
+        QVERIFY2(std::abs(shownGrams(table, line) - typed.at(line)) < 1e-9,
+                 qPrintable(QStringLiteral("line %1 shows %2").arg(line).arg(table->item(line, 1)->text())));
+    }
+    const QString path = journey.dataFile(QStringLiteral("recipes_autosave.json"));
+    for (int line = 0; line < typed.size(); ++line) {
+        QVERIFY2(JourneyWindow::waitFor([&] { return std::abs(savedGrams(path, shownName, number, line) - typed.at(line)) < 1e-9; }),
+                 qPrintable(QStringLiteral("%1 v%2 line %3 saved as %4, typed %5")
+                                .arg(shownName)
+                                .arg(number)
+                                .arg(line)
+                                .arg(savedGrams(path, shownName, number, line))
+                                .arg(typed.at(line))));
+    }
+    journey.restart(1280, 800);
+    const RecipeFamily *family = familyNamed(*journey.session(), shownName);
+    QVERIFY(family && versionNumbered(*family, number));
+    for (int line = 0; line < typed.size(); ++line)
+        QCOMPARE(versionNumbered(*family, number)->items.at(line).gramsPerKg, typed.at(line));
 }
 
 QTEST_MAIN(TestJourneyProductionLock)
