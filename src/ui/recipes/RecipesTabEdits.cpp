@@ -88,8 +88,9 @@ void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immedi
 
 void RecipesTab::recipeCellEdited(int row, int column)
 {
-    // A read-only version takes no edits; its cells are not editable, so nothing reaches here to refuse.
-    const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
+    // A version that became read-only while its cell was open (locked from another tab) is not
+    // passed over in silence: the editor's command refuses it with the reason, shown below.
+    const RecipeVersion *version = currentVersion();
     if (!version || row < 0 || row >= version->items.size() || !editor->recipeTable())
         return;
     const QTableWidgetItem *item = editor->recipeTable()->item(row, column);
