@@ -384,5 +384,7 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     }
     result.outcome = BatchCommitOutcome::Committed;
     result.lockProducedVersion = lock.has_value();
+    result.producedFamilyIndex = r.producedFamilyIndex;
+    result.producedVersionIndex = r.producedVersionIndex;
     return result;
 }

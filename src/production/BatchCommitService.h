@@ -96,6 +96,9 @@ struct BatchCommitResult
     QString successText;
     /** The commit locked the produced version in its change (it differed from every locked one). */
     bool lockProducedVersion = false;
+    /** Where the produced version stands in "My Recipes" (the request's place); -1 when it is not there. */
+    int producedFamilyIndex = -1;
+    int producedVersionIndex = -1;
     BatchRecord batch;
     ProductionRecord production;
 };

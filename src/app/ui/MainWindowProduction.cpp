@@ -129,8 +129,6 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
         return;
     BatchCommitRequest request = form;
     request.entry = m_batchesTab->selectedRecipeEntry();
-    const int familyIndex = m_batchesTab->currentFamilyIndex();
-    const int versionIndex = m_batchesTab->currentVersionIndex();
 
     BatchCommitPrompts prompts;
     prompts.confirmUnlocked = [this](const QString &name, int version) {
@@ -178,6 +176,8 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
                                .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
     }
     // The commit locked the produced version in its change; the recipes follow it.
+    const int familyIndex = result.producedFamilyIndex;
+    const int versionIndex = result.producedVersionIndex;
     if (result.lockProducedVersion)
         emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
     if (result.failedFiles.isEmpty()) {
