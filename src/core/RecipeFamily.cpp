@@ -143,7 +143,8 @@ bool RecipeFamily::lockAfterProduction(int versionIndex, const QDateTime &locked
             versions[i].isActive = i == chosen;
     } else {
         // Production goes on from an editable copy of what was made.
-        RecipeVersion draft = cloneVersion(versions.at(versionIndex), *this, QStringLiteral("Draft created after production"));
+        RecipeVersion draft =
+            cloneVersion(versions.at(versionIndex), *this, QStringLiteral("Draft created after production"));
         draft.createdAt = lockedAtUtc;
         versions.append(draft);
     }

@@ -134,5 +134,5 @@ bool draftModifiedSinceLastLock(const RecipeFamily &family);
  */
 const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versionIndex);
 
-/** Whether two versions hold the same eggs, extra water and line amounts (the rule `lockedVersionKeeping` compares by). */
+/** Whether two versions hold the same eggs, extra water and line amounts (as `lockedVersionKeeping` compares them). */
 bool sameDough(const RecipeVersion &a, const RecipeVersion &b);

@@ -168,6 +168,36 @@ std::function<void(int, const QString &)> killAfter(int killAt)
     };
 }
 
+/**
+ * Runs the child `role` over a data folder `prepare` made, killed after step 0, then 1, and so on,
+ * until a run ends by itself. After each run `check` looks at the folder as the next start finds
+ * it and returns the row of the kill table. Stops at the first failure; returns the rows.
+ */
+QStringList walkKillPoints(const QString &role, const QString &install,
+                           const std::function<void(const QString &folder)> &prepare,
+                           const std::function<QString(int step, const ChildRun &run, const QString &folder)> &check)
+{
+    // Step 0 is the rollback copy, 1 the journal, then each file, then the journal's removal.
+    QStringList table;
+    for (int step = 0; step < 20; ++step) {
+        QTemporaryDir root;
+        if (!root.isValid())
+            QTest::qFail("no temporary folder", __FILE__, __LINE__);
+        const QString folder = root.filePath(QStringLiteral("data"));
+        prepare(folder);
+        const ChildRun run = runChild(role, folder, install, step);
+        if (!run.killed && !run.out.contains("done"))
+            QTest::qFail(run.out.constData(), __FILE__, __LINE__);
+        if (QTest::currentTestFailed())
+            return table;
+        table << check(step, run, folder);
+        if (QTest::currentTestFailed() || !run.killed)
+            return table;
+    }
+    QTest::qFail(qPrintable(role + QStringLiteral(" never ended without being killed")), __FILE__, __LINE__);
+    return table;
+}
+
 int activeBatchCommits(const AppSession &session)
 {
     return int(std::count_if(session.inventoryLedger().cbegin(), session.inventoryLedger().cend(),
@@ -401,7 +431,7 @@ private slots:
     void confirmedActionKilledAtEveryWrite();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
-    /** The child's role: commits v3 of the folder's recipe, locking it, and is killed at its step. Skipped when run as the test. */
+    /** The child's role: commits v3 of the folder's recipe (locking it), killed at its step. Skipped as the test. */
     void commitWithLockUntilKilled();
     /** The child's role: deletes the batch of the folder and is killed at its step. Skipped when run as the test. */
     void deleteUntilKilled();
@@ -425,118 +455,104 @@ void TestJournaledChangeKill::initTestCase()
 
 void TestJournaledChangeKill::commitKilledAtEveryStep()
 {
-    // Step 0 is the rollback copy, 1 the journal, then each file, then the journal's removal;
-    // the first step the commit does not reach ends the walk.
-    QStringList table;
-    for (int step = 0;; ++step) {
-        QVERIFY2(step < 20, "the commit never ended without being killed");
-        QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("data"));
-        stockFolder(folder);
-        const ChildRun run = runChild(QStringLiteral("commitUntilKilled"), folder, m_install.path(), step);
-        if (!run.killed)
-            QVERIFY2(run.out.contains("done"), run.out.constData());
-
-        const auto session = loadedSession(folder);
-        const QString batchId = QStringLiteral("B%1").arg(requestFor(*session).nowUtc.toSecsSinceEpoch());
-        const bool batch = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
-                                       [&](const BatchRecord &b) { return b.batchId == batchId; });
-        const bool record = std::any_of(session->productionRecords().cbegin(), session->productionRecords().cend(),
-                                        [&](const ProductionRecord &p) { return p.batchId == batchId; });
-        const bool ledger = activeBatchCommits(*session) == 1;
-        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
-        const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
-        const QString row = QStringLiteral("step %1 (%2): batch %3, record %4, stock %5 g, ledger %6")
-                                .arg(step)
-                                .arg(run.what)
-                                .arg(batch)
-                                .arg(record)
-                                .arg(fishMeal)
-                                .arg(ledger);
-        table << row;
-        QVERIFY2(batch == record && record == deducted && deducted == ledger, qPrintable(row));
-        QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
-        // Once the journal is written, the user was about to be told "committed": the commit must stand.
-        if (step >= 1)
-            QVERIFY2(batch, qPrintable(row));
-        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
-        // A file damaged before its next save is restored from its newest copy: that copy is the commit's.
-        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
-        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
-        if (batch) {
-            // The lot of a commit that stands is not offered to the next one.
-            const QString lot = session->batchHistory().last().lotId;
-            QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), QDate(2026, 3, 2)) != lot, qPrintable(row));
-        }
-        // Between the journal and its removal the start completes the commit, and says which one.
-        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
-            QVERIFY2(noticeSays(*session, batchId), qPrintable(row + QStringLiteral(": no notice names the batch")));
-        if (!run.killed)
-            break;
-    }
+    const QStringList table = walkKillPoints(
+        QStringLiteral("commitUntilKilled"), m_install.path(), stockFolder,
+        [](int step, const ChildRun &run, const QString &folder) {
+            const auto session = loadedSession(folder);
+            const QString batchId = QStringLiteral("B%1").arg(requestFor(*session).nowUtc.toSecsSinceEpoch());
+            const bool batch = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
+                                           [&](const BatchRecord &b) { return b.batchId == batchId; });
+            const bool record = std::any_of(session->productionRecords().cbegin(), session->productionRecords().cend(),
+                                            [&](const ProductionRecord &p) { return p.batchId == batchId; });
+            const bool ledger = activeBatchCommits(*session) == 1;
+            const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
+            const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
+            const QString row = QStringLiteral("step %1 (%2): batch %3, record %4, stock %5 g, ledger %6")
+                                    .arg(step)
+                                    .arg(run.what)
+                                    .arg(batch)
+                                    .arg(record)
+                                    .arg(fishMeal)
+                                    .arg(ledger);
+            [&] {
+                QVERIFY2(batch == record && record == deducted && deducted == ledger, qPrintable(row));
+                QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
+                // Once the journal is written, the user was about to be told "committed": the commit must stand.
+                if (step >= 1)
+                    QVERIFY2(batch, qPrintable(row));
+                QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+                // A file damaged before its next save is restored from its newest copy: that copy is the commit's.
+                const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+                QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
+                if (batch) {
+                    // The lot of a commit that stands is not offered to the next one.
+                    const QString lot = session->batchHistory().last().lotId;
+                    QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), QDate(2026, 3, 2)) != lot,
+                             qPrintable(row));
+                }
+                // Between the journal and its removal the start completes the commit, and says which one.
+                if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+                    QVERIFY2(noticeSays(*session, batchId),
+                             qPrintable(row + QStringLiteral(": no notice names the batch")));
+            }();
+            return row;
+        });
     qInfo().noquote() << table.join(QLatin1Char('\n'));
 }
 
 void TestJournaledChangeKill::deleteKilledAtEveryStep()
 {
-    // Step 0 is the rollback copy, 1 the journal, then each file, then the journal's removal.
-    QStringList table;
-    for (int step = 0;; ++step) {
-        QVERIFY2(step < 20, "the delete never ended without being killed");
-        QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("data"));
-        stockFolder(folder);
-        QString batchId;
-        {
+    QString batchId;
+    const QStringList table = walkKillPoints(
+        QStringLiteral("deleteUntilKilled"), m_install.path(),
+        [&batchId](const QString &folder) {
+            stockFolder(folder);
             const auto session = loadedSession(folder);
             commitBatch(*session, 8);
             batchId = session->batchHistory().constLast().batchId;
-        }
-        const ChildRun run = runChild(QStringLiteral("deleteUntilKilled"), folder, m_install.path(), step);
-        if (!run.killed)
-            QVERIFY2(run.out.contains("done"), run.out.constData());
-        // Every delete takes its rollback copy first: one that never reaches it wrote its files one by one.
-        QVERIFY2(run.killed || step > 0, "the delete wrote its files outside one journaled change");
-
-        const auto session = loadedSession(folder);
-        const bool listed = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
-                                        [&](const BatchRecord &b) { return b.batchId == batchId; });
-        const bool ledger = activeBatchCommits(*session) == 1;
-        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
-        const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
-        const bool disagreement = noticeSays(*session, QStringLiteral("stock deduction was undone"))
-                                  || noticeSays(*session, QStringLiteral("missing from the batch history"));
-        const QString row = QStringLiteral("step %1 (%2): batch listed %3, stock %4 g, ledger %5, disagreement %6")
-                                .arg(step)
-                                .arg(run.what)
-                                .arg(listed)
-                                .arg(fishMeal)
-                                .arg(ledger)
-                                .arg(disagreement);
-        table << row;
-        QVERIFY2(listed == deducted && deducted == ledger && !disagreement, qPrintable(row));
-        QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
-        // The production record stays whatever happened: the log still lists the run.
-        QVERIFY2(session->productionRecords().size() == 1, qPrintable(row));
-        if (step >= 1)
-            QVERIFY2(!listed, qPrintable(row));
-        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
-        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
-            QVERIFY2(noticeSays(*session, batchId), qPrintable(row + QStringLiteral(": no notice names the batch")));
-        // Whatever the kill left, the batch can be deleted, and its stock comes back once.
-        if (listed) {
-            SessionBatchInventory inventory(*session);
-            ProductionService service(inventory, *session);
-            const ProductionActionResult deleted = service.deleteBatch(batchId);
-            QVERIFY2(deleted.ok && deleted.failedFiles.isEmpty(), qPrintable(row + QStringLiteral(": ") + deleted.message));
-            QCOMPARE(quantityOf(*session, QStringLiteral("fishmeal")), kStartGrams);
-            QVERIFY(session->batchHistory().isEmpty());
-        }
-        if (!run.killed)
-            break;
-    }
+        },
+        [&batchId](int step, const ChildRun &run, const QString &folder) {
+            const auto session = loadedSession(folder);
+            const bool listed = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
+                                            [&](const BatchRecord &b) { return b.batchId == batchId; });
+            const bool ledger = activeBatchCommits(*session) == 1;
+            const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
+            const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
+            const bool disagreement = noticeSays(*session, QStringLiteral("stock deduction was undone"))
+                                      || noticeSays(*session, QStringLiteral("missing from the batch history"));
+            const QString row = QStringLiteral("step %1 (%2): batch listed %3, stock %4 g, ledger %5, disagreement %6")
+                                    .arg(step)
+                                    .arg(run.what)
+                                    .arg(listed)
+                                    .arg(fishMeal)
+                                    .arg(ledger)
+                                    .arg(disagreement);
+            [&] {
+                // Every delete takes its rollback copy first: one that never reaches it wrote its files one by one.
+                QVERIFY2(run.killed || step > 0, "the delete wrote its files outside one journaled change");
+                QVERIFY2(listed == deducted && deducted == ledger && !disagreement, qPrintable(row));
+                QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
+                // The production record stays whatever happened: the log still lists the run.
+                QVERIFY2(session->productionRecords().size() == 1, qPrintable(row));
+                if (step >= 1)
+                    QVERIFY2(!listed, qPrintable(row));
+                QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+                if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+                    QVERIFY2(noticeSays(*session, batchId),
+                             qPrintable(row + QStringLiteral(": no notice names the batch")));
+                // Whatever the kill left, the batch can be deleted, and its stock comes back once.
+                if (listed) {
+                    SessionBatchInventory inventory(*session);
+                    ProductionService service(inventory, *session);
+                    const ProductionActionResult deleted = service.deleteBatch(batchId);
+                    QVERIFY2(deleted.ok && deleted.failedFiles.isEmpty(),
+                             qPrintable(row + QStringLiteral(": ") + deleted.message));
+                    QCOMPARE(quantityOf(*session, QStringLiteral("fishmeal")), kStartGrams);
+                    QVERIFY(session->batchHistory().isEmpty());
+                }
+            }();
+            return row;
+        });
     qInfo().noquote() << table.join(QLatin1Char('\n'));
 }
 
@@ -544,47 +560,44 @@ void TestJournaledChangeKill::commitWithItsLockKilledAtEveryStep()
 {
     // A batch of v3, whose amounts no lock keeps: the commit locks v3 in the same change, and v2,
     // the first unlocked version, becomes current.
-    QStringList table;
     bool recipesWritten = false;
-    for (int step = 0;; ++step) {
-        QVERIFY2(step < 20, "the commit never ended without being killed");
-        QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("data"));
-        stockFolder(folder);
-        threeVersionsFolder(folder);
-        const ChildRun run = runChild(QStringLiteral("commitWithLockUntilKilled"), folder, m_install.path(), step);
-        if (!run.killed)
-            QVERIFY2(run.out.contains("done"), run.out.constData());
-        recipesWritten = recipesWritten || run.what == QLatin1String("recipes_autosave.json");
-
-        const auto session = loadedSession(folder);
-        const bool batch = session->batchHistory().size() == 1;
-        const bool deducted = qAbs(quantityOf(*session, QStringLiteral("fishmeal")) - (kStartGrams - kFishMealGrams)) < 1e-9;
-        QCOMPARE(session->myRecipeFamilies().size(), 1);
-        const RecipeFamily &family = session->myRecipeFamilies().constFirst();
-        const bool locked = family.versions.size() == 3 && family.versions.at(2).isLocked;
-        const int current = family.activeFlagIndex() >= 0 ? family.versions.at(family.activeFlagIndex()).versionNumber : -1;
-        const QString row = QStringLiteral("step %1 (%2): batch %3, stock deducted %4, v3 locked %5, current v%6")
-                                .arg(step)
-                                .arg(run.what)
-                                .arg(batch)
-                                .arg(deducted)
-                                .arg(locked)
-                                .arg(current);
-        table << row;
-        QVERIFY2(batch == deducted && deducted == locked, qPrintable(row));
-        QVERIFY2(current == (locked ? 2 : 3), qPrintable(row));
-        QVERIFY2(family.versions.size() == 3 && !family.versions.at(1).isLocked, qPrintable(row));
-        if (step >= 1)
-            QVERIFY2(batch, qPrintable(row));
-        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
-        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
-            QVERIFY2(noticeSays(*session, session->batchHistory().value(0).batchId),
-                     qPrintable(row + QStringLiteral(": no notice names the batch")));
-        if (!run.killed)
-            break;
-    }
+    const QStringList table = walkKillPoints(
+        QStringLiteral("commitWithLockUntilKilled"), m_install.path(),
+        [](const QString &folder) {
+            stockFolder(folder);
+            threeVersionsFolder(folder);
+        },
+        [&recipesWritten](int step, const ChildRun &run, const QString &folder) {
+            recipesWritten = recipesWritten || run.what == QLatin1String("recipes_autosave.json");
+            const auto session = loadedSession(folder);
+            const bool batch = session->batchHistory().size() == 1;
+            const bool deducted =
+                qAbs(quantityOf(*session, QStringLiteral("fishmeal")) - (kStartGrams - kFishMealGrams)) < 1e-9;
+            const RecipeFamily family = session->myRecipeFamilies().value(0);
+            const bool locked = family.versions.size() == 3 && family.versions.at(2).isLocked;
+            const int active = family.activeFlagIndex();
+            const int current = active >= 0 ? family.versions.at(active).versionNumber : -1;
+            const QString row = QStringLiteral("step %1 (%2): batch %3, stock deducted %4, v3 locked %5, current v%6")
+                                    .arg(step)
+                                    .arg(run.what)
+                                    .arg(batch)
+                                    .arg(deducted)
+                                    .arg(locked)
+                                    .arg(current);
+            [&] {
+                QCOMPARE(session->myRecipeFamilies().size(), 1);
+                QVERIFY2(batch == deducted && deducted == locked, qPrintable(row));
+                QVERIFY2(current == (locked ? 2 : 3), qPrintable(row));
+                QVERIFY2(family.versions.size() == 3 && !family.versions.at(1).isLocked, qPrintable(row));
+                if (step >= 1)
+                    QVERIFY2(batch, qPrintable(row));
+                QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+                if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+                    QVERIFY2(noticeSays(*session, session->batchHistory().value(0).batchId),
+                             qPrintable(row + QStringLiteral(": no notice names the batch")));
+            }();
+            return row;
+        });
     // The lock is one of the change's files: the walk stopped once right after it.
     QVERIFY2(recipesWritten, qPrintable(table.join(QLatin1Char('\n'))));
     qInfo().noquote() << table.join(QLatin1Char('\n'));

@@ -443,9 +443,10 @@ std::optional<BatchesWorkbench::NewVersionOffer> BatchesWorkbench::newVersionOff
     NewVersionOffer offer;
     offer.title = BatchesText::tr("Current version");
     offer.question = BatchesText::tr("v%1 of \"%2\" is now the current version.").arg(current).arg(family.familyName);
-    offer.impact = BatchesText::tr("Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.")
-                       .arg(produced)
-                       .arg(current);
+    offer.impact =
+        BatchesText::tr("Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.")
+            .arg(produced)
+            .arg(current);
     offer.note = BatchesText::tr("Create a new version from v%1 to go on from what was made?").arg(produced);
     offer.confirmLabel = BatchesText::tr("Create New Version");
     offer.cancelLabel = BatchesText::tr("Keep v%1").arg(current);

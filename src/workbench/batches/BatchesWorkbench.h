@@ -168,7 +168,7 @@ public:
      */
     QString producedVersionLockText(int familyIndex, int versionIndex, bool lockedByCommit) const;
 
-    /** What the window offers when a commit's lock made a version current that holds other amounts than the produced one. */
+    /** What the window offers when a commit's lock made a version current that holds other amounts than it. */
     struct NewVersionOffer
     {
         QString title;

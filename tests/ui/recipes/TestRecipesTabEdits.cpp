@@ -722,7 +722,8 @@ void TestRecipesTabEdits::gate()
         // A typed amount is refused with the reason, never passed over in silence.
         if (kind == EditKind::Amount) {
             QCOMPARE(m_toasts.size(), 1);
-            const QString reason = blocker == Blocker::Locked ? QStringLiteral("locked") : QStringLiteral("earlier version");
+            const QString reason =
+                blocker == Blocker::Locked ? QStringLiteral("locked") : QStringLiteral("earlier version");
             QVERIFY2(m_toasts.first().text.contains(reason), qPrintable(m_toasts.first().text));
         } else
             QVERIFY(m_toasts.isEmpty());

@@ -84,7 +84,7 @@ double shownGrams(const QTableWidget *table, int row)
     return ok ? value : qQNaN();
 }
 
-/** Line `line`'s grams per kilogram in version `number` of the family named `name` in the saved "My Recipes"; NaN without one. */
+/** Line `line`'s grams per kilogram in version `number` of family `name` in the saved "My Recipes"; NaN without one. */
 double savedGrams(const QString &path, const QString &name, int number, int line)
 {
     QFile file(path);
@@ -95,7 +95,9 @@ double savedGrams(const QString &path, const QString &name, int number, int line
             const QJsonObject version = value.toObject();
             if (version.value(QStringLiteral("name")).toString() == name
                 && version.value(QStringLiteral("versionNumber")).toInt() == number)
-                return version.value(QStringLiteral("items")).toArray().at(line).toObject().value(QStringLiteral("gramsPerKg")).toDouble(qQNaN());
+                return version.value(QStringLiteral("items")).toArray().at(line).toObject()
+                    .value(QStringLiteral("gramsPerKg"))
+                    .toDouble(qQNaN());
         }
     }
     return qQNaN();
@@ -397,7 +399,8 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
         if (versionSwitch) {
             const QString said = QStringLiteral("v3 is now locked: production-approved. v2 is now current; its amounts "
                                                 "differ from v3.");
-            QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(said); }),
+            QVERIFY2(JourneyWindow::waitFor(
+                         [&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(said); }),
                      qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
             QVERIFY2(journey.boxTexts().join(QLatin1Char(' ')).contains(QStringLiteral("your next edits go into v2")),
                      qPrintable(journey.boxTexts().join(QStringLiteral(" | "))));
@@ -420,12 +423,13 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     }
     const QString path = journey.dataFile(QStringLiteral("recipes_autosave.json"));
     for (int line = 0; line < typed.size(); ++line) {
-        QVERIFY2(JourneyWindow::waitFor([&] { return std::abs(savedGrams(path, shownName, number, line) - typed.at(line)) < 1e-9; }),
+        const auto saved = [&] { return savedGrams(path, shownName, number, line); };
+        QVERIFY2(JourneyWindow::waitFor([&] { return std::abs(saved() - typed.at(line)) < 1e-9; }),
                  qPrintable(QStringLiteral("%1 v%2 line %3 saved as %4, typed %5")
                                 .arg(shownName)
                                 .arg(number)
                                 .arg(line)
-                                .arg(savedGrams(path, shownName, number, line))
+                                .arg(saved())
                                 .arg(typed.at(line))));
     }
     journey.restart(1280, 800);
