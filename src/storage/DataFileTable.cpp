@@ -41,7 +41,7 @@ const QList<DataFileEntry> &table()
          "PersistenceManager::loadInventoryLots", "PersistenceManager::saveInventoryLots", true, kRolling},
         {DataFile::InventoryJournal, "inventory_change.journal", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadInventoryAutosave (an interrupted change is completed or rolled back, then removed)",
-         "PersistenceManager::saveStockAndLedger, PersistenceManager::saveBatchCommit, PersistenceManager::writeConfirmedChange and the restore (while several data files change)", false, 0},
+         "PersistenceManager::saveStockAndLedger, PersistenceManager::saveBatchCommit (a batch commit or delete), PersistenceManager::writeConfirmedChange and the restore (while several data files change)", false, 0},
         {DataFile::SupplierPrices, "supplier_price_intelligence.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSupplierPriceStore", "PersistenceManager::saveSupplierPriceStore", true, 0},
         {DataFile::ProductionLog, "production_log.json", DataFileFolder::Data, "AppSession",

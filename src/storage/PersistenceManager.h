@@ -292,7 +292,7 @@ public:
 
     /**
      * Starts an action that changes the stock and other files together (a batch
-     * commit): until `saveBatchCommit` or `releaseInventoryWrites`, saves of the
+     * commit or delete): until `saveBatchCommit` or `releaseInventoryWrites`, saves of the
      * stock, the lot file and the production log are held back, so none of them
      * lands alone.
      */
