@@ -1,6 +1,9 @@
 #include "production/BatchCommitAgreement.h"
 
+#include "core/BatchName.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -30,14 +33,21 @@ QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTra
         (entry.reversed ? undone : taken).insert(entry.batchId.trimmed());
     }
 
+    // Named as the Batches tab lists them; a batch the history lacks by its production record.
+    QHash<QString, QString> names;
+    for (const ProductionRecord &record : records)
+        names.insert(record.batchId.trimmed(), batchDisplayName(record));
+    for (const BatchRecord &batch : history)
+        names.insert(batch.batchId.trimmed(), batchDisplayName(batch));
+
     QList<BatchCommitDisagreement> found;
     QSet<QString> said;
-    const auto add = [&found, &said](const QString &batchId, BatchCommitGap gap) {
+    const auto add = [&found, &said, &names](const QString &batchId, BatchCommitGap gap) {
         const QString key = batchId + QLatin1Char('\n') + QString::number(int(gap));
         if (said.contains(key))
             return;
         said.insert(key);
-        found.append({batchId, gap});
+        found.append({batchId, gap, names.value(batchId)});
     };
     for (const InventoryTransaction &entry : ledger) {
         const QString id = entry.batchId.trimmed();
@@ -86,6 +96,11 @@ constexpr GapTexts kGapTexts[] = {
      QT_TRANSLATE_NOOP("BatchCommitAgreement", "Delete the batch in the Batches tab, or commit it again.")},
 };
 
+QString nameOf(const BatchCommitDisagreement &disagreement)
+{
+    return disagreement.name.isEmpty() ? disagreement.batchId : disagreement.name;
+}
+
 const GapTexts &textsOf(BatchCommitGap gap)
 {
     for (const GapTexts &texts : kGapTexts) {
@@ -99,13 +114,13 @@ const GapTexts &textsOf(BatchCommitGap gap)
 
 QString batchCommitGapText(const BatchCommitDisagreement &disagreement)
 {
-    return AgreementText::tr(textsOf(disagreement.gap).problem).arg(disagreement.batchId);
+    return AgreementText::tr(textsOf(disagreement.gap).problem).arg(nameOf(disagreement));
 }
 
 QString batchCommitGapRemedy(const BatchCommitDisagreement &disagreement)
 {
     const QString remedy = AgreementText::tr(textsOf(disagreement.gap).remedy);
-    return remedy.contains(QLatin1String("%1")) ? remedy.arg(disagreement.batchId) : remedy;
+    return remedy.contains(QLatin1String("%1")) ? remedy.arg(nameOf(disagreement)) : remedy;
 }
 
 QString batchCommitDisagreementText(const BatchCommitDisagreement &disagreement)

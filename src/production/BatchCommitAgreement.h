@@ -33,16 +33,18 @@ struct BatchCommitDisagreement
 {
     QString batchId;
     BatchCommitGap gap = BatchCommitGap::BatchMissing;
+    /** The batch as the user knows it (`batchDisplayName`, from its batch or its record); the id when empty. */
+    QString name = {};
 };
 
-/** Every disagreement, in ledger order, then batch history order; one per batch and gap. */
+/** Every disagreement, in ledger order, then batch history order; one per batch and gap, each with its name. */
 QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTransaction> &ledger,
                                                         const QList<BatchRecord> &history,
                                                         const QList<ProductionRecord> &records);
 
-/** Translated: what is missing, with the batch id. */
+/** Translated: what is missing, with the batch's name. */
 QString batchCommitGapText(const BatchCommitDisagreement &disagreement);
-/** Translated: what to do about it, with the batch id. */
+/** Translated: what to do about it, with the batch's name. */
 QString batchCommitGapRemedy(const BatchCommitDisagreement &disagreement);
 /** `batchCommitGapText` then `batchCommitGapRemedy`, as one paragraph. */
 QString batchCommitDisagreementText(const BatchCommitDisagreement &disagreement);

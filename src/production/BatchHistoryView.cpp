@@ -1,7 +1,7 @@
 #include "production/BatchHistoryView.h"
 
+#include "core/BatchName.h"
 #include "core/DisplayNumber.h"
-#include "core/Vocabulary.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
@@ -20,7 +20,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(BatchHistoryView)
 };
 
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 // Recipe … Actual extra water: the columns of headers().
 constexpr int kColumnCount = 10;
 
@@ -38,18 +37,6 @@ QStringList headers()
 QList<int> columnWidths()
 {
     return {180, 80, 80, 70, 110, 130, 110, 80, 70, 120};
-}
-
-QString batchVersionLabel(const BatchRecord &b)
-{
-    const QString text = b.versionNumber.trimmed();
-    if (!text.isEmpty())
-        return QStringLiteral(" (v%1)").arg(text);
-    if (b.recipeVersion >= 1)
-        return QStringLiteral(" (v%1)").arg(b.recipeVersion);
-    if (b.versionId >= 1)
-        return QStringLiteral(" (v%1)").arg(b.versionId);
-    return QString();
 }
 
 Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
@@ -76,7 +63,7 @@ QString Table::cell(int row, int column) const
     const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
     case 0:
-        return builtInShowcaseText(b.recipeName) + batchVersionLabel(b);
+        return batchRecipeText(b);
     case 1:
         return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
     case 2:
@@ -86,12 +73,8 @@ QString Table::cell(int row, int column) const
                                         : QStringLiteral("—");
     case 4:
         return b.dryingProfile;
-    case 5: {
-        if (b.timestampUtc.isEmpty())
-            return QStringLiteral("-");
-        const QDateTime stamp = QDateTime::fromString(b.timestampUtc, Qt::ISODate);
-        return stamp.isValid() ? stamp.toLocalTime().toString(kTimeFormat) : QString();
-    }
+    case 5:
+        return batchTimeText(b);
     case 6:
     case 7:
     case 8:
@@ -150,7 +133,7 @@ bool isVisible(const Table &table, int row, const QString &needle, Range range, 
     const QString time = table.cell(row, 5);
     if (time.isEmpty() || time == QLatin1String("-"))
         return false;
-    const QDateTime stamp = QDateTime::fromString(time, kTimeFormat);
+    const QDateTime stamp = QDateTime::fromString(time, batchTimeFormat());
     if (!stamp.isValid())
         return true;
     const qint64 midnights = stamp.date().daysTo(nowLocal.date());

@@ -36,8 +36,6 @@ QStringList headers();
 /** The fixed column widths in pixels. */
 QList<int> columnWidths();
 
-/** " (v%1)" from the version text, else the version number, else the version id; empty when none. */
-QString batchVersionLabel(const BatchRecord &batch);
 /** "🔒 ": typed into the filter, it finds the batches whose recipe was locked (the view shows a lock picture). */
 QString lockedRecipeSign();
 

@@ -1,8 +1,10 @@
 #include "storage/PersistenceManager.h"
 
+#include "core/BatchName.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/ChangeJournal.h"
+#include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
 #include "storage/StockLedgerJournal.h"
 #include "storage/StorageLog.h"
@@ -16,6 +18,19 @@ namespace {
 const QLatin1String kBatchCommitAction("batch_commit");
 const QLatin1String kBatchDeleteAction("batch_delete");
 const QLatin1String kRestoreAction("restore");
+
+// The completed commit's batch as the Batches tab names it: the replay has just written it into the history.
+QString completedBatchName(const QString &historyPath, const QString &batchId)
+{
+    QList<BatchRecord> history;
+    if (loadBatchHistoryJson(historyPath, history)) {
+        for (const BatchRecord &batch : std::as_const(history)) {
+            if (batch.batchId.trimmed() == batchId.trimmed())
+                return batchDisplayName(batch);
+        }
+    }
+    return batchId;
+}
 
 } // namespace
 
@@ -39,7 +54,9 @@ void PersistenceManager::replayStockJournal()
                                   tr("Quorvane stopped while batch %1 was being saved. The commit was completed "
                                      "from its journal: the stock, the lots, the batch history and the production "
                                      "log all hold batch %1.")
-                                      .arg(replay.subject), QString());
+                                      .arg(completedBatchName(dataFile(DataFileTable::fileName(DataFile::BatchHistory)),
+                                                              replay.subject)),
+                                  QString());
         else if (confirmed)
             emit recoveryReported(tr("Change completed"),
                                   tr("Quorvane stopped while \u201c%1\u201d was being saved. It was completed from "

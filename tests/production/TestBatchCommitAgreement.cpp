@@ -1,5 +1,7 @@
 #include "production/BatchCommitAgreement.h"
 
+#include "production/BatchHistoryView.h"
+
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,8 @@ private slots:
     void gaps_data();
     void gaps();
     void textNamesTheBatch();
+    void textNamesTheBatchAsTheListDoes_data();
+    void textNamesTheBatchAsTheListDoes();
 };
 
 void TestBatchCommitAgreement::gaps_data()
@@ -86,6 +90,44 @@ void TestBatchCommitAgreement::textNamesTheBatch()
         QVERIFY2(text.contains(QStringLiteral("B42")), qPrintable(text));
         // Each says what to do, not only what is wrong.
         QVERIFY2(text.contains(QStringLiteral("Restore")) || text.contains(QStringLiteral("Delete")), qPrintable(text));
+    }
+}
+
+void TestBatchCommitAgreement::textNamesTheBatchAsTheListDoes_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QList<InventoryTransaction>>("ledger");
+    QTest::addRow("listed after its deduction was undone") << true
+                                                            << QList<InventoryTransaction>{commitOf(QStringLiteral("B1"), true)};
+    QTest::addRow("stock taken, batch lost, record kept") << false
+                                                           << QList<InventoryTransaction>{commitOf(QStringLiteral("B1"))};
+}
+
+void TestBatchCommitAgreement::textNamesTheBatchAsTheListDoes()
+{
+    QFETCH(bool, listed);
+    QFETCH(QList<InventoryTransaction>, ledger);
+    const QDateTime committed(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC);
+    BatchRecord batch;
+    batch.batchId = QStringLiteral("B1");
+    batch.recipeName = QStringLiteral("Spring mix");
+    batch.recipeVersion = 3;
+    batch.timestampUtc = committed.toString(Qt::ISODate);
+    ProductionRecord record;
+    record.batchId = batch.batchId;
+    record.recipeName = batch.recipeName;
+    record.recipeVersion = batch.recipeVersion;
+    record.producedAtUtc = committed;
+    const QList<BatchRecord> history = listed ? QList<BatchRecord>{batch} : QList<BatchRecord>{};
+    const QList<BatchCommitDisagreement> found = batchCommitDisagreements(ledger, history, {record});
+    QVERIFY(!found.isEmpty());
+    // The recipe and time cells of the batch's row in the Batches tab, then its id.
+    const BatchHistoryView::Table list({batch}, AppSettings(), {}, nullptr);
+    const QString name = QStringLiteral("%1, %2 (B1)").arg(list.cell(0, 0), list.cell(0, 5));
+    QCOMPARE(list.cell(0, 5), committed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    for (const BatchCommitDisagreement &disagreement : found) {
+        const QString text = batchCommitDisagreementText(disagreement);
+        QVERIFY2(text.contains(name), qPrintable(text + QStringLiteral("\nwithout: ") + name));
     }
 }
 

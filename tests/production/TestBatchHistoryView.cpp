@@ -1,5 +1,7 @@
 #include "production/BatchHistoryView.h"
 
+#include "core/BatchName.h"
+
 #include <QtTest>
 
 namespace {
@@ -216,10 +218,10 @@ void TestBatchHistoryView::messages()
              QStringLiteral("Select a committed batch in the history list first."));
     BatchRecord b;
     b.recipeVersion = 4;
-    QCOMPARE(BatchHistoryView::batchVersionLabel(b), QStringLiteral(" (v4)"));
+    QCOMPARE(batchVersionLabel(b), QStringLiteral(" (v4)"));
     b.recipeVersion = 0;
     b.versionId = 0;
-    QCOMPARE(BatchHistoryView::batchVersionLabel(b), QString());
+    QCOMPARE(batchVersionLabel(b), QString());
 }
 
 QTEST_GUILESS_MAIN(TestBatchHistoryView)

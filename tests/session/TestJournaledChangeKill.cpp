@@ -490,10 +490,15 @@ void TestJournaledChangeKill::commitKilledAtEveryStep()
                     QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), QDate(2026, 3, 2)) != lot,
                              qPrintable(row));
                 }
-                // Between the journal and its removal the start completes the commit, and says which one.
+                // Between the journal and its removal the start completes the commit, and says which one,
+                // named as the Batches tab lists it: the recipe with its version, the time, then the id.
+                const QString named =
+                    QStringLiteral("Spring mix (v1), %1 (%2)")
+                        .arg(requestFor(*session).nowUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                             batchId);
                 if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
-                    QVERIFY2(noticeSays(*session, batchId),
-                             qPrintable(row + QStringLiteral(": no notice names the batch")));
+                    QVERIFY2(noticeSays(*session, named),
+                             qPrintable(row + QStringLiteral(": no notice names the batch ") + named));
             }();
             return row;
         });
