@@ -3,7 +3,10 @@
 #include "platform/PlatformLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -84,4 +87,36 @@ OperationStatus copyFileAtomically(const QString &sourcePath, const QString &tar
             return incompleteWrite(target);
     }
     return commitOrFail(target, targetPath);
+}
+
+QStringList removeInterruptedWriteLeftovers(const QStringList &paths)
+{
+    // QSaveFile writes beside its target under the target's name and six random
+    // letters or digits, renamed over the target at the commit: a program stopped in
+    // between leaves that file, and nothing else of the write ever reads it.
+    static const QRegularExpression kSuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression kWord(QStringLiteral("^\\.[a-z]{6}$"));
+    QStringList removed;
+    for (const QString &path : paths) {
+        const QFileInfo target(path);
+        const QDir folder = target.absoluteDir();
+        if (!folder.exists())
+            continue;
+        const QString name = target.fileName();
+        const QStringList candidates =
+            folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &candidate : candidates) {
+            const QString suffix = candidate.mid(name.size());
+            if (!candidate.startsWith(name) || !kSuffix.match(suffix).hasMatch() || kWord.match(suffix).hasMatch())
+                continue;
+            const QString leftover = folder.filePath(candidate);
+            if (QFile::remove(leftover)) {
+                removed << leftover;
+                qCInfo(lcPlatform).noquote().nospace() << "[ATOMIC_WRITE] leftover removed path=" << leftover;
+            } else {
+                qCWarning(lcPlatform).noquote().nospace() << "[ATOMIC_WRITE] leftover not removed path=" << leftover;
+            }
+        }
+    }
+    return removed;
 }

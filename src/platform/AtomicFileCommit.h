@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,3 +37,13 @@ OperationStatus commitFileAtomically(const QString &path, const std::function<bo
  * Failure codes: "source_unreadable" plus the codes of `commitFileAtomically`.
  */
 OperationStatus copyFileAtomically(const QString &sourcePath, const QString &targetPath);
+
+/**
+ * Removes what atomic writes of the files at `paths` left behind when the program
+ * was stopped inside one: the temporary file beside a target, named as the writes
+ * above name it (the target's name, ".", six letters or digits). Any other file is
+ * left alone, a name of six lower-case letters too (".backup" is a person's copy,
+ * not a write's). Call at start, before the first write, while no other program
+ * writes these files. Returns the paths removed; one that cannot be is logged.
+ */
+QStringList removeInterruptedWriteLeftovers(const QStringList &paths);

@@ -9,6 +9,7 @@
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
+#include "platform/AtomicFileCommit.h"
 #include "platform/Clock.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
@@ -19,6 +20,7 @@
 #include "session/ShowcaseStock.h"
 #include "session/StockLedgerCheck.h"
 #include "support/BackupArchiveService.h"
+#include "storage/DataFileTable.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -199,6 +201,7 @@ void AppSession::runLoadStep(LoadStage stage)
         // An interrupted change may name any data file (a restore names them all):
         // it is completed or rolled back before the first of them is read.
         BackupArchiveService::removeLeftoverRestoreFolders(dataDirectory());
+        removeInterruptedWriteLeftovers(ownDataFilePaths());
         m_persistence->replayStockJournal();
         loadSettingsStage();
         break;
@@ -344,6 +347,17 @@ bool AppSession::checkDataFolderWritable()
         << "[DATA_FOLDER_NOT_WRITABLE] path=" << dataDirectory() << " cause=" << failure->causeCode;
     emit unsavedFilesChanged();
     return true;
+}
+
+QStringList AppSession::ownDataFilePaths() const
+{
+    QStringList paths;
+    for (const DataFileEntry &entry : DataFileTable::entries()) {
+        // The folder lock is Qt's lock file, whose own helper files are its business.
+        if (entry.folder == DataFileFolder::Data && entry.file != DataFile::DataFolderLock)
+            paths << DataFileTable::pathIn(dataDirectory(), entry.file);
+    }
+    return paths;
 }
 
 void AppSession::checkStockAgainstLedger()

@@ -588,6 +588,8 @@ private:
     void checkBatchCommitAgreement();
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
+    /** Every data file of the table that lives in the data folder, the folder lock left out. */
+    QStringList ownDataFilePaths() const;
     /**
      * Compares the loaded stock with its ledger; where they disagree, the ledger gets
      * an entry that ends at the stock, and a notice names each item with both amounts.

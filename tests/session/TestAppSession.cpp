@@ -11,6 +11,7 @@
 #include "support/Builders.h"
 #include "support/FixtureFiles.h"
 
+#include <QDir>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -79,6 +80,7 @@ private slots:
     void loadFillsEveryStoreFromItsFile();
     void stockRowOfAnUnknownKeyIsSaidAndKept();
     void damagedBatchHistoryIsANotice();
+    void leftoversOfStoppedWritesGoAtStart();
     void unwritableFolderIsSaidBeforeLoading_data();
     void unwritableFolderIsSaidBeforeLoading();
     void changeSignalsAndRevisions_data();
@@ -250,6 +252,26 @@ void TestAppSession::damagedBatchHistoryIsANotice()
     // The box opens once the reader that asked has returned.
     QTRY_COMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().value<SessionNotice>().title, QStringLiteral("Batch history not recovered"));
+}
+
+void TestAppSession::leftoversOfStoppedWritesGoAtStart()
+{
+    // A write stopped between its temporary file and the rename leaves "<file>.XXXXXX" beside it.
+    const QStringList leftovers{QStringLiteral("batches.json.aB3xY9"), QStringLiteral("settings.json.0Kq7Zt"),
+                                QStringLiteral("inventory_change.journal.Q1w2E3"),
+                                QStringLiteral("reference_profiles/user_profiles.json.mP4dLs")};
+    // What is not a write's own temporary file stays: the user's copies, kept damage, other names.
+    const QStringList kept{QStringLiteral("batches.json.backup"), QStringLiteral("batches.json.corrupted"),
+                           QStringLiteral("batches.json.aB3xY9z"), QStringLiteral("notes.txt.aB3xY9"),
+                           QStringLiteral("qvn.lock.Ab12Cd"), QStringLiteral("backup.json.aB3xY9")};
+    QVERIFY(QDir().mkpath(path(QStringLiteral("reference_profiles"))));
+    for (const QString &name : leftovers + kept)
+        QVERIFY2(writeFile(path(name), "{\"half\":"), qPrintable(name));
+    const auto session = loadedSession();
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(path(name)), qPrintable(name + QStringLiteral(" is still there")));
+    for (const QString &name : kept)
+        QVERIFY2(QFileInfo::exists(path(name)), qPrintable(name + QStringLiteral(" was removed")));
 }
 
 void TestAppSession::unwritableFolderIsSaidBeforeLoading_data()
