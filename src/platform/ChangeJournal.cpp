@@ -26,6 +26,10 @@ const QLatin1String kExistedKey("existed");
 const QLatin1String kRollbackCopyKey("copy");
 // Written last into the rollback folder: a folder without it was cut off while being filled.
 const QLatin1String kRollbackListName("rollback.json");
+// The journal of a change whose write failed, moved into its rollback folder before the
+// files are put back: a start that finds it there puts back what is still owed, where a
+// journal in its place would have it written forward. A rename: it needs no free space.
+const QLatin1String kUndoName("undo.journal");
 constexpr int kSchema = 2;
 // A rollback list names at most the files of one change: a restore's dozen and some room.
 constexpr InputLimits kRollbackListLimits{4 * kMiB, 8};
@@ -186,9 +190,14 @@ OperationStatus fillRollback(const QString &folder, const QString &rollback, con
         const bool existed = QFileInfo::exists(target);
         const QString copy = QString::number(i);
         if (existed) {
-            if (const OperationStatus copied = copyFileAtomically(target, rollback + QLatin1Char('/') + copy);
-                !copied)
+            const QString copyPath = rollback + QLatin1Char('/') + copy;
+            if (const OperationStatus copied = copyFileAtomically(target, copyPath); !copied)
                 return copied;
+            // Read back before any file is replaced: a copy that is not the file would put back something else.
+            if (!fileHolds(copyPath, JournaledFile{QString(), QByteArray(), 0, target}))
+                return OperationStatus::failure(QStringLiteral("rollback_not_written"),
+                                                QStringLiteral("The rollback copy of %1 does not read back as the file.")
+                                                    .arg(change.files.at(i).path));
         }
         entries.append(QJsonObject{{kPathKey, change.files.at(i).path}, {kExistedKey, existed}, {kRollbackCopyKey, copy}});
     }
@@ -196,8 +205,14 @@ OperationStatus fillRollback(const QString &folder, const QString &rollback, con
                            {kActionKey, change.action},
                            {kSubjectKey, change.subject},
                            {kFilesKey, entries}};
-    return writeFileAtomically(rollback + QLatin1Char('/') + kRollbackListName,
-                               QJsonDocument(list).toJson(QJsonDocument::Compact));
+    const QByteArray listBytes = QJsonDocument(list).toJson(QJsonDocument::Compact);
+    const QString listPath = rollback + QLatin1Char('/') + kRollbackListName;
+    if (const OperationStatus written = writeFileAtomically(listPath, listBytes); !written)
+        return written;
+    if (!fileHolds(listPath, JournaledFile{QString(), listBytes, 0}))
+        return OperationStatus::failure(QStringLiteral("rollback_not_written"),
+                                        QStringLiteral("The rollback list does not read back as written."));
+    return OperationStatus::success();
 }
 
 bool readRollback(const QString &rollback, RollbackList *list)
@@ -224,19 +239,30 @@ bool readRollback(const QString &rollback, RollbackList *list)
     return true;
 }
 
-// Puts each file back as the list says; returns the paths that could not be.
-QStringList putBack(const QString &folder, const QString &rollback, const RollbackList &list)
+// Puts each file back as the list says; returns the paths that could not be. Each copy is
+// moved, not copied, into its file's place: that takes no free space, so a change that
+// failed on a full disk can still be put back. Done again after a stop it finishes the
+// rest: a copy already moved has left the folder, and its file holds it.
+QStringList putBack(const QString &folder, const QString &rollback, const RollbackList &list,
+                    const std::function<void(int step, const QString &what)> &afterStep = {}, int step = 0)
 {
     QStringList failed;
     for (const RollbackEntry &entry : list.entries) {
         const QString target = inFolder(folder, entry.path);
         bool ok = false;
-        if (entry.existed)
-            ok = copyFileAtomically(rollback + QLatin1Char('/') + entry.copy, target).ok;
-        else
+        if (entry.existed) {
+            const QString copy = rollback + QLatin1Char('/') + entry.copy;
+            if (!QFileInfo::exists(copy))
+                ok = QFileInfo::exists(target);
+            else
+                ok = (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(copy, target);
+        } else {
             ok = !QFileInfo::exists(target) || QFile::remove(target);
+        }
         if (!ok)
             failed << entry.path;
+        else if (afterStep)
+            afterStep(++step, entry.path);
     }
     return failed;
 }
@@ -381,11 +407,20 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
     if (!journaled)
         return result;
     if (!result.status && options.rollBackOnFailure && withRollback) {
+        // From here the change goes backwards: a start that comes before the end puts back
+        // the rest, where the journal in its place would write the change forward again.
+        const QString undo = rollback + QLatin1Char('/') + kUndoName;
         RollbackList list;
-        result.notRolledBack = readRollback(rollback, &list) ? putBack(folder, rollback, list) : QStringList{QString()};
+        if (!QFile::rename(journalPath, undo) || !readRollback(rollback, &list)) {
+            // Neither can be undone now: the journal stays, and the next start writes the change whole.
+            result.notRolledBack = QStringList{QString()};
+            return result;
+        }
+        if (options.afterStep)
+            options.afterStep(++step, undo);
+        result.notRolledBack = putBack(folder, rollback, list, options.afterStep, step);
         result.rolledBack = result.notRolledBack.isEmpty();
-        QFile::remove(journalPath);
-        // What could not be put back stays where the user can take it from.
+        // What could not be put back stays, with its mark, for the next start to finish.
         if (result.rolledBack)
             removeRollback(rollback);
         return result;
@@ -420,6 +455,24 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
     ChangeReplay replay;
     const QString rollback = changeRollbackFolder(journalPath);
     if (!QFileInfo::exists(journalPath)) {
+        RollbackList list;
+        if (QFileInfo::exists(rollback + QLatin1Char('/') + kUndoName) && readRollback(rollback, &list)) {
+            // A change that failed was being put back: the rest is put back now.
+            replay.action = list.action;
+            replay.subject = list.subject;
+            const QStringList failed = putBack(folder, rollback, list);
+            if (!failed.isEmpty()) {
+                replay.outcome = ChangeReplay::Outcome::NotUndone;
+                replay.message = failed.join(QStringLiteral(", "));
+                qCWarning(lcPlatform).noquote().nospace()
+                    << "[CHANGE_JOURNAL] undo not finished action=" << list.action << " files=" << failed.join(',');
+                return replay;
+            }
+            removeRollback(rollback);
+            replay.outcome = ChangeReplay::Outcome::Undone;
+            qCWarning(lcPlatform).noquote().nospace() << "[CHANGE_JOURNAL] undone action=" << list.action;
+            return replay;
+        }
         // Stopped while the rollback was being taken (nothing written yet), or after the
         // journal went (everything written): either way the files are whole.
         removeRollback(rollback);

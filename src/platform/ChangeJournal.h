@@ -92,8 +92,10 @@ struct JournaledWriteOptions
     /**
      * Told after each step that landed, in order, on the writing thread:
      * 0 the rollback folder (when kept), 1 the journal, then one per file
-     * written (its path), then the journal's removal ("journal removed"). For
-     * tests that stop the program there.
+     * written (its path), then the journal's removal ("journal removed"). A
+     * failed write that is rolled back goes on with the journal set aside (its
+     * new path) and one step per file put back (its path). For tests that stop
+     * the program there.
      */
     std::function<void(int step, const QString &what)> afterStep;
 };
@@ -107,7 +109,10 @@ struct JournaledWriteResult
     QHash<QString, OperationStatus> files;
     /** The files were put back as they were (`rollBackOnFailure`). */
     bool rolledBack = false;
-    /** Files a failed rollback could not put back (they stay in the rollback folder). */
+    /**
+     * Files a failed rollback could not put back: they stay in the rollback folder,
+     * marked, and the next start puts them back (`ChangeReplay::Outcome::Undone`).
+     */
     QStringList notRolledBack;
 };
 
@@ -116,9 +121,12 @@ struct JournaledWriteResult
  * `journalPath`. A file that already holds its content is not written; when one
  * file is left and no earlier journal waits, it is written alone, without a
  * journal. An earlier journal that waits (a write that failed) is folded in: its
- * files not in `change` are still owed and written too. When the journal cannot
- * be written, no file is touched and every status carries its failure. A failed
- * file write keeps the journal for the next start, unless `rollBackOnFailure`.
+ * files not in `change` are still owed and written too. When the rollback copies
+ * (each read back) or the journal cannot be written, no file is touched and every
+ * status carries its failure. A failed file write keeps the journal for the next
+ * start, unless `rollBackOnFailure`: then the journal is set aside in the rollback
+ * folder and every file is put back; what cannot be put back now stays there, and
+ * the next start puts it back.
  */
 JournaledWriteResult writeJournaledChange(const QString &folder, const QString &journalPath, JournaledChange change,
                                           const JournaledWriteOptions &options = {});
@@ -137,6 +145,14 @@ struct ChangeReplay
         Damaged,
         /** The journal reads, but a file could not be written; the journal stays for the next start. */
         Failed,
+        /**
+         * A change whose write failed was being put back when the program stopped (or
+         * could not put every file back then): the rest was put back, the files are as
+         * they were before the change.
+         */
+        Undone,
+        /** Such a change could not be put back whole now either; its rollback folder stays for the next start. */
+        NotUndone,
     };
     Outcome outcome = Outcome::None;
     /** The action and subject of the change (from the journal, or from the rollback folder's list). */

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
+
 namespace {
 
 struct SaveFailureText
@@ -28,6 +30,31 @@ QString withoutFinalStop(QString text)
 
 } // namespace
 
+bool isOutOfSpace(const QString &systemMessage)
+{
+    const QString reason = withoutFinalStop(systemMessage);
+    if (reason.isEmpty())
+        return false;
+    // Qt words a failed write with the system's text for its error number; a caller may put
+    // what it was doing before it ("Could not write …: <reason>").
+    for (const int error : {ENOSPC,
+#ifdef EDQUOT
+                            EDQUOT
+#endif
+         }) {
+        const QString text = withoutFinalStop(qt_error_string(error));
+        if (reason.compare(text, Qt::CaseInsensitive) == 0
+            || reason.endsWith(QStringLiteral(": ") + text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString notEnoughSpaceText(const QString &folder)
+{
+    return SaveFailureText::tr("There is not enough space in %1").arg(shown(folder));
+}
+
 SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage)
 {
     SaveFailureFacts facts;
@@ -39,6 +66,7 @@ SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &syste
     facts.folderWritable = facts.folderExists && folder.isWritable();
     facts.fileExists = file.exists();
     facts.fileWritable = !facts.fileExists || file.isWritable();
+    facts.outOfSpace = isOutOfSpace(systemMessage);
     if (!facts.folderExists) {
         QString ancestor = folder.absoluteFilePath();
         while (!QFileInfo::exists(ancestor)) {
@@ -89,6 +117,15 @@ SaveFailureReport describeFailedSave(const SaveFailureFacts &facts)
                                              "Allow writing to the file; your next change is then "
                                              "saved again.")
                              .arg(shown(facts.filePath));
+        return report;
+    }
+    if (facts.outOfSpace) {
+        report.cause = SaveFailureCause::DiskFull;
+        report.causeCode = QStringLiteral("disk_full");
+        report.message = SaveFailureText::tr("%1 to save %2.\n"
+                                             "Free some space on that disk; your next change is then saved "
+                                             "again.")
+                             .arg(notEnoughSpaceText(folder), QFileInfo(facts.filePath).fileName());
         return report;
     }
     report.causeCode = QStringLiteral("write_failed");

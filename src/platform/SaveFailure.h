@@ -13,6 +13,8 @@ enum class SaveFailureCause {
     FolderReadOnly,
     /** The file exists and cannot be written to. */
     FileReadOnly,
+    /** The disk of the folder has no room left (the system said so). */
+    DiskFull,
     /** Anything else (full disk, I/O error): the writer's own reason is shown. */
     Other,
 };
@@ -31,25 +33,38 @@ struct SaveFailureFacts
     bool blockingPathWritable = true;
     bool fileExists = false;
     bool fileWritable = true;
+    /** The system's reason is that of a full disk or an exhausted quota (`isOutOfSpace`). */
+    bool outOfSpace = false;
 };
 
 /** A failed save explained for the user. */
 struct SaveFailureReport
 {
     SaveFailureCause cause = SaveFailureCause::Other;
-    /** "data_folder_not_created", "data_folder_read_only", "file_read_only" or "write_failed". */
+    /** "data_folder_not_created", "data_folder_read_only", "file_read_only", "disk_full" or "write_failed". */
     QString causeCode;
     /** Translated: what failed, with the path, and what the user can do. */
     QString message;
 };
+
+/**
+ * Whether a write's system reason (`QFileDevice::errorString()`) is that of a disk
+ * with no room left or an exhausted quota: the reason the system gives for those,
+ * in the language it gives them in.
+ */
+bool isOutOfSpace(const QString &systemMessage);
+
+/** "There is not enough space in <folder>": the full disk named, the words every message about it starts with. */
+QString notEnoughSpaceText(const QString &folder);
 
 /** Looks at the file and its folder after a failed save; creates nothing. */
 SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage);
 
 /**
  * The message for a failed save: "The data folder … could not be created: …",
- * "The data folder … is read-only …", "… is read-only …" or "… could not be
- * saved: <system reason>", each followed by what the user can do.
+ * "The data folder … is read-only …", "… is read-only …", "There is not enough
+ * space in … to save …" or "… could not be saved: <system reason>", each followed
+ * by what the user can do.
  */
 SaveFailureReport describeFailedSave(const SaveFailureFacts &facts);
 

@@ -116,6 +116,10 @@ void BackupRestoreService::startRestore(const QString &archivePath, std::shared_
     submitJob(
         [archives, archivePath, progress, result, writer, marker] {
             const OperationStatus applied = archives->applyRestore(archivePath, *result, progress.get());
+            // Files replaced and not all put back wait for the next start, which puts them back:
+            // a save of this run would land on a mixed folder and be undone then.
+            if (!applied.ok && !result->recoveryFolder.isEmpty())
+                writer->seal();
             if (!applied.ok)
                 return applied;
             // The files on disk are now the archive's: no write queued behind this job may land on them.
@@ -128,7 +132,7 @@ void BackupRestoreService::startRestore(const QString &archivePath, std::shared_
         },
         [this, result, done = std::move(done)](const OperationStatus &status) {
             // Nothing this run holds may be written over the restored files, the close's saves included.
-            if (status.ok)
+            if (status.ok || !result->recoveryFolder.isEmpty())
                 m_session.sealWrites();
             done(status, *result);
         });

@@ -113,11 +113,30 @@ void PersistenceManager::replayStockJournal()
                                      "kept as:\n%2")
                                       .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
         return;
+    case ChangeReplay::Outcome::Undone:
+        // Only a restore rolls back a failed write itself; a commit keeps its journal and is completed.
+        emit recoveryReported(tr("Restore undone"),
+                              tr("Restoring the backup \"%1\" failed, and Quorvane stopped before it had put every "
+                                 "data file back. They were put back now: your data is as it was before the restore. "
+                                 "Choose the backup again in Restore Backup if you still want it.")
+                                  .arg(replay.subject),
+                              QString());
+        return;
     case ChangeReplay::Outcome::Damaged:
         emit recoveryReported(tr("Inventory change not completed"),
                               tr("The journal of the last inventory change could not be read, so that change "
                                  "is not in the inventory. The journal was kept as:\n%1")
                                   .arg(QDir::toNativeSeparators(replay.keptPath)), QString());
+        return;
+    case ChangeReplay::Outcome::NotUndone:
+        emit recoveryReported(tr("Restore not undone yet"),
+                              tr("Restoring the backup \"%1\" failed, and these data files could not be put back "
+                                 "as they were yet: %2\nTheir contents from before the restore are kept in %3 and "
+                                 "put back at the next start. Check that the data folder can be written to, then "
+                                 "restart Quorvane.")
+                                  .arg(replay.subject, replay.message,
+                                       QDir::toNativeSeparators(changeRollbackFolder(journalPath))),
+                              QString());
         return;
     case ChangeReplay::Outcome::Failed:
         emit recoveryReported(tr("Inventory change not completed"),

@@ -5,6 +5,7 @@
 #include "platform/AtomicFileCommit.h"
 #include "platform/ChangeJournal.h"
 #include "platform/Clock.h"
+#include "platform/SaveFailure.h"
 #include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
@@ -63,6 +64,17 @@ OperationStatus dataFileTooLarge(const QString &path, qint64 limit)
                               "Nothing was written.")
             .arg(QDir::toNativeSeparators(path))
             .arg(limit / (1024 * 1024)));
+}
+
+// A restore that met a full disk says so, with the disk's folder: the system's words
+// alone ("No space left on device") named no place, and the user had nothing to free.
+OperationStatus withDiskNamed(const OperationStatus &status, const QString &folder)
+{
+    if (status.ok || !isOutOfSpace(status.message))
+        return status;
+    return OperationStatus::failure(QStringLiteral("disk_full"),
+                                    BackupArchiveText::tr("%1 to restore the backup (%2).")
+                                        .arg(notEnoughSpaceText(folder), status.message));
 }
 
 QDateTime localNow()
@@ -420,7 +432,7 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     beginStep(progress, BackupArchiveText::tr("Creating the safety backup…"), 0);
     if (OperationStatus safety = createBackup(context, safetyPath); !safety)
         return safety.message.isEmpty() ? restoreError(QStringLiteral("Could not create pre-restore safety backup."))
-                                        : safety;
+                                        : withDiskNamed(safety, context.safetyBackupDirectory);
     result.safetyBackupPath = safetyPath;
 
     const QString dataDirectory = QDir::cleanPath(context.dataDirectory);
@@ -429,9 +441,9 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     if (!QDir().mkpath(extractionFolder))
         return restoreError(QStringLiteral("Could not create temporary restore folder."));
     // Whatever happens next, the extraction folder goes.
-    const auto finish = [&extractionFolder](const OperationStatus &status) {
+    const auto finish = [&extractionFolder, &dataDirectory](const OperationStatus &status) {
         removeFolderIfExists(extractionFolder);
-        return status;
+        return withDiskNamed(status, dataDirectory);
     };
 
     const QHash<QString, QString> sourcePaths = [&context] {
@@ -508,9 +520,10 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
         }
         result.rolledBack = written.rolledBack && result.restoredCount > 0;
         result.rolledBackCount = written.rolledBack ? result.restoredCount : 0;
-        if (!written.rolledBack)
-            result.recoveryFolder =
-                changeRollbackFolder(DataFileTable::pathIn(dataDirectory, DataFile::InventoryJournal));
+        // Files replaced and not all put back: the rollback folder keeps them, and the next start puts them back.
+        const QString rollback = changeRollbackFolder(DataFileTable::pathIn(dataDirectory, DataFile::InventoryJournal));
+        if (!written.rolledBack && QFileInfo::exists(rollback))
+            result.recoveryFolder = rollback;
         const OperationStatus &cause = written.status;
         if (cause.code == QLatin1String("file_open_failed"))
             return finish(restoreError(QStringLiteral("Could not open restore destination for writing: %1").arg(cause.message)));

@@ -44,7 +44,10 @@ struct RestoreResult
     /** A rollback ran after at least one file had been replaced. */
     bool rolledBack = false;
     qint32 rolledBackCount = 0;
-    /** Where recovery files remain when the rollback was incomplete. */
+    /**
+     * Where the files from before the restore remain when the rollback was incomplete:
+     * the data folder is mixed until the next start, which puts them back.
+     */
     QString recoveryFolder;
 };
 

@@ -1,9 +1,14 @@
 #include "platform/ChangeJournal.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 class TestChangeJournal : public QObject
 {
@@ -15,6 +20,7 @@ private slots:
     void damagedJournalRolledBack();
     void rollbackWithoutJournalRemoved();
     void laterSaveNotUndoneByOwedFiles();
+    void failedWritePutBackOnAFullDisk();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -151,6 +157,49 @@ void TestChangeJournal::laterSaveNotUndoneByOwedFiles()
     QCOMPARE(replay.subject, QStringLiteral("B1"));
     QCOMPARE(read(QStringLiteral("production_log.json")), QByteArray("[{\"batchId\":\"B1\"}]"));
     QCOMPARE(read(QStringLiteral("stock.csv")), QByteArray("0,1700,g,0,0,\n"));
+}
+
+void TestChangeJournal::failedWritePutBackOnAFullDisk()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is simulated with a file size limit");
+#else
+    // A restore of three files: the first lands, then the disk is full. Putting the first back
+    // must not need the room that is not there, and every file reads as before.
+    const QString folder = m_dir->path();
+    const QMap<QString, QByteArray> before{{QStringLiteral("a.json"), "{\"a\":1}"},
+                                           {QStringLiteral("b.csv"), "0,2500,g,0,0,\n"},
+                                           {QStringLiteral("c.json"), "{\"c\":1}"}};
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY(write(it.key(), it.value()));
+    const JournaledChange change{QStringLiteral("restore"),
+                                 QStringLiteral("old.zip"),
+                                 {{QStringLiteral("a.json"), "{\"a\":2,\"restored\":true}", 0},
+                                  {QStringLiteral("b.csv"), "0,9100,g,0,0,\n", 0},
+                                  {QStringLiteral("c.json"), "{\"c\":2,\"restored\":true}", 0}}};
+    std::unique_ptr<TestSupport::FileSizeLimit> diskFull;
+    JournaledWriteOptions options;
+    options.keepRollback = true;
+    options.rollBackOnFailure = true;
+    options.beforeWrite = [&diskFull](const QString &target) {
+        if (!target.endsWith(QLatin1String("b.csv")))
+            return OperationStatus::success();
+        // From here on no file may grow: what a full disk does to every write after.
+        diskFull = std::make_unique<TestSupport::FileSizeLimit>(0);
+        return OperationStatus::failure(QStringLiteral("file_write_incomplete"), qt_error_string(ENOSPC));
+    };
+    const JournaledWriteResult written = writeJournaledChange(folder, path(QStringLiteral("change.journal")), change, options);
+    const bool limited = diskFull && diskFull->active();
+    diskFull.reset();
+    if (!limited)
+        QSKIP("the file size limit could not be set");
+    QVERIFY(!written.status.ok);
+    QVERIFY2(written.rolledBack, qPrintable(written.notRolledBack.join(',')));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(read(it.key()), it.value());
+    QVERIFY(!QFile::exists(path(QStringLiteral("change.journal"))));
+    QVERIFY(!QFile::exists(changeRollbackFolder(path(QStringLiteral("change.journal")))));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestChangeJournal)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 class TestSaveFailure : public QObject
 {
     Q_OBJECT
@@ -28,35 +30,43 @@ void TestSaveFailure::describesTheCause_data()
     QTest::addColumn<bool>("fileWritable");
     QTest::addColumn<QString>("causeCode");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("systemMessage");
+    const QString missing = QStringLiteral("No such file or directory.");
 
     QTest::addRow("folder blocked by a file")
         << false << false << "/home/u/.local" << false << true << false << true << "data_folder_not_created"
         << "The data folder /home/u/.local/share/Quorvane could not be created: /home/u/.local is a file, not a "
            "folder.\nMake the place above it a folder you can write to, then restart the application. Until then "
-           "nothing is saved.";
+           "nothing is saved." << missing;
     QTest::addRow("folder under a read-only parent")
         << false << false << "/home/u/.local/share" << true << false << false << true << "data_folder_not_created"
         << "The data folder /home/u/.local/share/Quorvane could not be created: /home/u/.local/share is "
            "read-only.\nMake the place above it a folder you can write to, then restart the application. Until "
-           "then nothing is saved.";
+           "then nothing is saved." << missing;
     QTest::addRow("folder not created for another reason")
         << false << false << "/home/u/.local/share" << true << true << false << true << "data_folder_not_created"
         << "The data folder /home/u/.local/share/Quorvane could not be created: No such file or directory.\nMake "
            "the place above it a folder you can write to, then restart the application. Until then nothing is "
-           "saved.";
+           "saved." << missing;
     QTest::addRow("read-only folder")
         << true << false << QString() << true << true << true << true << "data_folder_read_only"
         << "The data folder /home/u/.local/share/Quorvane is read-only, so settings.json could not be saved.\n"
-           "Allow writing to the folder; your next change is then saved again.";
+           "Allow writing to the folder; your next change is then saved again." << missing;
     QTest::addRow("read-only file")
         << true << true << QString() << true << true << true << false << "file_read_only"
         << "/home/u/.local/share/Quorvane/settings.json is read-only and could not be saved.\n"
-           "Allow writing to the file; your next change is then saved again.";
+           "Allow writing to the file; your next change is then saved again." << missing;
     QTest::addRow("anything else keeps the system's reason")
         << true << true << QString() << true << true << true << true << "write_failed"
         << "/home/u/.local/share/Quorvane/settings.json could not be saved: No such file or directory.\n"
            "Check that the disk is not full and the data folder can be written to; your next change is then "
-           "saved again.";
+           "saved again." << missing;
+    // What a write on a full disk is told, in the system's words: the disk is named, not the file's fault.
+    QTest::addRow("full disk")
+        << true << true << QString() << true << true << true << true << "disk_full"
+        << "There is not enough space in /home/u/.local/share/Quorvane to save settings.json.\n"
+           "Free some space on that disk; your next change is then saved again."
+        << qt_error_string(ENOSPC);
 }
 
 void TestSaveFailure::describesTheCause()
@@ -70,10 +80,12 @@ void TestSaveFailure::describesTheCause()
     QFETCH(bool, fileWritable);
     QFETCH(QString, causeCode);
     QFETCH(QString, message);
+    QFETCH(QString, systemMessage);
 
     SaveFailureFacts facts;
     facts.filePath = QStringLiteral("/home/u/.local/share/Quorvane/settings.json");
-    facts.systemMessage = QStringLiteral("No such file or directory.");
+    facts.systemMessage = systemMessage;
+    facts.outOfSpace = isOutOfSpace(systemMessage);
     facts.folderExists = folderExists;
     facts.folderWritable = folderWritable;
     facts.blockingPath = blockingPath;

@@ -204,7 +204,24 @@ void MainWindow::applyConfirmedRestore(const QString &path)
         }
 
         UiFailureMessage failure;
-        if (result.rolledBack) {
+        // A full disk is named with its folder, and what to do is to make room and choose the backup again.
+        const bool diskFull = restored.code == QLatin1String("disk_full");
+        const QString chooseAgain = diskFull ? tr("Free some space on that disk, then choose the backup again in "
+                                                  "Restore Backup.")
+                                             : QString();
+        if (!result.recoveryFolder.isEmpty()) {
+            // Some files still hold the backup's data: saying "not changed" would be false.
+            m_dataSealed = true;
+            failure.title = tr("Restore Failed — Restart Quorvane");
+            failure.message = diskFull ? restored.message
+                                       : tr("Restore failed while applying restored files, and not every file could "
+                                            "be put back yet.");
+            failure.impact = tr("Your data files from before the restore are kept in:") + QLatin1Char('\n')
+                             + result.recoveryFolder + QStringLiteral("\n\n")
+                             + tr("Quorvane puts them back when it starts next. Nothing is saved until then.");
+            failure.advice = tr("Close Quorvane and start it again.")
+                             + (chooseAgain.isEmpty() ? QString() : QLatin1Char(' ') + chooseAgain);
+        } else if (result.rolledBack) {
             failure.title = tr("Restore Failed — Data Protected");
             failure.message =
                 tr("Restore failed while applying restored files. Quorvane attempted to roll back the changed files.");
@@ -212,11 +229,12 @@ void MainWindow::applyConfirmedRestore(const QString &path)
             if (!result.safetyBackupPath.isEmpty())
                 failure.impact += QStringLiteral("\n\n") + tr("A safety backup of your data was created before restore:")
                                   + QLatin1Char('\n') + result.safetyBackupPath;
-            if (!result.recoveryFolder.isEmpty())
-                failure.impact += QStringLiteral("\n\n")
-                                  + tr("Automatic rollback was incomplete. Recovery files remain in:")
-                                  + QLatin1Char('\n') + result.recoveryFolder;
-            failure.advice = tr("If anything looks wrong, restart Quorvane and restore the safety backup shown above.");
+            if (diskFull)
+                failure.message = restored.message + QLatin1Char(' ')
+                                  + tr("Quorvane put back every file it had replaced.");
+            failure.advice = diskFull ? chooseAgain
+                                      : tr("If anything looks wrong, restart Quorvane and restore the safety backup "
+                                           "shown above.");
         } else {
             failure.title = tr("Restore Failed");
             failure.message = tr("The backup could not be restored.");
@@ -224,8 +242,11 @@ void MainWindow::applyConfirmedRestore(const QString &path)
             if (!result.safetyBackupPath.isEmpty())
                 failure.impact +=
                     QStringLiteral("\n\n") + tr("Safety backup:") + QLatin1Char('\n') + result.safetyBackupPath;
-            failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
-                                "Restore Backup again.");
+            if (diskFull)
+                failure.message = restored.message;
+            failure.advice = diskFull ? chooseAgain
+                                      : tr("Choose the backup file again, verify it is not in use by another "
+                                           "application, and try Restore Backup again.");
         }
         failure.details = restored.message;
         failure.hasDetails = !failure.details.isEmpty();

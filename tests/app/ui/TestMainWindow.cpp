@@ -194,6 +194,8 @@ public:
             onApply();
         result.restoredCount = 4;
         result.safetyBackupPath = QStringLiteral("/managed/Backups/QVN_prerestore.zip");
+        if (applyOutcome)
+            return applyOutcome(result);
         return outcome(path, succeed, errorText);
     }
     OperationStatus writeSupportPackage(const QString &path, const SupportPackageConsent &,
@@ -226,6 +228,8 @@ public:
     QString errorText;
     QString previewError;
     std::function<void()> onApply;
+    /** When set, what the restore ends with (after the fields above), as the archive service reports it. */
+    std::function<OperationStatus(RestoreResult &)> applyOutcome;
 };
 
 RecipeFamily family(const QString &name)
@@ -352,6 +356,8 @@ private slots:
     void restoreFlowStopsWhereTheUserStops_data();
     void restoreFlowStopsWhereTheUserStops();
     void restoreFailureNamesTheCause();
+    void restoreOnAFullDiskSaysTheDisk_data();
+    void restoreOnAFullDiskSaysTheDisk();
     void successfulRestoreSealsTheData();
     void dataHealthFlushesAndShowsTheReport();
     void pendingRestoreIsRecordedOnceAndTheFlagRemoved();
@@ -1481,6 +1487,46 @@ void TestMainWindow::restoreFailureNamesTheCause()
                                             .arg(QDir::toNativeSeparators(m_log.importChoice)));
     QVERIFY(!m_log.lastFailure.hasDetails);
     QVERIFY(!m_safety.calls.contains(QStringLiteral("applyRestore")));
+}
+
+void TestMainWindow::restoreOnAFullDiskSaysTheDisk_data()
+{
+    QTest::addColumn<int>("putBack");
+    QTest::addColumn<QString>("recoveryFolder");
+    QTest::addColumn<QString>("impact");
+    QTest::addRow("before any file was replaced") << 0 << QString() << "Current Quorvane data was not changed.";
+    QTest::addRow("every replaced file put back") << 2 << QString() << "Rolled back files: 2";
+    QTest::addRow("not every file put back yet") << 0 << "/d/inventory_change.journal.rollback"
+                                                 << "Your data files from before the restore are kept in:\n"
+                                                    "/d/inventory_change.journal.rollback";
+}
+
+void TestMainWindow::restoreOnAFullDiskSaysTheDisk()
+{
+    QFETCH(int, putBack);
+    QFETCH(QString, recoveryFolder);
+    QFETCH(QString, impact);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    const QString disk = QStringLiteral("There is not enough space in /d to restore the backup (No space left on device).");
+    m_safety.applyOutcome = [&](RestoreResult &result) {
+        result.rolledBack = putBack > 0;
+        result.rolledBackCount = putBack;
+        result.recoveryFolder = recoveryFolder;
+        return OperationStatus::failure(QStringLiteral("disk_full"), disk);
+    };
+    emit w->settingsTab()->restoreBackupRequested();
+    QTRY_COMPARE(m_log.progressOpen, 0);
+    // The disk is the reason shown, and what to do is to make room and choose the backup again.
+    QVERIFY2(m_log.lastFailure.message.startsWith(disk), qPrintable(m_log.lastFailure.message));
+    QVERIFY2(m_log.lastFailure.impact.startsWith(impact), qPrintable(m_log.lastFailure.impact));
+    QVERIFY2(m_log.lastFailure.advice.contains(QStringLiteral("Free some space on that disk, then choose the backup "
+                                                              "again in Restore Backup.")),
+             qPrintable(m_log.lastFailure.advice));
+    // Files still to be put back by the next start: this run writes nothing over them.
+    QCOMPARE(w->dataSealed(), !recoveryFolder.isEmpty());
+    if (!recoveryFolder.isEmpty())
+        QVERIFY2(!m_log.lastFailure.impact.contains(QStringLiteral("not changed")), qPrintable(m_log.lastFailure.impact));
 }
 
 void TestMainWindow::successfulRestoreSealsTheData()
