@@ -10,6 +10,7 @@
 #include "inventory/InventoryRecords.h"
 #include "models/PictureFiles.h"
 #include "production/LabelBranding.h"
+#include "storage/DataFileTable.h"
 #include "storage/ProductionEvidence.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
@@ -382,12 +383,18 @@ QString FuzzFileTargets::runRestoreFiles(const QByteArray &bytes)
             return fault;
     }
     // The restore's own extraction and rollback folders never stay behind; the rolling
-    // copies of what it wrote (in "backup" beside each file) are meant to.
+    // copies of what it wrote (in "backup" beside each file) are meant to, and so is the
+    // marker a restore that landed writes with its files.
     QStringList left = filesBelow(target);
     left.removeIf([](const QString &path) {
         return path.startsWith(QLatin1String("backup/")) || path.contains(QLatin1String("/backup/"));
     });
-    if (left != QStringList{QDir(target).relativeFilePath(restoredPath)})
+    QStringList meant{QDir(target).relativeFilePath(restoredPath)};
+    if (restored.ok)
+        meant << DataFileTable::fileName(DataFile::PendingInventoryRestore);
+    meant.sort();
+    left.sort();
+    if (left != meant)
         return QStringLiteral("the restore left %1 in the data folder").arg(left.join(QLatin1String(", ")));
     return QString();
 }

@@ -1,12 +1,9 @@
 #include "session/BackupRestoreService.h"
 
-#include "platform/AtomicFileWriter.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "reference/ReferenceProfileHealthCheck.h"
 #include "session/AppSession.h"
-#include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
-#include "storage/StorageLog.h"
 #include "support/DataSafetyServices.h"
 
 #include <QCoreApplication>
@@ -112,9 +109,8 @@ void BackupRestoreService::startRestore(const QString &archivePath, std::shared_
     auto result = std::make_shared<RestoreResult>();
     DataSafetyServices *archives = &m_archives;
     SerialFileWriter *writer = &m_session.persistenceManager()->writer();
-    const QString marker = DataFileTable::pathIn(m_session.dataDirectory(), DataFile::PendingInventoryRestore);
     submitJob(
-        [archives, archivePath, progress, result, writer, marker] {
+        [archives, archivePath, progress, result, writer] {
             const OperationStatus applied = archives->applyRestore(archivePath, *result, progress.get());
             // Files replaced and not all put back wait for the next start, which puts them back:
             // a save of this run would land on a mixed folder and be undone then.
@@ -122,12 +118,9 @@ void BackupRestoreService::startRestore(const QString &archivePath, std::shared_
                 writer->seal();
             if (!applied.ok)
                 return applied;
-            // The files on disk are now the archive's: no write queued behind this job may land on them.
+            // The files on disk are now the archive's (the restore marker among them, so the next
+            // start records the restore): no write queued behind this job may land on them.
             writer->seal();
-            // The one file written after the seal: the next start-up reads it to know the data was restored.
-            if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked.ok)
-                qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path=" << marker
-                                                         << " reason=" << marked.message;
             return applied;
         },
         [this, result, done = std::move(done)](const OperationStatus &status) {

@@ -57,9 +57,10 @@ public:
     /**
      * Replaces the data files with the archive's (call `submitEverything` first:
      * the safety backup takes what it wrote). On success the writes are sealed for the rest of
-     * the run from the moment the files are replaced, and the restore marker
-     * ("pending_inventory_restore.flag") is written; the result says what was
-     * restored, or what was rolled back on failure.
+     * the run from the moment the files are replaced, the restore marker
+     * ("pending_inventory_restore.flag") among them; the result says what was
+     * restored, or what was rolled back on failure. A failure that left files
+     * to be put back at the next start seals the writes too.
      */
     void startRestore(const QString &archivePath, std::shared_ptr<WorkProgress> progress,
                       std::function<void(const OperationStatus &, const RestoreResult &)> done);

@@ -60,7 +60,7 @@ const QList<DataFileEntry> &table()
         {DataFile::WindowState, "ui_state.bin", DataFileFolder::Data, "MainWindow", "readWindowStateFile",
          "AppSession::submitWindowState", false, 0},
         {DataFile::PendingInventoryRestore, "pending_inventory_restore.flag", DataFileFolder::Data,
-         "BackupRestoreService", "MainWindow::recordPendingInventoryRestore", "BackupRestoreService::restore (or the start that completes an interrupted restore)", false, 0},
+         "BackupRestoreService", "MainWindow::recordPendingInventoryRestore", "BackupArchiveService::applyRestore (one of the files of the restore; marked as said by its box or by the start that says it)", false, 0},
         {DataFile::IngredientLearning, "ingredient_learning.json", DataFileFolder::InstallData,
          "IngredientRecognizer", "IngredientRecognizer::ensureLearningLoaded", "PersistenceManager::saveLearningFile",
          false, 0},

@@ -6,6 +6,7 @@
 #include "platform/ChangeJournal.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
+#include "storage/PendingRestoreMarker.h"
 #include "storage/StockLedgerJournal.h"
 #include "storage/StorageLog.h"
 
@@ -45,6 +46,9 @@ void PersistenceManager::replayStockJournal()
     const bool deletion = replay.action == kBatchDeleteAction;
     const bool restore = replay.action == kRestoreAction;
     const bool confirmed = replay.action == kConfirmedChangeJournalAction;
+    // A restore completed from its journal is said below; one that landed whole is said here.
+    if (replay.outcome != ChangeReplay::Outcome::Completed || !restore)
+        announceLandedRestore();
     switch (replay.outcome) {
     case ChangeReplay::Outcome::None:
         return;
@@ -69,12 +73,8 @@ void PersistenceManager::replayStockJournal()
                                      "longer in the batch history.")
                                       .arg(replay.subject), QString());
         else if (restore) {
-            // The restore's own end writes this marker; a restore finished here is one too,
-            // and the window records it in the ledger as it does after any restore.
-            const QString marker = dataFile(DataFileTable::fileName(DataFile::PendingInventoryRestore));
-            if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked)
-                qCWarning(lcStorage).noquote().nospace()
-                    << "[RESTORE] marker not written path=" << marker << " reason=" << marked.message;
+            // The journal wrote the restore's marker with its files; this notice says the restore.
+            noteRestoreAnnounced();
             emit recoveryReported(tr("Restore completed"),
                                   tr("Quorvane stopped while restoring the backup \"%1\". The restore was completed "
                                      "from its journal: every restored file now holds the backup's data.")
@@ -145,6 +145,37 @@ void PersistenceManager::replayStockJournal()
                                   .arg(replay.message), QString());
         return;
     }
+}
+
+void PersistenceManager::announceLandedRestore()
+{
+    const std::optional<PendingRestoreMarker> marker =
+        readPendingRestoreMarker(dataFile(DataFileTable::fileName(DataFile::PendingInventoryRestore)));
+    if (!marker || marker->announced)
+        return;
+    emit recoveryReported(tr("Restore completed"),
+                          marker->archiveName.isEmpty()
+                              ? tr("A backup was restored, and Quorvane stopped before it could say so. Every "
+                                   "restored file holds the backup's data, and the stock history records the "
+                                   "restore.")
+                              : tr("The backup \"%1\" was restored, and Quorvane stopped before it could say so. "
+                                   "Every restored file holds the backup's data, and the stock history records the "
+                                   "restore.")
+                                    .arg(marker->archiveName),
+                          QString());
+    noteRestoreAnnounced();
+}
+
+void PersistenceManager::noteRestoreAnnounced()
+{
+    const QString path = dataFile(DataFileTable::fileName(DataFile::PendingInventoryRestore));
+    const std::optional<PendingRestoreMarker> marker = readPendingRestoreMarker(path);
+    if (!marker || marker->announced)
+        return;
+    // The writer is sealed after a restore: this small file is written here, as the restore's own end did.
+    if (const OperationStatus marked = writeFileAtomically(path, announcedRestoreMarkerBytes()); !marked)
+        qCWarning(lcStorage).noquote().nospace()
+            << "[RESTORE] marker not written path=" << path << " reason=" << marked.message;
 }
 
 void PersistenceManager::holdInventoryWrites()

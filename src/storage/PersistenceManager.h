@@ -286,9 +286,16 @@ public:
      * (`replayChangeJournal`) and says which action it was through
      * `recoveryReported`. A restore names every data file, the settings among
      * them: call before any data file is read (`loadInventoryAutosave` calls it
-     * too, for callers that load only the inventory).
+     * too, for callers that load only the inventory). A restore that landed and
+     * was never said (stopped before its box) is said too.
      */
     void replayStockJournal();
+    /**
+     * The user was told that the restore landed (its success box): the restore
+     * marker says so, and the next start records the restore without a notice.
+     * The one write after a restore sealed the writes; nothing else is written.
+     */
+    void noteRestoreAnnounced();
 
     /**
      * Starts an action that changes the stock and other files together (a batch
@@ -486,6 +493,8 @@ private:
     /** Notes `file` as changed by the confirmed action held now. */
     void noteConfirmedStore(DataFile file);
     /** Emits `recoveryReported` when the recovery needs a notice; its shower clears the pending marker. */
+    /** Says a restore whose marker was never announced, then marks it announced (`replayStockJournal`). */
+    void announceLandedRestore();
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
     /**
      * True (and logged) when a write of `path` must be refused because it would

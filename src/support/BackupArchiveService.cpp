@@ -8,6 +8,7 @@
 #include "platform/SaveFailure.h"
 #include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
+#include "storage/PendingRestoreMarker.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
 #include "support/BackupSizeLimits.h"
@@ -503,6 +504,10 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     }
 
     const qsizetype restoredFiles = change.files.size();
+    // The marker that has the next start record the restore in the stock history is part
+    // of the change: a restore that landed always has it, one that did not never.
+    change.files.append({DataFileTable::fileName(DataFile::PendingInventoryRestore),
+                         pendingRestoreMarkerBytes(change.subject), 0});
 
     beginItem(progress, BackupArchiveText::tr("Replacing the data files…"));
     JournaledWriteOptions options;

@@ -475,22 +475,30 @@ void TestRecoveryEndToEnd::pendingRestoreFlag_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("recorded");
-    QTest::addRow("written by a restore") << QByteArray("1") << true;
-    QTest::addRow("empty") << QByteArray() << false;
-    QTest::addRow("other text") << QByteArray("yes please") << false;
+    QTest::addColumn<QString>("said");
+    QTest::addRow("written by a restore, said by its box") << QByteArray("1") << true << QString();
+    // Stopped after its last file, before its box: the start says it.
+    QTest::addRow("written by a restore, never said") << QByteArray("restored old backup.zip") << true
+                                                      << QStringLiteral("The backup \"old backup.zip\" was restored");
+    QTest::addRow("empty") << QByteArray() << false << QString();
+    QTest::addRow("other text") << QByteArray("yes please") << false << QString();
 }
 
 void TestRecoveryEndToEnd::pendingRestoreFlag()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, recorded);
+    QFETCH(QString, said);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString folder = dataFolder(root.path());
     QVERIFY(writeBytes(folder + QStringLiteral("/ingredients.json"), m_files.at(1).sound));
     const QString flag = DataFileTable::pathIn(folder, DataFile::PendingInventoryRestore);
     QVERIFY(writeBytes(flag, content));
-    QVERIFY(runApplication(root.path(), root.path() + QStringLiteral("/data")).isEmpty());
+    const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QCOMPARE(notices.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QVERIFY2(notices.first().text.contains(said), qPrintable(notices.first().text));
     // Read once either way: a flag that is no restore's is dropped, not kept for every start.
     QVERIFY(!QFileInfo::exists(flag));
     const QJsonArray ledger = QJsonDocument::fromJson(readBytes(folder + QStringLiteral("/inventory_lots.json")))

@@ -462,10 +462,10 @@ void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     QCOMPARE(result.restoredCount, 1);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
-    // Beside the file only its rolling copy.
+    // Beside the file only its rolling copy, and the marker that has the next start record the restore.
     QStringList written = fixture.files();
     written.removeIf([](const QString &path) { return path.startsWith(QLatin1String("data/backup/settings_")); });
-    QCOMPARE(written, QStringList{"data/settings.json"});
+    QCOMPARE(written, (QStringList{"data/pending_inventory_restore.flag", "data/settings.json"}));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 
@@ -485,11 +485,12 @@ void TestBackupRestore::restoreFromOneTopFolder()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     QCOMPARE(result.restoredCount, 1);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
-    // The restored file and the rolling copy of what the restore wrote, nothing else.
+    // The restored file, the rolling copy of what the restore wrote and the restore's marker, nothing else.
     const QStringList files = fixture.files();
-    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.size(), 3);
     QCOMPARE(files.first(), QStringLiteral("data/backup/") + QFileInfo(files.first()).fileName());
     QVERIFY2(QFileInfo(files.first()).fileName().startsWith(QLatin1String("settings_")), qPrintable(files.first()));
+    QCOMPARE(files.at(1), QStringLiteral("data/pending_inventory_restore.flag"));
     QCOMPARE(files.last(), QStringLiteral("data/settings.json"));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }

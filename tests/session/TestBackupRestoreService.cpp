@@ -4,6 +4,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
+#include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
 #include "support/LocalDataSafetyServices.h"
@@ -126,7 +127,12 @@ void TestBackupRestoreService::restoredFilesSurviveTheClosePath()
         // Files the backup recorded as missing stay as they are; every other file is the backup's.
         QCOMPARE(differing(dataFiles(dataFolder), backedUp).join(','), QString());
         afterRestore = dataFiles(dataFolder);
-        QCOMPARE(TestSupport::readFile(dataFolder + QStringLiteral("/pending_inventory_restore.flag")), QByteArray("1"));
+        // The marker that has the next start record the restore came with the files, naming the backup.
+        const std::optional<PendingRestoreMarker> marker =
+            readPendingRestoreMarker(dataFolder + QStringLiteral("/pending_inventory_restore.flag"));
+        QVERIFY(marker.has_value());
+        QVERIFY(!marker->announced);
+        QCOMPARE(marker->archiveName, QStringLiteral("backup.zip"));
 
         // The close path: everything a window would still try to write.
         session->flushPending();

@@ -256,7 +256,10 @@ void MainWindow::applyConfirmedRestore(const QString &path)
 
 void MainWindow::offerRestartAfterRestore(QWidget *parent, const RestoreResult &result)
 {
-    if (m_prompts->restartAfterRestore(parent, result))
+    const bool restart = m_prompts->restartAfterRestore(parent, result);
+    // Said: the next start records the restore without saying it again.
+    m_session->persistenceManager()->noteRestoreAnnounced();
+    if (restart)
         AppRelaunch::request({});
     // The sealed close saves nothing; the new process starts after this one has ended.
     close();

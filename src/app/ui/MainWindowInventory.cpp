@@ -9,6 +9,7 @@
 #include "ui/prices/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
+#include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/common/SteadyTabWidget.h"
@@ -144,13 +145,8 @@ void MainWindow::recordPendingInventoryRestore()
     const QFileInfo info(flag);
     if (!info.exists())
         return;
-    // A restore writes the single character "1"; anything else (a folder, a
-    // stray or damaged file) is no restore and must not enter the ledger.
-    QFile file(flag);
-    const QByteArray content = info.isFile() && info.size() <= 16 && file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                                                                   : QByteArray();
-    file.close();
-    if (content.trimmed() != "1") {
+    // Anything but a restore's marker (a folder, a stray or damaged file) is no restore and must not enter the ledger.
+    if (!readPendingRestoreMarker(flag)) {
         qCWarning(lcApp).noquote().nospace() << "[PENDING_RESTORE_FLAG] ignored path=" << flag
                                              << " size=" << info.size();
         if (info.isFile())

@@ -14,6 +14,7 @@
 #include "platform/InstallDataPath.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
+#include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
@@ -21,6 +22,7 @@
 #include "storage/WindowStateFile.h"
 #include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
+#include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
 #include "support/ForceEnglishNames.h"
 #include "support/ui/ThemeForScope.h"
@@ -1536,8 +1538,10 @@ void TestMainWindow::successfulRestoreSealsTheData()
     QPointer<MainWindow> w = window(*session);
     w->tabs()->setCurrentIndex(MainWindow::OverviewTab);
     QMap<QString, QByteArray> restored;
+    const QString flag = m_data->filePath(QStringLiteral("pending_inventory_restore.flag"));
     m_safety.onApply = [&] {
-        // What the archive put in place; from here on this run must not touch it.
+        // What the archive put in place, its marker among the files; from here on this run must not touch it.
+        QVERIFY(TestSupport::writeFile(flag, pendingRestoreMarkerBytes(QStringLiteral("b.zip"))));
         restored = snapshotOf(m_data->path());
     };
     emit w->settingsTab()->restoreBackupRequested();
@@ -1548,9 +1552,9 @@ void TestMainWindow::successfulRestoreSealsTheData()
     session->flushPending();
     QVERIFY(!restored.isEmpty());
     QCOMPARE(snapshotOf(m_data->path()), restored);
-    QFile flag(m_data->filePath(QStringLiteral("pending_inventory_restore.flag")));
-    QVERIFY(flag.open(QIODevice::ReadOnly));
-    QCOMPARE(flag.readAll(), QByteArray("1"));
+    // The box said the restore: the marker says so, and the next start records it without a word.
+    const std::optional<PendingRestoreMarker> marker = readPendingRestoreMarker(flag);
+    QVERIFY(marker && marker->announced);
     QVERIFY(AppRelaunch::isRequested());
     QVERIFY(AppRelaunch::requestedArguments().isEmpty());
 }
