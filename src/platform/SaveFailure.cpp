@@ -55,6 +55,17 @@ QString notEnoughSpaceText(const QString &folder)
     return SaveFailureText::tr("There is not enough space in %1").arg(shown(folder));
 }
 
+OperationStatus dataFolderGoneStatus(const QString &folder)
+{
+    return OperationStatus::failure(
+        QStringLiteral("data_folder_gone"),
+        SaveFailureText::tr("The data folder %1 was moved, renamed or replaced while Quorvane was running, so "
+                            "nothing is saved there and no new folder is made in its place. Your changes are kept "
+                            "in memory: put the folder back where it was, or quit Quorvane and save a copy of the "
+                            "unsaved files when it offers to.")
+            .arg(shown(folder)));
+}
+
 SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage)
 {
     SaveFailureFacts facts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include <QString>
 
 #include <functional>
@@ -56,6 +58,13 @@ bool isOutOfSpace(const QString &systemMessage);
 
 /** "There is not enough space in <folder>": the full disk named, the words every message about it starts with. */
 QString notEnoughSpaceText(const QString &folder);
+
+/**
+ * The status of a write refused because the data folder the program started with
+ * is gone or another folder stands in its place ("data_folder_gone"): the message
+ * names the folder and the way out (put it back, or save copies when quitting).
+ */
+OperationStatus dataFolderGoneStatus(const QString &folder);
 
 /** Looks at the file and its folder after a failed save; creates nothing. */
 SaveFailureFacts inspectFailedSave(const QString &filePath, const QString &systemMessage);

@@ -190,6 +190,8 @@ void AppSession::runLoadStep(LoadStage stage)
         if (checkDataFolderWritable())
             raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
                          QString()});
+        // The folder the run reads is the one it writes: moved away or replaced, it is not made anew.
+        m_persistence->pinDataFolder();
         break;
     case LoadStage::ConnectStores:
         m_persistence->connectInventorySignals(this);
@@ -413,7 +415,8 @@ void AppSession::setDataDirectory(const QString &path)
 
 QString AppSession::dataDirectory() const
 {
-    return m_dataDirectory.isEmpty() ? AppDataPaths::dataDir() : m_dataDirectory;
+    // The manager names the folder the run holds without making it again.
+    return m_dataDirectory.isEmpty() ? m_persistence->dataDirectory() : m_dataDirectory;
 }
 
 void AppSession::setClassifiedCatalogPath(const QString &path)

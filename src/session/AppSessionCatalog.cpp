@@ -19,7 +19,6 @@
 #include "storage/SerialFileWriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -133,7 +132,7 @@ OperationStatus AppSession::saveCatalogNow()
 void AppSession::submitCatalogWrite(const IngredientCatalog &snapshot,
                                     std::function<void(const OperationStatus &)> done)
 {
-    QDir().mkpath(dataDirectory());
+    m_persistence->ensureDataFolder();
     const QString path = catalogFilePath();
     // Until the write lands, the closing saves write the catalog again.
     m_unwritten.insert(ClosingStore::Catalog);
@@ -249,7 +248,7 @@ void AppSession::replaceCatalogRelinked(const IngredientCatalog &catalog)
 CatalogRestoreResult AppSession::restoreDefaultCatalog(bool keepCustom)
 {
     CatalogRestoreResult result;
-    QDir().mkpath(dataDirectory());
+    m_persistence->ensureDataFolder();
     const QString csvPath = m_classifiedCatalogPath.isEmpty()
                                 ? locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath())
                                 : m_classifiedCatalogPath;

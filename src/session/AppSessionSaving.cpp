@@ -15,7 +15,6 @@
 #include "storage/WindowStateFile.h"
 
 #include <QFileInfo>
-#include <QDir>
 
 namespace {
 
@@ -38,7 +37,7 @@ void AppSession::submitClosingSaves()
 {
     if (m_persistence->writesSealed())
         return;
-    QDir().mkpath(dataDirectory());
+    m_persistence->ensureDataFolder();
     // Only stores this run changed are written: a close without edits leaves
     // every file (and its rolling copies) as it was.
     const QString directory = dataDirectory();
@@ -116,7 +115,7 @@ void AppSession::submitWindowState(const SavedWindowState &state)
 {
     if (m_persistence->writesSealed())
         return;
-    QDir().mkpath(dataDirectory());
+    m_persistence->ensureDataFolder();
     const QString path = DataFileTable::pathIn(dataDirectory(), DataFile::WindowState);
     m_persistence->writer().submit([path, state] { return writeWindowStateFile(path, state); },
                                    [path](const OperationStatus &status) {
@@ -130,7 +129,7 @@ void AppSession::submitAdvisorLiveDump(const QByteArray &json)
 {
     if (m_persistence->writesSealed())
         return;
-    QDir().mkpath(dataDirectory());
+    m_persistence->ensureDataFolder();
     const QString path = DataFileTable::pathIn(dataDirectory(), DataFile::AdvisorLiveDump);
     m_persistence->writer().submit([path, json] { return writeFileAtomically(path, json); },
                                    [path](const OperationStatus &status) {

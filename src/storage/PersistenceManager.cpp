@@ -11,6 +11,7 @@
 #include "core/Ingredient.h"
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/FolderIdentity.h"
 #include "platform/SaveFailure.h"
 #include "storage/InventoryFile.h"
 #include "storage/LotAndPriceFiles.h"
@@ -277,7 +278,8 @@ OperationStatus PersistenceManager::saveUnsavedCopiesTo(const QString &folder)
             continue;
         }
         const QString target = QDir(folder).filePath(name);
-        m_writer.submit([copy, target] { return copy(target); },
+        // Written elsewhere: a data folder gone is the reason for the copy, not a reason to refuse it.
+        m_writer.submitUnguarded([copy, target] { return copy(target); },
                         [&failed, &written, name](const OperationStatus &status) {
                             if (status.ok)
                                 ++written;
@@ -298,15 +300,29 @@ OperationStatus PersistenceManager::saveUnsavedCopiesTo(const QString &folder)
 void PersistenceManager::setDataDirectory(const QString &path)
 {
     m_dataDirectory = path;
+    // Another folder: the one held before is no longer the one written.
+    if (!m_pinnedDataDirectory.isEmpty() && m_pinnedDataDirectory != path) {
+        m_pinnedDataDirectory.clear();
+        m_writer.setGuard({});
+    }
 }
 
 QString PersistenceManager::dataDirectory() const
 {
+    // Held, the folder is named, never made: asking for its name must not put a new one in its place.
+    if (!m_pinnedDataDirectory.isEmpty())
+        return m_pinnedDataDirectory;
     if (!m_dataDirectory.isEmpty()) {
         QDir().mkpath(m_dataDirectory);
         return m_dataDirectory;
     }
     return AppDataPaths::dataDir();
+}
+
+void PersistenceManager::ensureDataFolder() const
+{
+    if (m_pinnedDataDirectory.isEmpty())
+        QDir().mkpath(dataDirectory());
 }
 
 void PersistenceManager::setAutosaveDelay(std::chrono::milliseconds delay)
@@ -525,7 +541,23 @@ void PersistenceManager::reportSaveFailure(const QString &path, const QString &m
 
 void PersistenceManager::reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy)
 {
-    reportSaveFailure(path, explainFailedSave(path, status.message).message, std::move(copy));
+    // A folder gone is said as such: inspected now, it would read as one that cannot be created.
+    const QString message = status.code == QLatin1String("data_folder_gone")
+                                ? status.message
+                                : explainFailedSave(path, status.message).message;
+    reportSaveFailure(path, message, std::move(copy));
+}
+
+void PersistenceManager::pinDataFolder()
+{
+    const QString folder = dataDirectory();
+    const FolderIdentity pinned = folderIdentity(folder);
+    if (!pinned.exists)
+        return;
+    m_pinnedDataDirectory = folder;
+    m_writer.setGuard([folder, pinned] {
+        return folderIdentity(folder) == pinned ? OperationStatus::success() : dataFolderGoneStatus(folder);
+    });
 }
 
 void PersistenceManager::reportRecovery(const QString &path, const DataFileRecoveryResult &recovery)

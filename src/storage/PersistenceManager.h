@@ -238,6 +238,19 @@ public:
      */
     void sealWrites();
     bool writesSealed() const { return m_sealed; }
+    /**
+     * Holds on to the data folder as it is now: from here on every write (and
+     * every job of the writer thread) first checks that the folder is still that
+     * one, and one that finds it gone or replaced fails with "data_folder_gone"
+     * (`dataFolderGoneStatus`) without writing or creating anything, so the change
+     * stays in memory and is listed as unsaved. A folder not there yet is not held.
+     */
+    void pinDataFolder();
+    /**
+     * Makes the data folder when it is not there, as a first save does; once it is
+     * held (`pinDataFolder`) nothing is made: a folder gone is not made anew.
+     */
+    void ensureDataFolder() const;
 
     /**
      * Hands "inventory_autosave.csv" to the inventory tab; a missing file changes
@@ -554,6 +567,8 @@ private:
     quint64 m_failureCount = 0;
 
     QString m_dataDirectory;
+    /** The folder `pinDataFolder` holds; empty until then. */
+    QString m_pinnedDataDirectory;
     // Last member: destroyed first, so its worker finishes before the rest goes.
     SerialFileWriter m_writer;
 };

@@ -20,13 +20,30 @@ SerialFileWriter::~SerialFileWriter()
 
 void SerialFileWriter::submit(Job job, Done done)
 {
+    enqueue(std::move(job), std::move(done), true);
+}
+
+void SerialFileWriter::submitUnguarded(Job job, Done done)
+{
+    enqueue(std::move(job), std::move(done), false);
+}
+
+void SerialFileWriter::enqueue(Job job, Done done, bool guarded)
+{
     const qint64 ticket = ++m_submitted;
-    m_pool.start([this, ticket, job = std::move(job), done = std::move(done)]() mutable {
+    m_pool.start([this, ticket, guarded, job = std::move(job), done = std::move(done)]() mutable {
         // Checked when the job starts, not when it was queued: a seal set meanwhile stops it.
+        Job guard;
+        if (guarded) {
+            QMutexLocker locker(&m_mutex);
+            guard = m_guard;
+        }
         OperationStatus status = m_sealed.load()
                                      ? OperationStatus::failure(QStringLiteral("writes_sealed"),
                                                                 QCoreApplication::translate("SerialFileWriter", "Data files were restored from a backup; restart Quorvane to save again."))
-                                     : job();
+                                     : guard ? guard() : OperationStatus::success();
+        if (status.ok)
+            status = job();
         {
             QMutexLocker locker(&m_mutex);
             m_finished.append({ticket, std::move(status), std::move(done)});
@@ -49,6 +66,12 @@ bool SerialFileWriter::isBusy() const
 void SerialFileWriter::seal()
 {
     m_sealed.store(true);
+}
+
+void SerialFileWriter::setGuard(Job guard)
+{
+    QMutexLocker locker(&m_mutex);
+    m_guard = std::move(guard);
 }
 
 void SerialFileWriter::deliverFinished()

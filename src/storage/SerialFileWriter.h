@@ -33,6 +33,11 @@ public:
 
     /** Queues `job` behind every earlier one; `done` (may be empty) gets its status. */
     void submit(Job job, Done done);
+    /**
+     * The same for a job that writes outside the folder the guard keeps (a copy
+     * of unsaved files elsewhere): `setGuard`'s guard is not asked, the seal still is.
+     */
+    void submitUnguarded(Job job, Done done);
 
     /**
      * Blocks until every submitted job has run, then runs their `done`
@@ -50,6 +55,12 @@ public:
      */
     void seal();
     bool isSealed() const { return m_sealed.load(); }
+    /**
+     * Asked before each job that starts from now on (on the writer's thread): a
+     * failed status stands for the job's, which does not run. Set it before the
+     * first job that must be guarded; an empty guard lets every job run.
+     */
+    void setGuard(Job guard);
 
 private:
     struct Finished
@@ -60,6 +71,7 @@ private:
     };
 
     void deliverFinished();
+    void enqueue(Job job, Done done, bool guarded);
 
     QThreadPool m_pool;
     mutable QMutex m_mutex;
@@ -67,4 +79,6 @@ private:
     qint64 m_submitted = 0;
     qint64 m_delivered = 0;
     std::atomic_bool m_sealed = false;
+    /** Guarded by `m_mutex`. */
+    Job m_guard;
 };

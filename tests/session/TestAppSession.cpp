@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,6 +82,8 @@ private slots:
     void stockRowOfAnUnknownKeyIsSaidAndKept();
     void damagedBatchHistoryIsANotice();
     void leftoversOfStoppedWritesGoAtStart();
+    void aDataFolderGoneOrReplacedIsNotWritten_data();
+    void aDataFolderGoneOrReplacedIsNotWritten();
     void unwritableFolderIsSaidBeforeLoading_data();
     void unwritableFolderIsSaidBeforeLoading();
     void changeSignalsAndRevisions_data();
@@ -272,6 +275,46 @@ void TestAppSession::leftoversOfStoppedWritesGoAtStart()
         QVERIFY2(!QFileInfo::exists(path(name)), qPrintable(name + QStringLiteral(" is still there")));
     for (const QString &name : kept)
         QVERIFY2(QFileInfo::exists(path(name)), qPrintable(name + QStringLiteral(" was removed")));
+}
+
+void TestAppSession::aDataFolderGoneOrReplacedIsNotWritten_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addRow("moved away") << false;
+    QTest::addRow("another folder in its place") << true;
+}
+
+void TestAppSession::aDataFolderGoneOrReplacedIsNotWritten()
+{
+    QFETCH(bool, replaced);
+    const QString folder = path(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    AppSession session;
+    session.setDataDirectory(folder);
+    session.loadAll();
+    QVERIFY(QDir().rename(folder, path(QStringLiteral("moved"))));
+    if (replaced)
+        QVERIFY(QDir().mkpath(folder));
+
+    AppSettings settings = session.settings();
+    settings.operatorName = QStringLiteral("After the move");
+    session.setSettings(settings);
+    session.flushPending();
+    session.persistenceManager()->waitForPendingWrites();
+    // Nothing lands where the folder was, and nothing is made there.
+    QCOMPARE(QFileInfo::exists(folder), replaced);
+    if (replaced)
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The change is kept and listed as unsaved, with the folder and the way out.
+    QCOMPARE(session.settings().operatorName, QStringLiteral("After the move"));
+    const QList<UnsavedDataFile> unsaved = session.unsavedFiles();
+    const auto settingsFile = std::find_if(unsaved.cbegin(), unsaved.cend(), [](const UnsavedDataFile &file) {
+        return QFileInfo(file.path).fileName() == QLatin1String("settings.json");
+    });
+    QVERIFY(settingsFile != unsaved.cend());
+    QVERIFY2(settingsFile->message.contains(QStringLiteral("The data folder %1 was moved, renamed or replaced")
+                                                .arg(QDir::toNativeSeparators(folder))),
+             qPrintable(settingsFile->message));
 }
 
 void TestAppSession::unwritableFolderIsSaidBeforeLoading_data()

@@ -29,6 +29,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
@@ -168,12 +169,19 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     m_batchesTab->clearLotFields();
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     if (!result.failedFiles.isEmpty()) {
-        // The records stay in memory; the next save and the exit write them.
+        // The records stay in memory. Why they were not written says what happens next (the
+        // next save writes them, or the folder must come back first): the save's own reason.
+        QString why = tr("The records are kept and written again at the next save and when QVN closes.");
+        for (const UnsavedDataFile &file : m_session->unsavedFiles()) {
+            if (result.failedFiles.contains(QFileInfo(file.path).fileName()) && !file.message.isEmpty()) {
+                why = file.message;
+                break;
+            }
+        }
         m_prompts->warning(this, tr("Batch saved in memory only"),
                            tr("Batch %1 was committed and the inventory was updated, but these files could not be "
-                              "written: %2.\n\nThe records are kept and written again at the next save and when "
-                              "QVN closes.")
-                               .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
+                              "written: %2.\n\n%3")
+                               .arg(result.batchId, result.failedFiles.join(QStringLiteral(", ")), why));
     }
     // The commit locked the produced version in its change; the recipes follow it.
     const int familyIndex = result.producedFamilyIndex;
