@@ -2,12 +2,11 @@
 #include "core/BatchRecord.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
@@ -50,15 +49,10 @@ void TestJourneyMovedDataFolder::aCommitAfterTheFolderMovedIsKeptInMemoryAndSaid
     QVERIFY(journey.start());
     AppSession *session = journey.session();
 
-    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
-    auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
-    QVERIFY(recipe);
-    QVERIFY(recipe->count() > 0);
-    recipe->setCurrentIndex(0);
-    auto *size = batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
-    QVERIFY(size);
-    size->setValue(2.0);
-    auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    // 2 kg of a showcase recipe on the example stock the first start put in.
+    QString failure;
+    QVERIFY2(JourneyStock::planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 2.0, &failure), qPrintable(failure));
+    auto *commit = journey.window()->batchesTab()->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
     QVERIFY(commit);
     QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), qPrintable(commit->toolTip()));
     session->flushPending();
