@@ -14,9 +14,11 @@
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
 #include "storage/DataFileTable.h"
+#include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "support/BackupArchiveService.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixtureFiles.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
@@ -30,8 +32,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
 
 using namespace CatalogSessionFixture;
 
@@ -415,6 +422,63 @@ OperationStatus runConfirmedAction(AppSession &session, const QString &action)
     return recipes.writeConfirmedChange(QStringLiteral("Reference Profile"));
 }
 
+std::pair<QString, QString> restorePaths(const QTemporaryDir &root)
+{
+    return {root.filePath(QStringLiteral("one batch.zip")), root.filePath(QStringLiteral("template"))};
+}
+
+/** A fresh copy of `template_` at `folder`, as the program left it: its rolling copies included. */
+void copyFolder(const QString &template_, const QString &folder)
+{
+    for (const QString &sub : {QString(), QStringLiteral("backup")}) {
+        const QDir from(QDir(template_).filePath(sub));
+        const QDir to(QDir(folder).filePath(sub));
+        QVERIFY(QDir().mkpath(to.path()));
+        for (const QString &name : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
+    }
+}
+
+/** What a start finds after a restore run: its batches, records, ledger commits, deductions and operator. */
+struct RestoredState
+{
+    int batches = 0;
+    int records = 0;
+    int commits = 0;
+    int deductions = 0;
+    QString operatorName;
+    QString row;
+};
+
+RestoredState restoredState(const AppSession &session, int step, const QString &what)
+{
+    RestoredState state;
+    state.batches = int(session.batchHistory().size());
+    state.records = int(session.productionRecords().size());
+    state.commits = activeBatchCommits(session);
+    const double fishMeal = quantityOf(session, QStringLiteral("fishmeal"));
+    state.deductions = int(std::lround((kStartGrams - fishMeal) / kFishMealGrams));
+    state.operatorName = session.settings().operatorName;
+    state.row = QStringLiteral("step %1 (%2): batches %3, records %4, stock %5 g, ledger %6, %7")
+                    .arg(step)
+                    .arg(what)
+                    .arg(state.batches)
+                    .arg(state.records)
+                    .arg(fishMeal)
+                    .arg(state.commits)
+                    .arg(state.operatorName);
+    return state;
+}
+
+/** Whether the folder holds the backup (one batch, its operator) or what it held before the restore (two). */
+bool holds(const RestoredState &state, bool backup)
+{
+    const int expected = backup ? 1 : 2;
+    return state.batches == expected && state.records == expected && state.commits == expected
+           && state.deductions == expected
+           && state.operatorName == (backup ? QStringLiteral("Backed-up operator") : QStringLiteral("Later operator"));
+}
+
 } // namespace
 
 class TestJournaledChangeKill : public QObject
@@ -426,6 +490,7 @@ private slots:
     void deleteKilledAtEveryStep();
     void commitWithItsLockKilledAtEveryStep();
     void restoreKilledAtEveryStep();
+    void failedRestoreKilledWhileUndone();
     void unreadableRestoreJournalRolledBackAtStart();
     void confirmedActionKilledAtEveryWrite_data();
     void confirmedActionKilledAtEveryWrite();
@@ -437,6 +502,8 @@ private slots:
     void deleteUntilKilled();
     /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
     void restoreUntilKilled();
+    /** The child's role: restores onto a disk that fills up, killed at its step. Skipped when run as the test. */
+    void failingRestoreUntilKilled();
     /**
      * The child's role: does a confirmed action and is killed at its step, or right after
      * the action said it was done. Skipped when run as the test.
@@ -444,7 +511,24 @@ private slots:
     void confirmUntilKilled();
 
 private:
+    /**
+     * The backup archive of a folder with one batch, and that folder, holding two by
+     * now; made at the first call, in the test's own folder (`restorePaths`).
+     */
+    std::pair<QString, QString> preparedRestore();
+    /** Judges one start after a restore run: its step, how the child ended, the folder, what the start found. */
+    using RestoreRunCheck = std::function<void(int step, const ChildRun &run, const QString &folder,
+                                               const AppSession &session, const RestoredState &state)>;
+    /**
+     * Runs the child `role` on a fresh copy of the prepared folder, killed after step 0, 1, …
+     * until a run ends by itself; `check` judges each next start. Logs the table.
+     */
+    void walkRestoreKills(const QString &role, const RestoreRunCheck &check);
+    void prepareRestore(const QString &archive, const QString &template_);
+
     QTemporaryDir m_install;
+    QTemporaryDir m_restoreRoot;
+    bool m_restorePrepared = false;
 };
 
 void TestJournaledChangeKill::initTestCase()
@@ -608,13 +692,18 @@ void TestJournaledChangeKill::commitWithItsLockKilledAtEveryStep()
     qInfo().noquote() << table.join(QLatin1Char('\n'));
 }
 
-void TestJournaledChangeKill::restoreKilledAtEveryStep()
+std::pair<QString, QString> TestJournaledChangeKill::preparedRestore()
+{
+    const std::pair<QString, QString> paths = restorePaths(m_restoreRoot);
+    if (!std::exchange(m_restorePrepared, true))
+        prepareRestore(paths.first, paths.second);
+    return paths;
+}
+
+void TestJournaledChangeKill::prepareRestore(const QString &archive, const QString &template_)
 {
     // The backup holds one batch; by the restore the folder holds two.
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString archive = root.filePath(QStringLiteral("one batch.zip"));
-    const QString template_ = root.filePath(QStringLiteral("template"));
+    QVERIFY(m_restoreRoot.isValid());
     stockFolder(template_);
     {
         // The settings are read first at a start: a restore completed later would leave them the newer ones.
@@ -625,63 +714,92 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
         session->setSettings(settings);
         QVERIFY(session->persistenceManager()->saveSettingsNow().ok);
         session->flushPending();
-        BackupContext context{template_, root.filePath(QStringLiteral("Backups")), QString(), QStringLiteral("test")};
+        BackupContext context{template_, QFileInfo(archive).absolutePath() + QStringLiteral("/Backups"), QString(),
+                              QStringLiteral("test")};
         QVERIFY(BackupArchiveService::createBackup(context, archive).ok);
         commitBatch(*session, 9);
         settings.operatorName = QStringLiteral("Later operator");
         session->setSettings(settings);
         QVERIFY(session->persistenceManager()->saveSettingsNow().ok);
     }
+}
 
+void TestJournaledChangeKill::walkRestoreKills(const QString &role, const RestoreRunCheck &check)
+{
+    const auto [archive, template_] = preparedRestore();
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
     QStringList table;
     for (int step = 0;; ++step) {
         QVERIFY2(step < 40, "the restore never ended without being killed");
         const QString folder = root.filePath(QStringLiteral("data%1").arg(step));
-        QVERIFY(QDir().mkpath(folder));
-        // The folder as the program left it, its rolling copies included.
-        for (const QString &sub : {QString(), QStringLiteral("backup")}) {
-            const QDir from(QDir(template_).filePath(sub));
-            const QDir to(QDir(folder).filePath(sub));
-            QVERIFY(QDir().mkpath(to.path()));
-            for (const QString &name : from.entryList(QDir::Files))
-                QVERIFY(QFile::copy(from.filePath(name), to.filePath(name)));
-        }
-        const ChildRun run = runChild(QStringLiteral("restoreUntilKilled"), folder, m_install.path(), step, archive);
-        if (!run.killed)
-            QVERIFY2(run.out.contains("done"), run.out.constData());
-
+        copyFolder(template_, folder);
+        const ChildRun run = runChild(role, folder, m_install.path(), step, archive);
+        QVERIFY2(run.killed || run.out.contains("done"), run.out.constData());
         const auto session = restartedSession(folder);
-        const int batches = int(session->batchHistory().size());
-        const int records = int(session->productionRecords().size());
-        const int commits = activeBatchCommits(*session);
-        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
-        const int deductions = int(std::lround((kStartGrams - fishMeal) / kFishMealGrams));
-        const QString operatorName = session->settings().operatorName;
-        const QString row = QStringLiteral("step %1 (%2): batches %3, records %4, stock %5 g, ledger %6, %7")
-                                .arg(step)
-                                .arg(run.what)
-                                .arg(batches)
-                                .arg(records)
-                                .arg(fishMeal)
-                                .arg(commits)
-                                .arg(operatorName);
-        table << row;
-        // Before the journal nothing was replaced (two batches); from it on the backup stands whole (one).
-        const int expected = step >= 1 ? 1 : 2;
-        QVERIFY2(batches == expected && records == expected && commits == expected && deductions == expected,
-                 qPrintable(row));
-        QVERIFY2(operatorName == (step >= 1 ? QStringLiteral("Backed-up operator") : QStringLiteral("Later operator")),
-                 qPrintable(row));
-        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
-        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
-        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
-        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
-            QVERIFY2(noticeSays(*session, QStringLiteral("one batch.zip")),
-                     qPrintable(row + QStringLiteral(": no notice names the restore")));
-        if (!run.killed)
+        const RestoredState state = restoredState(*session, step, run.what);
+        table << state.row;
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(state.row + QStringLiteral(": left ") + leftovers(folder)));
+        check(step, run, folder, *session, state);
+        if (QTest::currentTestFailed() || !run.killed)
             break;
     }
     qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::restoreKilledAtEveryStep()
+{
+    walkRestoreKills(QStringLiteral("restoreUntilKilled"), [](int step, const ChildRun &, const QString &folder,
+                                                              const AppSession &session, const RestoredState &state) {
+        const QString &row = state.row;
+        // Before the journal nothing was replaced (two batches); from it on the backup stands whole (one).
+        QVERIFY2(holds(state, step >= 1), qPrintable(row));
+        // A file damaged before its next save is restored from its newest copy: that copy is the restore's.
+        const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+        QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
+        // A restore that stands was never said here (no box): the start says it, the journal gone or not,
+        // and leaves the marker that has the window record it in the stock history.
+        if (step >= 1) {
+            QVERIFY2(noticeSays(session, QStringLiteral("one batch.zip")),
+                     qPrintable(row + QStringLiteral(": no notice names the restore")));
+            const std::optional<PendingRestoreMarker> marker =
+                readPendingRestoreMarker(QDir(folder).filePath(QStringLiteral("pending_inventory_restore.flag")));
+            QVERIFY2(marker && marker->announced, qPrintable(row + QStringLiteral(": no restore marker")));
+        }
+    });
+}
+
+void TestJournaledChangeKill::failedRestoreKilledWhileUndone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is simulated with a file size limit");
+#else
+    if (!TestSupport::FileSizeLimit(rlim_t(1) << 40).active())
+        QSKIP("the file size limit could not be set");
+    // The disk fills up at the restore's third file; from there no file may grow. Killed at
+    // each step, a start finds the backup whole (the journal stood) or the folder as before
+    // it (the undo had begun, and the start finishes it) — never the two mixed.
+    bool undoing = false;
+    walkRestoreKills(QStringLiteral("failingRestoreUntilKilled"),
+                     [&undoing](int step, const ChildRun &run, const QString &folder, const AppSession &session,
+                                const RestoredState &state) {
+        undoing = undoing || run.what == QLatin1String("undo.journal");
+        QVERIFY2(holds(state, run.killed && step >= 1 && !undoing), qPrintable(state.row));
+        if (run.killed && undoing)
+            QVERIFY2(noticeSays(session, QStringLiteral("one batch.zip")),
+                     qPrintable(state.row + QStringLiteral(": no notice names the restore that was undone")));
+        if (run.killed)
+            return;
+        QVERIFY2(undoing, "the failed restore was never put back step by step");
+        // The box names the disk: the data folder, not the system's bare "no space".
+        const QByteArray said = QStringLiteral("failed disk_full There is not enough space in %1 to restore the backup")
+                                    .arg(QDir::toNativeSeparators(folder))
+                                    .toUtf8();
+        QVERIFY2(run.out.contains(said), run.out.constData());
+    });
+#endif
 }
 
 void TestJournaledChangeKill::unreadableRestoreJournalRolledBackAtStart()
@@ -791,6 +909,35 @@ void TestJournaledChangeKill::restoreUntilKilled()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     std::fputs("done\n", stdout);
     std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::failingRestoreUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    const QString archive = qEnvironmentVariable(kChildArchive);
+    if (folder.isEmpty() || archive.isEmpty())
+        QSKIP("the child role of failedRestoreKilledWhileUndone; it runs only when started by it");
+#ifdef Q_OS_UNIX
+    BackupContext context{folder, QFileInfo(folder).absolutePath() + QStringLiteral("/Backups"), QString(),
+                          QStringLiteral("test")};
+    RestoreFaultHooks hooks;
+    hooks.afterStep = killAfter(qEnvironmentVariableIntValue(kChildStep));
+    int replaced = 0;
+    std::unique_ptr<TestSupport::FileSizeLimit> diskFull;
+    hooks.beforeReplace = [&replaced, &diskFull](const QString &) {
+        if (++replaced < 3)
+            return OperationStatus::success();
+        // What a full disk answers; and no file grows after it, the rollback included.
+        if (!diskFull)
+            diskFull = std::make_unique<TestSupport::FileSizeLimit>(0);
+        return OperationStatus::failure(QStringLiteral("file_write_incomplete"), qt_error_string(ENOSPC));
+    };
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(context, archive, result, hooks);
+    diskFull.reset();
+    std::fprintf(stdout, "failed %s %s\ndone\n", qPrintable(restored.code), qPrintable(restored.message));
+    std::fflush(stdout);
+#endif
 }
 
 void TestJournaledChangeKill::confirmedActionKilledAtEveryWrite_data()
